@@ -1,0 +1,12 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+namespace strovia::cli {
+
+// Each Add…Command registers one subcommand on the application. The callback
+// it installs throws EStroviaError for user errors (exit status 1); anything
+// else escaping it is an internal error (exit status 2).
+// Add new subcommands here and in main.cpp.
+
+} // namespace strovia::cli

@@ -1,0 +1,28 @@
+#include "commands.h"
+#include "script/error.h"
+
+#include <CLI/CLI.hpp>
+
+#include <exception>
+#include <iostream>
+
+int main(int argc, char** argv) {
+  CLI::App App{"Strovia batch program: sizing of electric direct-drive axes"};
+  App.set_version_flag("--version", std::string("strovia-cli ") + STROVIA_VERSION);
+  App.require_subcommand(1);
+
+  try {
+    App.parse(argc, argv);
+  } catch (const CLI::ParseError& E) {
+    // CLI11 reports --help/--version as "errors" with exit code 0.
+    const int Code = App.exit(E);
+    return Code == 0 ? 0 : 1;
+  } catch (const strovia::EStroviaError& E) {
+    std::cerr << E.what() << '\n';
+    return 1;
+  } catch (const std::exception& E) {
+    std::cerr << "internal error: " << E.what() << '\n';
+    return 2;
+  }
+  return 0;
+}
