@@ -42,6 +42,7 @@ public:
   virtual char GetCompositeType() const = 0;
 
   void Encode(TEncoderInterface& Encoder) override;
+  TSLComposite* AsComposite() override { return this; }
 
 private:
   std::string FIdent;

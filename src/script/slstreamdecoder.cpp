@@ -132,17 +132,18 @@ void TSLStreamDecoder::RegisterStandardComposites() {
 }
 
 void TSLStreamDecoder::Push(TSLObject* Obj) {
-  FElementStack.reserve(FElementStack.size() + 1);
-  if (Obj) Obj->Retain();
   FElementStack.push_back(Obj);
+  if (Obj) Obj->Retain();
 }
 
 void TSLStreamDecoder::ClearElements() {
+  // Keeps the stack's capacity: the next pass needs about as much again.
   FCompositeStack.clear();
-  std::vector<TSLObject*> Elements;
-  Elements.swap(FElementStack);
-  for (auto It = Elements.rbegin(); It != Elements.rend(); ++It)
-    if (*It) (*It)->ReleaseNoThrow();
+  while (!FElementStack.empty()) {
+    TSLObject* Obj = FElementStack.back();
+    FElementStack.pop_back();
+    if (Obj) Obj->ReleaseNoThrow();
+  }
 }
 
 void TSLStreamDecoder::ResetPass() {
