@@ -236,9 +236,14 @@ void TMxTask::Run() {
 }
 
 void TMxTask::DetachFromScheduler() {
+  struct TDetach {
+    TMxTask& Task;
+    ~TDetach() {
+      const std::lock_guard Lock(Task.FProtect);
+      Task.FScheduler = nullptr;
+    }
+  } const Detach{*this};
   Kill();
-  const std::lock_guard Lock(FProtect);
-  FScheduler = nullptr;
 }
 
 } // namespace strovia

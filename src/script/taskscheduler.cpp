@@ -34,8 +34,14 @@ TMxScheduler::~TMxScheduler() {
     const std::lock_guard Lock(ProtectTaskList);
     Tasks = FTasks;
   }
-  for (TMxTask* Task : Tasks)
-    Task->DetachFromScheduler();
+  for (TMxTask* Task : Tasks) {
+    try {
+      Task->DetachFromScheduler();
+    } catch (...) {
+      // A failing OnResume must not escape a destructor; the task is
+      // detached regardless.
+    }
+  }
 }
 
 TMxScheduler* TMxScheduler::GetMainScheduler() { return MainScheduler.load(); }
@@ -51,6 +57,10 @@ void TMxScheduler::Execute() {
   // A handler that runs a nested message loop calls back in here.
   if (Busy.exchange(true))
     return;
+  struct TClearBusy {
+    std::atomic<bool>& Flag;
+    ~TClearBusy() { Flag = false; }
+  } const ClearBusy{Busy};
   TMxTask* Task;
   {
     std::unique_lock Lock(ProtectTaskList);
@@ -79,7 +89,11 @@ void TMxScheduler::Execute() {
         // FRunningTask still names the task, so a destructor on another
         // thread waits until the kill is done.
         Lock.unlock();
-        Task->Kill();
+        try {
+          Task->Kill();
+        } catch (...) {
+          // Its OnResume failed as well; the task is stopped either way.
+        }
         Lock.lock();
       }
     }
@@ -90,7 +104,6 @@ void TMxScheduler::Execute() {
     if (Failed && OnError)
       OnError("Unhandled Exception in Task");
   }
-  Busy = false;
 }
 
 bool TMxScheduler::HandleIdle() {

@@ -2,6 +2,11 @@
 
 #include "script/taskscheduler.h"
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace strovia {
 
 TMxSchedulerThread::TMxSchedulerThread(TMxScheduler& Scheduler) : FScheduler(Scheduler) {
@@ -19,6 +24,12 @@ void TMxSchedulerThread::Terminate() {
 }
 
 void TMxSchedulerThread::Run() {
+#ifdef __linux__
+  // Linux keeps a nice value per thread: one step down lets the user
+  // interface win whenever both want the processor.
+  const pid_t Self = gettid();
+  setpriority(PRIO_PROCESS, static_cast<id_t>(Self), getpriority(PRIO_PROCESS, static_cast<id_t>(Self)) + 1);
+#endif
   while (!FTerminated) {
     FScheduler.Execute();
     // Gives the other threads a turn between passes.

@@ -223,6 +223,25 @@ TEST_F(TaskTest, CreateMainNeedsTheMainScheduler) {
   EXPECT_EQ(TMxScheduler::GetMainScheduler(), nullptr) << "a destroyed scheduler unregisters";
 }
 
+TEST_F(TaskTest, DeferredStartUpTaskRunsOnceFromTheIdleLoop) {
+  TMxScheduler::SetMainScheduler(&Scheduler);
+  const auto StartupTask = TMxTask::CreateMain();
+  int Runs = 0;
+  StartupTask->OnExecute = [&](TMxTask& Self) {
+    ++Runs;
+    Self.Terminate();
+  };
+  StartupTask->Start();
+  EXPECT_EQ(WakeCount, 1);
+  int IdleCalls = 0;
+  while (!Scheduler.HandleIdle() && IdleCalls < 100)
+    ++IdleCalls;
+  EXPECT_EQ(Runs, 1);
+  EXPECT_EQ(IdleCalls, 1);
+  EXPECT_EQ(StartupTask->GetState(), tsTerminated);
+  TMxScheduler::SetMainScheduler(nullptr);
+}
+
 TEST_F(TaskTest, HandlerErrorKillsTheTaskAndTheOthersGoOn) {
   auto Failing = MakeTask("F");
   auto Other = MakeTask("O");

@@ -12,6 +12,11 @@
 #include <string>
 #include <thread>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace strovia {
 namespace {
 
@@ -32,8 +37,14 @@ TEST_F(TaskThreadedTest, RunsTasksOnItsOwnThread) {
   TMxTask Task(*Scheduler);
   std::atomic<int> Calls{0};
   std::thread::id RanOn;
+#ifdef __linux__
+  int WorkerNice = 0;
+#endif
   Task.OnExecute = [&](TMxTask& Self) {
     RanOn = std::this_thread::get_id();
+#ifdef __linux__
+    WorkerNice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+#endif
     if (++Calls == 3)
       Self.Terminate();
   };
@@ -42,6 +53,12 @@ TEST_F(TaskThreadedTest, RunsTasksOnItsOwnThread) {
   EXPECT_EQ(Calls, 3);
   EXPECT_NE(RanOn, std::this_thread::get_id());
   EXPECT_NE(RanOn, std::thread::id());
+#ifdef __linux__
+  const int OwnNice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+  if (OwnNice < 19) {
+    EXPECT_GT(WorkerNice, OwnNice) << "the worker runs at lowered priority";
+  }
+#endif
 }
 
 TEST_F(TaskThreadedTest, SleepingAndTimedOutTasksComeBackOnTheWorker) {
