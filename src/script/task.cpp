@@ -89,13 +89,17 @@ void TMxTask::Kill() {
   }
 }
 
-void TMxTask::Sleep(std::uint32_t ATime) { Suspend(nullptr, ATime, "Task Sleep Error"); }
+void TMxTask::Sleep(std::uint32_t ATime) {
+  Suspend(nullptr, ATime, "Task Sleep Error");
+}
 
 void TMxTask::WaitFor(TMxTaskControl& ATaskControl, std::uint32_t ATimeout) {
   ATaskControl.Wait(*this, ATimeout);
 }
 
-bool TMxTask::IsReady() const { return GetState() == tsReady; }
+bool TMxTask::IsReady() const {
+  return GetState() == tsReady;
+}
 
 TMxTaskState TMxTask::GetState() const {
   const std::lock_guard Lock(FProtect);
@@ -212,8 +216,17 @@ void TMxTask::TimerExpired() {
   }
   if (!Control)
     RaiseError("Task Timeout Error");
-  if (OnTimeout)
+  if (OnTimeout) {
+    const std::weak_ptr<const bool> Alive = FAliveToken;
     OnTimeout(*this);
+    // The handler may have destroyed the task, or its control, which
+    // resumes the task; either way there is nothing left to release.
+    if (Alive.expired())
+      return;
+    const std::lock_guard Lock(FProtect);
+    if (FState != tsSuspended || FSuspender != Control)
+      return;
+  }
   // False when the control released the task meanwhile; nothing left to do.
   Control->ReleaseTaskWith(*this, eiTimeout);
 }

@@ -22,7 +22,8 @@ class TMxTaskControl;
 //
 // Set the notifications before starting the task. Destroying a task kills
 // it; the destructor waits for a time-out handler or, on a threaded
-// scheduler, a handler call that is running on another thread.
+// scheduler, a handler call that is running on another thread. A handler may
+// destroy its own task, as its last act: its captures go with it.
 class TMxTask {
 public:
   using TNotify = std::function<void(TMxTask&)>;
@@ -96,6 +97,9 @@ private:
   bool FDestroying = false;
   TMxTaskControl* FSuspender = nullptr;
   TMxScheduler* FScheduler;
+  // Expires with the task, so a handler on the timer thread can tell that
+  // it destroyed its own task.
+  std::shared_ptr<const bool> FAliveToken = std::make_shared<const bool>(true);
   TMxTimer Timer;
 };
 

@@ -44,9 +44,13 @@ TMxScheduler::~TMxScheduler() {
   }
 }
 
-TMxScheduler* TMxScheduler::GetMainScheduler() { return MainScheduler.load(); }
+TMxScheduler* TMxScheduler::GetMainScheduler() {
+  return MainScheduler.load();
+}
 
-void TMxScheduler::SetMainScheduler(TMxScheduler* Scheduler) { MainScheduler.store(Scheduler); }
+void TMxScheduler::SetMainScheduler(TMxScheduler* Scheduler) {
+  MainScheduler.store(Scheduler);
+}
 
 int TMxScheduler::GetTaskCount() const {
   const std::lock_guard Lock(ProtectTaskList);

@@ -2,8 +2,8 @@
 
 #include "script/taskstate.h"
 
-#include <atomic>
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>

@@ -28,7 +28,8 @@ void TMxSchedulerThread::Run() {
   // Linux keeps a nice value per thread: one step down lets the user
   // interface win whenever both want the processor.
   const pid_t Self = gettid();
-  setpriority(PRIO_PROCESS, static_cast<id_t>(Self), getpriority(PRIO_PROCESS, static_cast<id_t>(Self)) + 1);
+  setpriority(PRIO_PROCESS, static_cast<id_t>(Self),
+              getpriority(PRIO_PROCESS, static_cast<id_t>(Self)) + 1);
 #endif
   while (!FTerminated) {
     FScheduler.Execute();

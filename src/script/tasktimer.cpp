@@ -8,7 +8,9 @@ namespace strovia {
 
 TMxTimer::TMxTimer(TMxTimerQueue& Queue) : FQueue(Queue) {}
 
-TMxTimer::~TMxTimer() { Stop(); }
+TMxTimer::~TMxTimer() {
+  Stop();
+}
 
 void TMxTimer::Initialize(std::uint32_t Interval, bool Cyclic, bool AutoStart) {
   const std::lock_guard Lock(FQueue.ProtectTimerQueue);

@@ -1,16 +1,14 @@
+#include "script/error.h"
 #include "script/task.h"
 #include "script/taskcontrol.h"
 #include "script/taskscheduler.h"
 #include "script/tasktimerqueue.h"
-
-#include "script/error.h"
 #include "support/expect_error.h"
 #include "tasktestutil.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -179,8 +177,7 @@ TEST_F(TaskTest, OperationsInTheWrongStateFail) {
        "Task Suspend Error"},
       {"priority while ready", Started, [](TMxTask& T) { T.SetPriority(1); },
        "Task Set Priority Error"},
-      {"priority above 4", Nothing, [](TMxTask& T) { T.SetPriority(5); },
-       "Invalid Priority Value"},
+      {"priority above 4", Nothing, [](TMxTask& T) { T.SetPriority(5); }, "Invalid Priority Value"},
       {"priority below 0", Nothing, [](TMxTask& T) { T.SetPriority(-1); },
        "Invalid Priority Value"},
       {"release ready task", Started, [&](TMxTask& T) { Control.ReleaseTask(T); },
@@ -440,6 +437,37 @@ TEST_F(TaskTest, DestroyingATaskWithAPendingTimeoutLeavesNothingBehind) {
   Advance(100);
   EXPECT_TRUE(DrainDueTimers(Queue));
   EXPECT_EQ(Scheduler.GetTaskCount(), 0);
+}
+
+TEST_F(TaskTest, TimeoutHandlerMayDestroyItsTaskOrItsControl) {
+  std::atomic<bool> TaskHandlerDone{false};
+  auto Doomed = MakeTask("D");
+  Doomed->OnTimeout = [&](TMxTask&) {
+    // The last thing it does: its own captures go with the task.
+    TaskHandlerDone = true;
+    Doomed.reset();
+  };
+  Doomed->Start();
+  Doomed->WaitFor(Control, 10);
+
+  std::atomic<bool> ControlHandlerDone{false};
+  auto Waiting = MakeTask("W");
+  auto Short = std::make_unique<TWaitAlwaysControl>();
+  Waiting->OnTimeout = [&](TMxTask&) {
+    ControlHandlerDone = true;
+    Short.reset();
+  };
+  Waiting->Start();
+  Waiting->WaitFor(*Short, 10);
+
+  Advance(10);
+  ASSERT_TRUE(WaitUntil([&] { return TaskHandlerDone && ControlHandlerDone; }));
+  ASSERT_TRUE(DrainDueTimers(Queue));
+  ASSERT_TRUE(WaitUntil([&] { return Scheduler.GetTaskCount() == 1; }));
+  EXPECT_EQ(Doomed, nullptr);
+  EXPECT_EQ(Control.GetTaskCount(), 0);
+  EXPECT_EQ(Waiting->GetState(), tsReady);
+  EXPECT_EQ(Waiting->GetExecuteInfo(), eiUnavailable);
 }
 
 TEST_F(TaskTest, TaskDestroyedInItsOwnHandlerIsNotTouchedAfterwards) {

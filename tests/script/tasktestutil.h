@@ -13,8 +13,7 @@ namespace strovia::testing {
 
 // Polls Condition until it holds. The bound only keeps a broken build from
 // hanging the suite; it is not a timing requirement.
-template <class TCondition>
-bool WaitUntil(TCondition Condition) {
+template <class TCondition> bool WaitUntil(TCondition Condition) {
   const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!Condition()) {
     if (std::chrono::steady_clock::now() > Deadline)

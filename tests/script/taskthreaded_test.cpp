@@ -2,12 +2,10 @@
 #include "script/taskcontrol.h"
 #include "script/taskscheduler.h"
 #include "script/tasktimerqueue.h"
-
 #include "tasktestutil.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <thread>

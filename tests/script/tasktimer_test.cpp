@@ -1,12 +1,10 @@
+#include "script/error.h"
 #include "script/tasktimer.h"
 #include "script/tasktimerqueue.h"
-
-#include "script/error.h"
 #include "tasktestutil.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
+#include <gtest/gtest.h>
 #include <memory>
 #include <mutex>
 #include <string>
