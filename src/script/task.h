@@ -37,7 +37,8 @@ public:
 
   void Start();
   void Terminate();
-  // Stops the task whatever it is doing; never fails.
+  // Ends the task whatever state it is in; a waiting or sleeping task is
+  // first resumed with eiAbort. Raises only what OnResume raises.
   void Kill();
   // Suspends the task for ATime milliseconds; it resumes with eiSuccess.
   void Sleep(std::uint32_t ATime);

@@ -28,10 +28,10 @@ TMxScheduler::~TMxScheduler() {
   TaskThread.reset();
   TMxScheduler* Self = this;
   MainScheduler.compare_exchange_strong(Self, nullptr);
-  OnWake = nullptr;
   std::vector<TMxTask*> Tasks;
   {
     const std::lock_guard Lock(ProtectTaskList);
+    FClosing = true;
     Tasks = FTasks;
   }
   for (TMxTask* Task : Tasks) {
@@ -121,7 +121,8 @@ bool TMxScheduler::HandleIdle() {
 
 bool TMxScheduler::AddReadyTask(TMxTask& Task) {
   const std::lock_guard Lock(ProtectTaskList);
-  if (Task.FInReadyList)
+  // Killing the tasks on destruction resumes waiting ones; they stay out.
+  if (Task.FInReadyList || FClosing)
     return false;
   TMxTask*& Head = ReadyTasks[static_cast<std::size_t>(Task.FPriority)];
   if (!Head) {

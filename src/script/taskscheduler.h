@@ -63,7 +63,8 @@ private:
 
   TMxScheduler(TMxTimerQueue& TimerQueue, bool Threaded);
 
-  // Links a ready task; true when the count went from 0 to 1.
+  // Links a ready task; true when the main loop has to be woken because the
+  // count went from 0 to 1.
   bool AddReadyTask(TMxTask& Task);
   void RemoveReadyTask(TMxTask& Task);
   void WakeUp();
@@ -82,6 +83,7 @@ private:
   int FTaskCount = 0;
   std::condition_variable TaskReady;
   bool FStopping = false;
+  bool FClosing = false;
   // Every task created on this scheduler, to detach them on destruction.
   std::vector<TMxTask*> FTasks;
   // The task whose handler is running, so destroying it can wait or mark it.
