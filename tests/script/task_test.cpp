@@ -416,6 +416,12 @@ TEST_F(TaskTest, KillEndsWaitingAndSleepingTasks) {
   EXPECT_EQ(Control.GetTaskCount(), 0);
   EXPECT_EQ(Scheduler.GetTaskCount(), 0);
 
+  auto Ready = MakeTask("R");
+  Ready->Start();
+  Ready->Kill();
+  EXPECT_EQ(Ready->GetState(), tsTerminated);
+  EXPECT_TRUE(Scheduler.HandleIdle());
+
   // Kill of a task that is neither ready nor suspended does nothing.
   auto Fresh = MakeTask("F");
   Fresh->Kill();
@@ -513,6 +519,28 @@ TEST_F(TaskTest, SignalsReachOnSignalBeforeExecuteOnce) {
   EXPECT_EQ(Log, "sAA");
   EXPECT_EQ(Seen, (std::vector<std::size_t>{3, 255}));
   EXPECT_TRUE(A->GetSignal().none());
+}
+
+// A task kind that does its work by overriding Execute instead of using
+// OnExecute.
+class TCountingTask final : public TMxTask {
+public:
+  using TMxTask::TMxTask;
+  int FCalls = 0;
+
+protected:
+  void Execute() override {
+    if (++FCalls == 2)
+      Terminate();
+  }
+};
+
+TEST_F(TaskTest, SchedulerCallsAnOverriddenExecute) {
+  TCountingTask Task(Scheduler);
+  Task.Start();
+  RunPasses(3);
+  EXPECT_EQ(Task.FCalls, 2);
+  EXPECT_EQ(Task.GetState(), tsTerminated);
 }
 
 TEST(TaskSchedulerLifetimeTest, DestroyingTheSchedulerKillsAndDetachesItsTasks) {
