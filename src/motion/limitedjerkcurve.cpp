@@ -21,7 +21,9 @@ std::int32_t RoundHalfEven(double AValue) { return static_cast<std::int32_t>(std
 // Linear time between two phase bounds for sample AIndex in [AFrom, ATo].
 double Interpolate(std::int32_t AIndex, std::int32_t AFrom, std::int32_t ATo, double ATimeFrom,
                    double ATimeTo) {
-  if (ATo == AFrom) return ATimeFrom;
+  if (AIndex == AFrom) return ATimeFrom;
+  // Exact at the phase end, so that the samples meet the phase boundaries.
+  if (AIndex == ATo) return ATimeTo;
   return ATimeFrom + (ATimeTo - ATimeFrom) * (AIndex - AFrom) / (ATo - AFrom);
 }
 
@@ -71,8 +73,8 @@ void TLimitedJerkCurve::Update(TSegmentData& ASegmentData) {
   const double J = w >= v_Max ? e - F - I : 0;
 
   const double K = std::sqrt(r * v_P);
-  const double aa = std::min(a_Acc, K);
-  const double ad = std::min(a_Dec, K);
+  aa = std::min(a_Acc, K);
+  ad = std::min(a_Dec, K);
   t1 = aa / r;
   t2 = v_P / aa;
   t3 = aa / r + v_P / aa;
@@ -163,19 +165,23 @@ double TLimitedJerkCurve::GetTime(std::int32_t AIndex, bool AAbsTime) const {
 }
 
 TLimitedJerkCurve::TMotion TLimitedJerkCurve::Evaluate(double t) const {
-  if (t <= t1) return {r * t * t * t / 6, r * t * t / 2, r * t};
+  // In the jerk phases the acceleration is capped at the value the profile
+  // reaches (aa, ad): a boundary far from the segment start loses digits of
+  // its short jerk phase, and merging close boundaries lengthens a jerk phase
+  // by up to half a microsecond; neither may push it past the user's limit.
+  if (t <= t1) return {r * t * t * t / 6, r * t * t / 2, std::min(r * t, aa)};
   if (t < t2) {
     const double d = t - t1;
     return {r * t1 * t1 / 2 * d + s1 + a_Acc / 2 * d * d, r * t1 * t1 / 2 + d * a_Acc, a_Acc};
   }
   if (t <= t3) {
     const double d = t3 - t;
-    return {r * d * d * d / 6 + s3 - v_P * d, v_P - r * d * d / 2, r * d};
+    return {r * d * d * d / 6 + s3 - v_P * d, v_P - r * d * d / 2, std::min(r * d, aa)};
   }
   if (t < t4) return {v_P * (t - t3) + s3, v_P, 0};
   if (t <= t5) {
     const double d = t - t4;
-    return {v_P * d + s4 - r * d * d * d / 6, v_P - r * d * d / 2, -r * d};
+    return {v_P * d + s4 - r * d * d * d / 6, v_P - r * d * d / 2, -std::min(r * d, ad)};
   }
   if (t < t6) {
     const double d = t - t5;
@@ -183,7 +189,7 @@ TLimitedJerkCurve::TMotion TLimitedJerkCurve::Evaluate(double t) const {
     return {v5 * d + s5 - a_Dec / 2 * d * d, v5 - d * a_Dec, -a_Dec};
   }
   const double d = t7 - t;
-  return {s7 - r * d * d * d / 6, r * d * d / 2, -r * d};
+  return {s7 - r * d * d * d / 6, r * d * d / 2, -std::min(r * d, ad)};
 }
 
 TLimitedJerkCurve::TMotion TLimitedJerkCurve::EvaluateSample(std::int32_t AIndex) const {

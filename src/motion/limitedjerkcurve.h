@@ -54,6 +54,8 @@ private:
   double t1 = 0, t2 = 0, t3 = 0, t4 = 0, t5 = 0, t6 = 0, t7 = 0;
   double s1 = 0, s2 = 0, s3 = 0, s4 = 0, s5 = 0, s6 = 0, s7 = 0;
   double v_P = 0; // velocity reached
+  double aa = 0;  // acceleration reached
+  double ad = 0;  // deceleration reached
   bool NegativeStroke = false;
 };
 
