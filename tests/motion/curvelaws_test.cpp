@@ -425,15 +425,14 @@ TEST(CustomCurveTest, TooFewPointsRepeatTheLastInsteadOfReadingPastTheRow) {
 }
 
 // Laws whose formulas divide by the duration rest at the start instead.
-TEST(ZeroDurationTest, DurationLawsRestAtTheStartWithFiniteResults) {
-  for (const char* Identifier : {"Sine", "MinimalJerk", "Bestehorn", "SpeedChangeLinear", "Custom"}) {
+TEST(ZeroDurationTest, LawsThatDivideByTheDurationRestAtTheStart) {
+  for (const char* Identifier : {"Sine", "MinimalJerk", "Bestehorn", "SpeedChangeLinear"}) {
     SCOPED_TRACE(Identifier);
     TSolvedLaw Law(Identifier);
     Law.Data.SetDeltaTime(0);
     Law.Data.SetStartStroke(0.4);
     Law.Data.SetStartVelocity(0.3);
     Law.Data.SetPar4(0.2);
-    Law.Data.GetDataPoints() = std::vector<double>(101, 0.0);
     Law.Solve();
     for (const double P : {Law.Data.GetPar1(), Law.Data.GetPar2(), Law.Data.GetPar3(),
                            Law.Data.GetPar4(), Law.Data.GetDeltaStroke()}) {
@@ -456,6 +455,21 @@ TEST(ZeroDurationTest, DurationLawsRestAtTheStartWithFiniteResults) {
   EXPECT_EQ(Speed.Data.GetPar1(), 0);
   EXPECT_EQ(Speed.Data.GetPar2(), 0);
   EXPECT_EQ(Speed.Data.GetPar3(), 0.3);
+
+  // Custom keeps its tabulated positions; without time between them there
+  // is no velocity or acceleration to give.
+  TSolvedLaw Custom("Custom");
+  Custom.Data.SetDeltaTime(0);
+  Custom.Data.SetSampleCount(4);
+  Custom.Data.SetPar4(1);
+  Custom.Data.GetDataPoints() = {0, 1, 2, 3, 4};
+  Custom.Solve();
+  EXPECT_EQ(Custom.Data.GetDeltaStroke(), 4);
+  for (const int I : {0, 2, 4}) {
+    EXPECT_EQ(Custom.Curve->GetStroke(I), I);
+    EXPECT_EQ(Custom.Curve->GetVelocity(I), 0);
+    EXPECT_EQ(Custom.Curve->GetAcceleration(I), 0);
+  }
 }
 
 } // namespace
