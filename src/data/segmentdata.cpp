@@ -9,9 +9,11 @@ namespace strovia {
 namespace {
 
 bool ActsInSegment(const TCustomForceInfo* AElement, std::int32_t AFlags) {
-  if (AElement == nullptr || !AElement->IsEnabled() || !AElement->GetSegmentMode()) return false;
+  if (AElement == nullptr || !AElement->IsEnabled() || !AElement->GetSegmentMode())
+    return false;
   const int Bit = AElement->GetSegmentFlagIndex();
-  if (Bit < 0 || Bit >= 32) return false;
+  if (Bit < 0 || Bit >= 32)
+    return false;
   return (static_cast<std::uint32_t>(AFlags) >> Bit & 1U) != 0;
 }
 
@@ -25,7 +27,8 @@ void TSegmentData::Reset() {
 }
 
 void TSegmentData::CopyFrom(const TSegmentData& ASource) {
-  if (&ASource != this) *this = ASource;
+  if (&ASource != this)
+    *this = ASource;
 }
 
 std::string TSegmentData::GetListCaption(const TCustomForceInfo* ACustomForce1,
@@ -38,7 +41,8 @@ std::string TSegmentData::GetListCaption(const TCustomForceInfo* ACustomForce1,
 
 bool TSegmentData::HasLocalSettings(const TCustomForceInfo* ACustomForce1,
                                     const TCustomForceInfo* ACustomForce2) const {
-  if (FMass != 0 || FForce != 0 || FDryFriction != 0 || FViscousFriction != 0) return true;
+  if (FMass != 0 || FForce != 0 || FDryFriction != 0 || FViscousFriction != 0)
+    return true;
   if (FSpringType != TSpringType::sptNone && (FSpringStartForce != 0 || FSpringConstant != 0))
     return true;
   return ActsInSegment(ACustomForce1, FCustomForceFlags) ||
@@ -47,10 +51,14 @@ bool TSegmentData::HasLocalSettings(const TCustomForceInfo* ACustomForce1,
 
 double TSegmentData::GetValue(int AId) const {
   switch (AId) {
-  case 0: return FSpringConstant;
-  case 1: return FSpringStartPosition;
-  case 2: return FSpringStartForce;
-  default: return 0;
+  case 0:
+    return FSpringConstant;
+  case 1:
+    return FSpringStartPosition;
+  case 2:
+    return FSpringStartForce;
+  default:
+    return 0;
   }
 }
 

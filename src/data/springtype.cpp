@@ -17,7 +17,8 @@ const std::string& SpringTypeIdentifier(TSpringType AType) {
 
 TSpringType SpringTypeFromIdentifier(const std::string& AIdentifier) {
   for (std::size_t I = 0; I < SpringTypeIdentifiers.size(); ++I) {
-    if (SpringTypeIdentifiers[I] == AIdentifier) return static_cast<TSpringType>(I);
+    if (SpringTypeIdentifiers[I] == AIdentifier)
+      return static_cast<TSpringType>(I);
   }
   RaiseError("Invalid spring type identifier: " + AIdentifier);
 }

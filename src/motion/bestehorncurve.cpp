@@ -32,21 +32,24 @@ double TBestehornCurve::Tau(std::int32_t AIndex) const {
 
 double TBestehornCurve::GetStroke(std::int32_t AIndex) const {
   const TSegmentData& D = Data();
-  if (!(D.GetDeltaTime() > 0)) return D.GetStartStroke();
+  if (!(D.GetDeltaTime() > 0))
+    return D.GetStartStroke();
   const double T = Tau(AIndex);
   return D.GetStartStroke() + D.GetDeltaStroke() * (T - std::sin(2 * pi * T) / (2 * pi));
 }
 
 double TBestehornCurve::GetVelocity(std::int32_t AIndex) const {
   const TSegmentData& D = Data();
-  if (!(D.GetDeltaTime() > 0)) return 0;
+  if (!(D.GetDeltaTime() > 0))
+    return 0;
   return D.GetDeltaStroke() * (1 - std::cos(2 * pi * Tau(AIndex))) / D.GetDeltaTime();
 }
 
 double TBestehornCurve::GetAcceleration(std::int32_t AIndex) const {
   const TSegmentData& D = Data();
   const double DT = D.GetDeltaTime();
-  if (!(DT > 0)) return 0;
+  if (!(DT > 0))
+    return 0;
   return D.GetDeltaStroke() * 2 * pi * std::sin(2 * pi * Tau(AIndex)) / (DT * DT);
 }
 

@@ -29,7 +29,8 @@ std::vector<TCurveType2> CreateCurveRegistry() {
 const TCurveType2* FindCurveType(const std::vector<TCurveType2>& ARegistry,
                                  const std::string& AIdentifier) {
   for (const TCurveType2& Entry : ARegistry) {
-    if (Entry.GetIdentifier() == AIdentifier) return &Entry;
+    if (Entry.GetIdentifier() == AIdentifier)
+      return &Entry;
   }
   return nullptr;
 }

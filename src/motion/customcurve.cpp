@@ -14,7 +14,8 @@ void TCustomCurve::Update(TSegmentData& ASegmentData) {
 
 double TCustomCurve::Point(std::int32_t j) const {
   const auto& Points = Data().GetDataPoints();
-  if (Points.empty()) return 0;
+  if (Points.empty())
+    return 0;
   const auto Last = static_cast<std::int32_t>(Points.size()) - 1;
   return Points[static_cast<std::size_t>(std::clamp(j, 0, Last))];
 }
@@ -27,17 +28,20 @@ double TCustomCurve::GetStroke(std::int32_t AIndex) const {
 
 double TCustomCurve::GetVelocity(std::int32_t AIndex) const {
   const std::int32_t N = Data().GetSampleCount();
-  if (N < 1) return 0;
+  if (N < 1)
+    return 0;
   const std::int32_t j = std::clamp(AIndex, 0, N - 1);
   const double Dt = GetTime(j + 1, false) - GetTime(j, false);
-  if (!(Dt > 0)) return 0;
+  if (!(Dt > 0))
+    return 0;
   return (GetStroke(j + 1) - GetStroke(j)) / Dt;
 }
 
 double TCustomCurve::GetAcceleration(std::int32_t AIndex) const {
   const std::int32_t N = Data().GetSampleCount();
   // Two velocities are needed for a difference.
-  if (N < 2) return 0;
+  if (N < 2)
+    return 0;
   std::int32_t j = AIndex;
   if (AIndex <= 0) {
     j = 1;
@@ -47,13 +51,15 @@ double TCustomCurve::GetAcceleration(std::int32_t AIndex) const {
   // j = N - 2 can be 0 for N = 2; the difference then uses samples 1 and 0.
   j = std::max(j, 1);
   const double Dt = GetTime(j, false) - GetTime(j - 1, false);
-  if (!(Dt > 0)) return 0;
+  if (!(Dt > 0))
+    return 0;
   return (GetVelocity(j) - GetVelocity(j - 1)) / Dt;
 }
 
 double TCustomCurve::GetForce(std::int32_t AIndex) const {
   const auto& Forces = Data().ForceDataPoints;
-  if (AIndex < 0 || static_cast<std::size_t>(AIndex) >= Forces.size()) return 0;
+  if (AIndex < 0 || static_cast<std::size_t>(AIndex) >= Forces.size())
+    return 0;
   return Forces[static_cast<std::size_t>(AIndex)];
 }
 

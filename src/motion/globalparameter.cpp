@@ -5,7 +5,8 @@ namespace strovia {
 void TGlobalParameter::Config(int AUnitIndex, const std::string& ACaption, bool AEnabled) {
   FUnitIndex = AUnitIndex;
   FEnabled = AEnabled;
-  if (!ACaption.empty()) FCaption = ACaption;
+  if (!ACaption.empty())
+    FCaption = ACaption;
 }
 
 } // namespace strovia

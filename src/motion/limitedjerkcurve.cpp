@@ -13,17 +13,22 @@ namespace {
 
 // Merges two phase boundaries that lie within a microsecond of each other.
 void MergeClose(double& AFirst, double& ASecond) {
-  if (std::abs(ASecond - AFirst) <= 1e-6) AFirst = ASecond = (AFirst + ASecond) / 2;
+  if (std::abs(ASecond - AFirst) <= 1e-6)
+    AFirst = ASecond = (AFirst + ASecond) / 2;
 }
 
-std::int32_t RoundHalfEven(double AValue) { return static_cast<std::int32_t>(std::nearbyint(AValue)); }
+std::int32_t RoundHalfEven(double AValue) {
+  return static_cast<std::int32_t>(std::nearbyint(AValue));
+}
 
 // Linear time between two phase bounds for sample AIndex in [AFrom, ATo].
 double Interpolate(std::int32_t AIndex, std::int32_t AFrom, std::int32_t ATo, double ATimeFrom,
                    double ATimeTo) {
-  if (AIndex == AFrom) return ATimeFrom;
+  if (AIndex == AFrom)
+    return ATimeFrom;
   // Exact at the phase end, so that the samples meet the phase boundaries.
-  if (AIndex == ATo) return ATimeTo;
+  if (AIndex == ATo)
+    return ATimeTo;
   return ATimeFrom + (ATimeTo - ATimeFrom) * (AIndex - AFrom) / (ATo - AFrom);
 }
 
@@ -65,7 +70,8 @@ void TLimitedJerkCurve::Update(TSegmentData& ASegmentData) {
 
   // Distance to reach v_P from rest (and back) under one acceleration limit.
   const auto RampDistance = [&](double ALimit) {
-    if (v_P >= ALimit * ALimit / r) return (ALimit * ALimit * v_P + v_P * v_P * r) * 0.5 / (r * ALimit);
+    if (v_P >= ALimit * ALimit / r)
+      return (ALimit * ALimit * v_P + v_P * v_P * r) * 0.5 / (r * ALimit);
     return std::pow(r * v_P, 1.5) / (r * r);
   };
   const double F = RampDistance(a_Acc);
@@ -104,26 +110,35 @@ void TLimitedJerkCurve::Update(TSegmentData& ASegmentData) {
 void TLimitedJerkCurve::UpdateIndices() {
   const std::int32_t N = Data().GetSampleCount();
   const std::int32_t a = N - 28;
-  if (a < 0) RaiseError("too little number of sample points!");
+  if (a < 0)
+    RaiseError("too little number of sample points!");
 
   const std::array<double, 8> t{0, t1, t2, t3, t4, t5, t6, t7};
   std::array<std::int32_t, 8> c{}; // c[1..7]
-  for (int k = 1; k <= 7; ++k) c[k] = RoundHalfEven(a * (t[k] - t[k - 1]) / t7);
+  for (int k = 1; k <= 7; ++k)
+    c[k] = RoundHalfEven(a * (t[k] - t[k - 1]) / t7);
   // At least three samples in every phase that has a duration.
-  for (const int k : {1, 3, 5, 7}) c[k] += 3;
-  if (t1 != t2) c[2] += 3;
-  if (t3 != t4) c[4] += 3;
-  if (t5 != t6) c[6] += 3;
+  for (const int k : {1, 3, 5, 7})
+    c[k] += 3;
+  if (t1 != t2)
+    c[2] += 3;
+  if (t3 != t4)
+    c[4] += 3;
+  if (t5 != t6)
+    c[6] += 3;
 
   const auto Sum = [&c] {
     std::int32_t Total = 0;
-    for (int k = 1; k <= 7; ++k) Total += c[k];
+    for (int k = 1; k <= 7; ++k)
+      Total += c[k];
     return Total;
   };
   const std::int32_t Spare = N - Sum();
-  if (Spare < 0) RaiseError("error in distribution of sample points");
+  if (Spare < 0)
+    RaiseError("error in distribution of sample points");
   const std::int32_t q = Spare / 4;
-  for (const int k : {1, 3, 5, 7}) c[k] += q;
+  for (const int k : {1, 3, 5, 7})
+    c[k] += q;
   const std::int32_t Rest = N - Sum();
   if (c[4] > 0) {
     c[4] += Rest;
@@ -138,7 +153,8 @@ void TLimitedJerkCurve::UpdateIndices() {
   i5 = i4 + c[5];
   i6 = i5 + c[6];
   i7 = i6 + c[7];
-  if (i7 != N) RaiseError("error in sample points calculation");
+  if (i7 != N)
+    RaiseError("error in sample points calculation");
 }
 
 double TLimitedJerkCurve::GetTime(std::int32_t AIndex, bool AAbsTime) const {
@@ -169,7 +185,8 @@ TLimitedJerkCurve::TMotion TLimitedJerkCurve::Evaluate(double t) const {
   // reaches (aa, ad): a boundary far from the segment start loses digits of
   // its short jerk phase, and merging close boundaries lengthens a jerk phase
   // by up to half a microsecond; neither may push it past the user's limit.
-  if (t <= t1) return {r * t * t * t / 6, r * t * t / 2, std::min(r * t, aa)};
+  if (t <= t1)
+    return {r * t * t * t / 6, r * t * t / 2, std::min(r * t, aa)};
   if (t < t2) {
     const double d = t - t1;
     return {r * t1 * t1 / 2 * d + s1 + a_Acc / 2 * d * d, r * t1 * t1 / 2 + d * a_Acc, a_Acc};
@@ -178,7 +195,8 @@ TLimitedJerkCurve::TMotion TLimitedJerkCurve::Evaluate(double t) const {
     const double d = t3 - t;
     return {r * d * d * d / 6 + s3 - v_P * d, v_P - r * d * d / 2, std::min(r * d, aa)};
   }
-  if (t < t4) return {v_P * (t - t3) + s3, v_P, 0};
+  if (t < t4)
+    return {v_P * (t - t3) + s3, v_P, 0};
   if (t <= t5) {
     const double d = t - t4;
     return {v_P * d + s4 - r * d * d * d / 6, v_P - r * d * d / 2, -std::min(r * d, ad)};
@@ -194,22 +212,26 @@ TLimitedJerkCurve::TMotion TLimitedJerkCurve::Evaluate(double t) const {
 
 TLimitedJerkCurve::TMotion TLimitedJerkCurve::EvaluateSample(std::int32_t AIndex) const {
   TMotion M = Evaluate(GetTime(AIndex, false));
-  if (NegativeStroke) M = {-M.Distance, -M.Velocity, -M.Acceleration};
+  if (NegativeStroke)
+    M = {-M.Distance, -M.Velocity, -M.Acceleration};
   return M;
 }
 
 double TLimitedJerkCurve::GetStroke(std::int32_t AIndex) const {
-  if (HasNoDuration()) return Data().GetStartStroke();
+  if (HasNoDuration())
+    return Data().GetStartStroke();
   return Data().GetStartStroke() + EvaluateSample(AIndex).Distance;
 }
 
 double TLimitedJerkCurve::GetVelocity(std::int32_t AIndex) const {
-  if (HasNoDuration()) return 0;
+  if (HasNoDuration())
+    return 0;
   return EvaluateSample(AIndex).Velocity;
 }
 
 double TLimitedJerkCurve::GetAcceleration(std::int32_t AIndex) const {
-  if (HasNoDuration()) return 0;
+  if (HasNoDuration())
+    return 0;
   return EvaluateSample(AIndex).Acceleration;
 }
 

@@ -30,7 +30,8 @@ void TMinJerkCurve::Update(TSegmentData& ASegmentData) {
 
 double TMinJerkCurve::GetStroke(std::int32_t AIndex) const {
   const TSegmentData& D = Data();
-  if (HasNoDuration()) return D.GetStartStroke();
+  if (HasNoDuration())
+    return D.GetStartStroke();
   const double T = GetTime(AIndex, false);
   const double T1 = FTime1;
   double S = 0;
@@ -46,21 +47,27 @@ double TMinJerkCurve::GetStroke(std::int32_t AIndex) const {
 }
 
 double TMinJerkCurve::GetVelocity(std::int32_t AIndex) const {
-  if (HasNoDuration()) return 0;
+  if (HasNoDuration())
+    return 0;
   const double T = GetTime(AIndex, false);
   const double T1 = FTime1;
-  if (T <= T1) return FW * T * T / 2;
-  if (T <= FTime2) return FW * (-2 * T1 * T1 + 4 * T1 * T - T * T) / 2;
+  if (T <= T1)
+    return FW * T * T / 2;
+  if (T <= FTime2)
+    return FW * (-2 * T1 * T1 + 4 * T1 * T - T * T) / 2;
   const double R = Data().GetDeltaTime() - T;
   return FW * R * R / 2;
 }
 
 double TMinJerkCurve::GetAcceleration(std::int32_t AIndex) const {
-  if (HasNoDuration()) return 0;
+  if (HasNoDuration())
+    return 0;
   const double DT = Data().GetDeltaTime();
   const double T = GetTime(AIndex, false);
-  if (T <= FTime1) return FW * T;
-  if (T <= FTime2) return FW * (DT / 2 - T);
+  if (T <= FTime1)
+    return FW * T;
+  if (T <= FTime2)
+    return FW * (DT / 2 - T);
   return FW * (T - DT);
 }
 

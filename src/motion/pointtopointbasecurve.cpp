@@ -8,7 +8,8 @@ namespace strovia {
 
 double TPointToPointBaseCurve::GetStroke(std::int32_t AIndex) const {
   const TSegmentData& D = Data();
-  if (HasNoDuration()) return D.GetStartStroke();
+  if (HasNoDuration())
+    return D.GetStartStroke();
   const double DT = D.GetDeltaTime();
   const double T = GetTime(AIndex, false);
   double S = 0;
@@ -25,20 +26,26 @@ double TPointToPointBaseCurve::GetStroke(std::int32_t AIndex) const {
 }
 
 double TPointToPointBaseCurve::GetVelocity(std::int32_t AIndex) const {
-  if (HasNoDuration()) return 0;
+  if (HasNoDuration())
+    return 0;
   const double T = GetTime(AIndex, false);
-  if (T <= FTime1) return FAcc * T;
-  if (T <= FTime2) return FVconst;
+  if (T <= FTime1)
+    return FAcc * T;
+  if (T <= FTime2)
+    return FVconst;
   // The deceleration ramp never rises above the velocity actually reached.
   const double R = -FDec * (Data().GetDeltaTime() - T);
   return std::abs(FVconst) < std::abs(R) ? FVconst : R;
 }
 
 double TPointToPointBaseCurve::GetAcceleration(std::int32_t AIndex) const {
-  if (HasNoDuration()) return 0;
+  if (HasNoDuration())
+    return 0;
   const double T = GetTime(AIndex, false);
-  if (T <= FTime1) return FAcc;
-  if (T < FTime2) return 0;
+  if (T <= FTime1)
+    return FAcc;
+  if (T < FTime2)
+    return 0;
   return FDec;
 }
 

@@ -12,7 +12,8 @@ TSegment::TSegment(const TSegmentSequence* ASequence) : FSequence(ASequence) {}
 TSegment::~TSegment() = default;
 
 void TSegment::AddFunction(std::unique_ptr<TSegmentFunction> AFunction, int AFunctionIndex) {
-  if (!AFunction) throw std::invalid_argument("TSegment::AddFunction: no function");
+  if (!AFunction)
+    throw std::invalid_argument("TSegment::AddFunction: no function");
   AFunction->FOwner = this;
   AFunction->FFunctionIndex = AFunctionIndex;
   FunctionList.push_back(std::move(AFunction));
@@ -23,9 +24,11 @@ TSegmentFunction& TSegment::GetFunction(int AIndex) const {
 }
 
 TSegment& TSegment::GetPrevious() {
-  if (FSequence == nullptr) return *this;
+  if (FSequence == nullptr)
+    return *this;
   const int Count = FSequence->GetSegmentCount();
-  if (Count <= 0) return *this;
+  if (Count <= 0)
+    return *this;
   const int Index = FSegmentIndex > 0 ? FSegmentIndex - 1 : Count - 1;
   return FSequence->GetSegment(Index);
 }
@@ -36,7 +39,8 @@ void TSegment::Setup(std::int32_t ASegmentIndex, std::int32_t ASegmentOffset) {
 }
 
 void TSegment::UpdateCurve() {
-  if (!FCurve) throw std::logic_error("TSegment::UpdateCurve: the segment has no curve law");
+  if (!FCurve)
+    throw std::logic_error("TSegment::UpdateCurve: the segment has no curve law");
   FCurve->Update(FSegmentData);
 }
 
@@ -67,11 +71,13 @@ bool TSegment::IsValueInLimitsCondZero(int AFunctionIndex, int ALowerIndex, int 
     const double Value = F.GetValue(I);
     if (Lower != nullptr) {
       const double Limit = Lower->GetValue(I);
-      if ((!ACondZero || Limit != 0) && Value < Limit - Tolerance) return false;
+      if ((!ACondZero || Limit != 0) && Value < Limit - Tolerance)
+        return false;
     }
     if (Upper != nullptr) {
       const double Limit = Upper->GetValue(I);
-      if ((!ACondZero || Limit != 0) && Value > Limit + Tolerance) return false;
+      if ((!ACondZero || Limit != 0) && Value > Limit + Tolerance)
+        return false;
     }
   }
   return true;

@@ -29,7 +29,8 @@ double TimeWeightedMean(const TSegmentFunction& F, const TSegmentFunction& Time,
     PrevValue = Value;
     PrevTime = T;
   }
-  if (!(Duration > 0)) return 0;
+  if (!(Duration > 0))
+    return 0;
   return ASquared ? std::sqrt(std::max(Sum / Duration, 0.0)) : Sum / Duration;
 }
 
@@ -56,8 +57,10 @@ double TSegmentFunction::GetCharValue(TCharValueType ACharValueType) const {
   };
 
   switch (ACharValueType) {
-  case TCharValueType::cvtMin: return Extremes().first;
-  case TCharValueType::cvtMax: return Extremes().second;
+  case TCharValueType::cvtMin:
+    return Extremes().first;
+  case TCharValueType::cvtMax:
+    return Extremes().second;
   case TCharValueType::cvtAbsMax: {
     const auto [Min, Max] = Extremes();
     return std::abs(Max) >= std::abs(Min) ? Max : Min;
@@ -78,12 +81,16 @@ double TSegmentFunction::GetCharValue(TCharValueType ACharValueType) const {
         *this, GetOwner().GetTimeFunction(), [](double V) { return std::min(V, 0.0); }, false);
   case TCharValueType::cvtAbsSum: {
     double Sum = 0;
-    for (std::int32_t I = 1; I <= N; ++I) Sum += std::abs(GetValue(I) - GetValue(I - 1));
+    for (std::int32_t I = 1; I <= N; ++I)
+      Sum += std::abs(GetValue(I) - GetValue(I - 1));
     return Sum;
   }
-  case TCharValueType::cvtFirst: return GetValue(0);
-  case TCharValueType::cvtLast: return GetValue(N);
-  case TCharValueType::cvtDelta: return GetValue(N) - GetValue(0);
+  case TCharValueType::cvtFirst:
+    return GetValue(0);
+  case TCharValueType::cvtLast:
+    return GetValue(N);
+  case TCharValueType::cvtDelta:
+    return GetValue(N) - GetValue(0);
   }
   RaiseError("Internal error: undefined CharValueType");
 }
@@ -93,7 +100,8 @@ TSegmentFunction& TSegmentFunction::GetPrevious() const {
 }
 
 TSegment& TSegmentFunction::GetOwner() const {
-  if (FOwner == nullptr) throw std::logic_error("segment function used before AddFunction");
+  if (FOwner == nullptr)
+    throw std::logic_error("segment function used before AddFunction");
   return *FOwner;
 }
 

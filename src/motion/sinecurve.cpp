@@ -32,20 +32,23 @@ double TSineCurve::Phase(std::int32_t AIndex) const {
 
 double TSineCurve::GetStroke(std::int32_t AIndex) const {
   const TSegmentData& D = Data();
-  if (!(D.GetDeltaTime() > 0)) return D.GetStartStroke();
+  if (!(D.GetDeltaTime() > 0))
+    return D.GetStartStroke();
   return D.GetStartStroke() + D.GetDeltaStroke() * (1 - std::cos(Phase(AIndex))) / 2;
 }
 
 double TSineCurve::GetVelocity(std::int32_t AIndex) const {
   const TSegmentData& D = Data();
-  if (!(D.GetDeltaTime() > 0)) return 0;
+  if (!(D.GetDeltaTime() > 0))
+    return 0;
   return std::sin(Phase(AIndex)) * D.GetDeltaStroke() * pi / (2 * D.GetDeltaTime());
 }
 
 double TSineCurve::GetAcceleration(std::int32_t AIndex) const {
   const TSegmentData& D = Data();
   const double DT = D.GetDeltaTime();
-  if (!(DT > 0)) return 0;
+  if (!(DT > 0))
+    return 0;
   return std::cos(Phase(AIndex)) * D.GetDeltaStroke() * pi * pi / (2 * DT * DT);
 }
 

@@ -27,19 +27,22 @@ void TSpeedChgLinCurve::Update(TSegmentData& ASegmentData) {
 
 double TSpeedChgLinCurve::GetStroke(std::int32_t AIndex) const {
   const TSegmentData& D = Data();
-  if (HasNoDuration()) return D.GetStartStroke();
+  if (HasNoDuration())
+    return D.GetStartStroke();
   const double T = GetTime(AIndex, false);
   const double V0 = D.GetStartVelocity();
   return D.GetStartStroke() + T * (V0 + (V0 + FAccl * T)) / 2;
 }
 
 double TSpeedChgLinCurve::GetVelocity(std::int32_t AIndex) const {
-  if (HasNoDuration()) return 0;
+  if (HasNoDuration())
+    return 0;
   return Data().GetStartVelocity() + FAccl * GetTime(AIndex, false);
 }
 
 double TSpeedChgLinCurve::GetAcceleration(std::int32_t /*AIndex*/) const {
-  if (HasNoDuration()) return 0;
+  if (HasNoDuration())
+    return 0;
   return FAccl;
 }
 

@@ -8,10 +8,16 @@ double TStandstillCurve::GetStroke(std::int32_t /*AIndex*/) const {
   return Data().GetStartStroke();
 }
 
-double TStandstillCurve::GetVelocity(std::int32_t /*AIndex*/) const { return 0; }
+double TStandstillCurve::GetVelocity(std::int32_t /*AIndex*/) const {
+  return 0;
+}
 
-double TStandstillCurve::GetAcceleration(std::int32_t /*AIndex*/) const { return 0; }
+double TStandstillCurve::GetAcceleration(std::int32_t /*AIndex*/) const {
+  return 0;
+}
 
-double TStandstillCurve::GetJerk(std::int32_t /*AIndex*/) const { return 0; }
+double TStandstillCurve::GetJerk(std::int32_t /*AIndex*/) const {
+  return 0;
+}
 
 } // namespace strovia

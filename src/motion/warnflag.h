@@ -26,10 +26,13 @@ class TWarnFlagSet {
 public:
   constexpr TWarnFlagSet() = default;
   constexpr TWarnFlagSet(std::initializer_list<TWarnFlag> AFlags) {
-    for (const TWarnFlag Flag : AFlags) Include(Flag);
+    for (const TWarnFlag Flag : AFlags)
+      Include(Flag);
   }
 
-  constexpr void Include(TWarnFlag AFlag) { FBits = static_cast<std::uint16_t>(FBits | Bit(AFlag)); }
+  constexpr void Include(TWarnFlag AFlag) {
+    FBits = static_cast<std::uint16_t>(FBits | Bit(AFlag));
+  }
   constexpr void Exclude(TWarnFlag AFlag) {
     FBits = static_cast<std::uint16_t>(FBits & ~Bit(AFlag));
   }

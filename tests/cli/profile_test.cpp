@@ -1,9 +1,8 @@
 #include "support/run_cli.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,21 +10,23 @@
 namespace strovia::testing {
 namespace {
 
-const std::vector<std::string> LimitedJerkExample{
-    "profile", "LimitedJerk", "--stroke", "0.1", "--acc", "10", "--dec", "10",
-    "--vmax",  "0.5",         "--jerk",   "1000"};
+const std::vector<std::string> LimitedJerkExample{"profile", "LimitedJerk", "--stroke", "0.1",
+                                                  "--acc",   "10",          "--dec",    "10",
+                                                  "--vmax",  "0.5",         "--jerk",   "1000"};
 
 std::vector<std::string> Lines(const std::string& AText) {
   std::vector<std::string> Result;
   std::istringstream In(AText);
-  for (std::string Line; std::getline(In, Line);) Result.push_back(Line);
+  for (std::string Line; std::getline(In, Line);)
+    Result.push_back(Line);
   return Result;
 }
 
 std::vector<double> Fields(const std::string& ALine) {
   std::vector<double> Result;
   std::istringstream In(ALine);
-  for (std::string Field; std::getline(In, Field, ',');) Result.push_back(std::strtod(Field.c_str(), nullptr));
+  for (std::string Field; std::getline(In, Field, ',');)
+    Result.push_back(std::strtod(Field.c_str(), nullptr));
   return Result;
 }
 
@@ -97,7 +98,8 @@ TEST(ProfileCommandTest, OptionsReachTheLawAsAFirstSegment) {
   EXPECT_EQ(Json["samples"][0]["v"].get<double>(), 1);
   EXPECT_EQ(Json["samples"][4]["s"].get<double>(), 0.35);
 
-  const auto Standstill = RunCli({"profile", "Standstill", "--samples", "2", "--start-stroke", "-2"});
+  const auto Standstill =
+      RunCli({"profile", "Standstill", "--samples", "2", "--start-stroke", "-2"});
   ASSERT_EQ(Standstill.ExitCode, 0) << Standstill.Err;
   EXPECT_EQ(Standstill.Out, "i,t,s,v,a,j\n0,0,-2,0,0,0\n1,0.25,-2,0,0,0\n2,0.5,-2,0,0,0\n");
 }

@@ -89,16 +89,25 @@ TEST(SegmentDataTest, CopyFromCopiesEveryFieldAndTheTables) {
   EXPECT_EQ(Target.GetComment(), "note");
   EXPECT_EQ(Target.GetSegmentIndex(), 4);
   EXPECT_EQ(Target.GetCurveTypeIdentifier(), "LimitedJerk");
-  const double Doubles[] = {Target.GetStartTime(),      Target.GetStartStroke(),
-                            Target.GetStartVelocity(),  Target.GetDeltaTime(),
-                            Target.GetDeltaStroke(),    Target.GetEndVelocity(),
-                            Target.GetMass(),           Target.GetForce(),
-                            Target.GetDryFriction(),    Target.GetViscousFriction(),
-                            Target.GetSpringStartPosition(), Target.GetSpringStartForce(),
-                            Target.GetSpringConstant(), Target.GetPar1(),
-                            Target.GetPar2(),           Target.GetPar3(),
+  const double Doubles[] = {Target.GetStartTime(),
+                            Target.GetStartStroke(),
+                            Target.GetStartVelocity(),
+                            Target.GetDeltaTime(),
+                            Target.GetDeltaStroke(),
+                            Target.GetEndVelocity(),
+                            Target.GetMass(),
+                            Target.GetForce(),
+                            Target.GetDryFriction(),
+                            Target.GetViscousFriction(),
+                            Target.GetSpringStartPosition(),
+                            Target.GetSpringStartForce(),
+                            Target.GetSpringConstant(),
+                            Target.GetPar1(),
+                            Target.GetPar2(),
+                            Target.GetPar3(),
                             Target.GetPar4()};
-  for (int I = 0; I < 17; ++I) EXPECT_EQ(Doubles[I], I + 1) << "field " << I;
+  for (int I = 0; I < 17; ++I)
+    EXPECT_EQ(Doubles[I], I + 1) << "field " << I;
   EXPECT_EQ(Target.GetSpringTypeId(), 3);
   EXPECT_EQ(Target.GetSampleCount(), 18);
   EXPECT_EQ(Target.GetDataPoints(), (std::vector<double>{1, 2}));
@@ -114,8 +123,8 @@ TEST(SegmentDataTest, StandardSampleCountIsOnePerMillisecondWithin32To500) {
   const struct {
     double DeltaTime;
     int Expected;
-  } Cases[] = {{0.010, 32}, {0.0334, 33}, {0.25, 250}, {0.5, 500}, {3.0, 500},
-               {0.0345, 34}, {0.0335, 34}, {0, 32}, {1e300, 500}};
+  } Cases[] = {{0.010, 32},  {0.0334, 33}, {0.25, 250}, {0.5, 500},  {3.0, 500},
+               {0.0345, 34}, {0.0335, 34}, {0, 32},     {1e300, 500}};
   for (const auto& Case : Cases) {
     TSegmentData Data;
     Data.SetDeltaTime(Case.DeltaTime);

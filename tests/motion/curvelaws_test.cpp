@@ -9,19 +9,18 @@
 #include "motion/standstillcurve.h"
 #include "solvedlaw.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 
 namespace strovia {
 namespace {
 
-using strovia::testing::TSolvedLaw;
 using std::numbers::pi;
+using strovia::testing::TSolvedLaw;
 
 // Equal within 1e-12 relative (absolute near zero).
-#define EXPECT_CLOSE(Actual, Expected)                                                        \
+#define EXPECT_CLOSE(Actual, Expected)                                                             \
   EXPECT_NEAR(Actual, Expected, 1e-12 * std::max(1.0, std::abs(Expected)))
 
 TEST(CurveRegistryTest, EightLawsInOrderWithIdsAndNames) {
@@ -30,10 +29,14 @@ TEST(CurveRegistryTest, EightLawsInOrderWithIdsAndNames) {
     const char* Identifier;
     const char* Name;
     int CurveId;
-  } Expected[] = {{"Standstill", "Standstill", 0},     {"Sine", "Sine", 1},
-                  {"PointToPoint", "Point to Point", 2}, {"MinimalJerk", "Minimal Jerk", 3},
-                  {"LimitedJerk", "Limited Jerk", 4},  {"Bestehorn", "Bestehorn", 6},
-                  {"SpeedChangeLinear", "Speed Change Linear", 7}, {"Custom", "Custom", 5}};
+  } Expected[] = {{"Standstill", "Standstill", 0},
+                  {"Sine", "Sine", 1},
+                  {"PointToPoint", "Point to Point", 2},
+                  {"MinimalJerk", "Minimal Jerk", 3},
+                  {"LimitedJerk", "Limited Jerk", 4},
+                  {"Bestehorn", "Bestehorn", 6},
+                  {"SpeedChangeLinear", "Speed Change Linear", 7},
+                  {"Custom", "Custom", 5}};
   ASSERT_EQ(Registry.size(), std::size(Expected));
   for (std::size_t I = 0; I < Registry.size(); ++I) {
     EXPECT_EQ(Registry[I].GetIdentifier(), Expected[I].Identifier);
@@ -180,7 +183,8 @@ TEST(LimitedJerkCurveTest, CruisingProfilePhaseEndsAndSampleGrid) {
   Law.Solve();
   const auto& Curve = Law.As<TLimitedJerkCurve>();
   const double Ends[] = {0.01, 0.05, 0.06, 0.2, 0.21, 0.25, 0.26};
-  for (int k = 1; k <= 7; ++k) EXPECT_CLOSE(Curve.GetPhaseEndTime(k), Ends[k - 1]) << k;
+  for (int k = 1; k <= 7; ++k)
+    EXPECT_CLOSE(Curve.GetPhaseEndTime(k), Ends[k - 1]) << k;
   EXPECT_CLOSE(Law.Data.GetDeltaTime(), 0.26);
   EXPECT_EQ(Law.N(), 260);
   EXPECT_CLOSE(Curve.GetPeakVelocity(), 0.5);
@@ -304,11 +308,21 @@ TEST(LimitedJerkCurveTest, ZeroLimitOrStrokeGivesZeroDurationAndKeepsTheRest) {
     Law.Data.SetPar4(1000);
     Law.Solve();
     switch (Zeroed) {
-    case 1: Law.Data.SetPar1(0); break;
-    case 2: Law.Data.SetPar2(0); break;
-    case 3: Law.Data.SetPar3(0); break;
-    case 4: Law.Data.SetPar4(0); break;
-    default: Law.Data.SetDeltaStroke(0); break;
+    case 1:
+      Law.Data.SetPar1(0);
+      break;
+    case 2:
+      Law.Data.SetPar2(0);
+      break;
+    case 3:
+      Law.Data.SetPar3(0);
+      break;
+    case 4:
+      Law.Data.SetPar4(0);
+      break;
+    default:
+      Law.Data.SetDeltaStroke(0);
+      break;
     }
     Law.Solve();
     const auto& Curve = Law.As<TLimitedJerkCurve>();
@@ -378,7 +392,8 @@ TEST(CustomCurveTest, ScaledPointsDifferencesAndExtraForce) {
   Law.Data.SetDeltaTime(0.5);
   Law.Data.SetStartStroke(2);
   Law.Data.SetPar4(0.001);
-  for (int I = 0; I <= N; ++I) Law.Data.GetDataPoints().push_back(I * I);
+  for (int I = 0; I <= N; ++I)
+    Law.Data.GetDataPoints().push_back(I * I);
   Law.Data.ForceDataPoints = {1, 2, 3};
   Law.Solve();
   EXPECT_CLOSE(Law.Data.GetDeltaStroke(), N * N * 0.001);
@@ -403,7 +418,8 @@ TEST(CustomCurveTest, LinearPointsAndTheLastTwoAccelerations) {
   const int N = 100;
   Law.Data.SetSampleCount(N);
   Law.Data.SetPar4(0.001);
-  for (int I = 0; I <= N; ++I) Law.Data.GetDataPoints().push_back(I);
+  for (int I = 0; I <= N; ++I)
+    Law.Data.GetDataPoints().push_back(I);
   Law.Solve();
   EXPECT_CLOSE(Law.Data.GetDeltaStroke(), N * 0.001);
   EXPECT_EQ(Law.Curve->GetAcceleration(N - 1), Law.Curve->GetAcceleration(N - 2));

@@ -1,10 +1,9 @@
 #include "motion/limitedjerkcurve.h"
 #include "solvedlaw.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -50,7 +49,8 @@ struct TSamples {
   }
   static double MaxAbs(const std::vector<double>& AValues) {
     double Max = 0;
-    for (const double X : AValues) Max = std::max(Max, std::abs(X));
+    for (const double X : AValues)
+      Max = std::max(Max, std::abs(X));
     return Max;
   }
 };
@@ -136,11 +136,13 @@ TEST(CurvePropertyTest, SineMinimalJerkAndBestehornFromRestToRest) {
       CheckCommon(Law, S, true);
       if (Law.Data.GetDeltaTime() > 0) {
         CheckRestToRest(Law, S);
-        CheckPositionContinuity(S, 0, std::abs(Law.Data.GetStartStroke()) + std::abs(Law.Data.GetDeltaStroke()));
+        CheckPositionContinuity(
+            S, 0, std::abs(Law.Data.GetStartStroke()) + std::abs(Law.Data.GetDeltaStroke()));
         // The written-back peaks bound the samples.
         CheckLimits(Law, S);
       }
-      if (HasFatalFailure()) return;
+      if (HasFatalFailure())
+        return;
     }
   }
 }
@@ -162,9 +164,11 @@ TEST(CurvePropertyTest, PointToPointStaysWithinItsLimits) {
     CheckLimits(Law, S);
     if (Law.Data.GetDeltaTime() > 0) {
       CheckRestToRest(Law, S);
-      CheckPositionContinuity(S, 0, std::abs(Law.Data.GetStartStroke()) + std::abs(Law.Data.GetDeltaStroke()));
+      CheckPositionContinuity(
+          S, 0, std::abs(Law.Data.GetStartStroke()) + std::abs(Law.Data.GetDeltaStroke()));
     }
-    if (HasFatalFailure()) return;
+    if (HasFatalFailure())
+      return;
   }
 }
 
@@ -195,7 +199,8 @@ TEST(CurvePropertyTest, LimitedJerkStaysWithinItsLimitsOnItsPhaseGrid) {
       }
       const double r = Law.Data.GetPar4();
       CheckRestToRest(Law, S);
-      CheckPositionContinuity(S, r, std::abs(Law.Data.GetStartStroke()) + std::abs(Law.Data.GetDeltaStroke()));
+      CheckPositionContinuity(
+          S, r, std::abs(Law.Data.GetStartStroke()) + std::abs(Law.Data.GetDeltaStroke()));
       const double AScale = TSamples::MaxAbs(S.a);
       for (std::size_t i = 1; i < S.t.size(); ++i) {
         const double h = S.t[i] - S.t[i - 1];
@@ -208,7 +213,8 @@ TEST(CurvePropertyTest, LimitedJerkStaysWithinItsLimitsOnItsPhaseGrid) {
             << "interval " << i;
       }
     }
-    if (HasFatalFailure()) return;
+    if (HasFatalFailure())
+      return;
   }
 }
 
@@ -233,7 +239,8 @@ TEST(CurvePropertyTest, SpeedChangeLinearChangesSpeedUniformly) {
       EXPECT_NEAR(S.v.back(), D.GetEndVelocity(), Rel * VScale);
       CheckPositionContinuity(S, 0, std::abs(D.GetStartStroke()) + std::abs(D.GetDeltaStroke()));
     }
-    if (HasFatalFailure()) return;
+    if (HasFatalFailure())
+      return;
   }
 }
 
@@ -261,7 +268,8 @@ TEST(CurvePropertyTest, CustomFollowsItsScaledPoints) {
     for (std::size_t i = 0; i < S.f.size(); ++i) {
       EXPECT_EQ(S.f[i], i < Law.Data.ForceDataPoints.size() ? 1.5 : 0.0);
     }
-    if (HasFatalFailure()) return;
+    if (HasFatalFailure())
+      return;
   }
 }
 

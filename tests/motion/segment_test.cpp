@@ -7,9 +7,8 @@
 #include "motion/warnflag.h"
 #include "support/expect_error.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -43,11 +42,14 @@ std::unique_ptr<TSegment> MakeSegment(const std::vector<double>& ATimes,
 
 std::vector<double> EvenTimes(int N, double AStart = 0, double AStep = 0.1) {
   std::vector<double> Times;
-  for (int I = 0; I <= N; ++I) Times.push_back(AStart + AStep * I);
+  for (int I = 0; I <= N; ++I)
+    Times.push_back(AStart + AStep * I);
   return Times;
 }
 
-double Char(const TSegment& S, TCharValueType AType) { return S.GetFunction(1).GetCharValue(AType); }
+double Char(const TSegment& S, TCharValueType AType) {
+  return S.GetFunction(1).GetCharValue(AType);
+}
 
 TEST(CharValueTest, ExtremesAbsMaxTieAndSign) {
   const auto Symmetric = MakeSegment(EvenTimes(2), {-3, 0, 3});

@@ -18,7 +18,8 @@ struct TSolvedLaw {
   explicit TSolvedLaw(const std::string& AIdentifier) {
     static const auto Registry = CreateCurveRegistry();
     const TCurveType2* Entry = FindCurveType(Registry, AIdentifier);
-    if (Entry == nullptr) throw std::invalid_argument("no law " + AIdentifier);
+    if (Entry == nullptr)
+      throw std::invalid_argument("no law " + AIdentifier);
     Data.SetCurveTypeIdentifier(AIdentifier);
     Data.SetName(Entry->GetName());
     Curve = Entry->CreateCurve();

@@ -5,13 +5,12 @@
 #include "script/error.h"
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
-
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -47,7 +46,8 @@ struct TProfileOptions {
 
 // A finite number in "." notation, whatever the locale.
 std::optional<double> ParseNumber(const std::string& AName, const std::string& AText) {
-  if (AText.empty()) return std::nullopt;
+  if (AText.empty())
+    return std::nullopt;
   double Value = 0;
   const char* const End = AText.data() + AText.size();
   const auto [Ptr, Ec] = std::from_chars(AText.data(), End, Value);
@@ -68,7 +68,8 @@ std::string FormatNumber(double AValue) {
 std::string KnownLaws(const std::vector<TCurveType2>& ARegistry) {
   std::string Names;
   for (const TCurveType2& Entry : ARegistry) {
-    if (!Names.empty()) Names += ", ";
+    if (!Names.empty())
+      Names += ", ";
     Names += Entry.GetIdentifier();
   }
   return Names;
@@ -85,11 +86,13 @@ void RunProfile(const TProfileOptions& AOptions) {
   Data.SetCurveTypeIdentifier(Entry->GetIdentifier());
   Data.SetName(Entry->GetName());
   const auto Apply = [](const std::string& AName, const std::string& AText, auto ASet) {
-    if (const auto Value = ParseNumber(AName, AText)) ASet(*Value);
+    if (const auto Value = ParseNumber(AName, AText))
+      ASet(*Value);
   };
   Apply("--stroke", AOptions.Stroke, [&](double V) { Data.SetDeltaStroke(V); });
   Apply("--time", AOptions.Time, [&](double V) {
-    if (V < 0) RaiseError("invalid number for --time: \"" + AOptions.Time + "\" (negative)");
+    if (V < 0)
+      RaiseError("invalid number for --time: \"" + AOptions.Time + "\" (negative)");
     Data.SetDeltaTime(V);
   });
   Apply("--acc", AOptions.Acc, [&](double V) { Data.SetPar1(V); });
@@ -162,9 +165,10 @@ void AddProfileCommand(CLI::App& App) {
   CLI::App* Command = App.add_subcommand(
       "profile", "One segment of a curve law as the first segment of a cycle, sampled");
   Command->footer(ProfileFooter);
-  Command->add_option("LAW", Options->Law,
-                      "Curve law identifier: Standstill, Sine, PointToPoint, MinimalJerk, "
-                      "LimitedJerk, Bestehorn, SpeedChangeLinear or Custom")
+  Command
+      ->add_option("LAW", Options->Law,
+                   "Curve law identifier: Standstill, Sine, PointToPoint, MinimalJerk, "
+                   "LimitedJerk, Bestehorn, SpeedChangeLinear or Custom")
       ->required();
   Command->add_option("--stroke", Options->Stroke, "Stroke (m), DeltaStroke");
   Command->add_option("--time", Options->Time, "Duration (s), DeltaTime");
