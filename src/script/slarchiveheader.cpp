@@ -1,48 +1,35 @@
 #include "script/slarchiveheader.h"
 
-#include "script/slcharfile.h"
+#include "script/slcharstream.h"
 
 namespace strovia {
 
-void WriteLittleEndian(TSLCharFile& File, uint64_t Value, int Bytes) {
-  for (int I = 0; I < Bytes; ++I)
-    File.Write(static_cast<uint8_t>(Value >> (8 * I)));
-}
-
-uint64_t ReadLittleEndian(TSLCharFile& File, int Bytes) {
-  uint64_t Value = 0;
-  for (int I = 0; I < Bytes; ++I)
-    Value |= static_cast<uint64_t>(File.Read()) << (8 * I);
-  return Value;
-}
-
-void TStreamHeader::ReadFrom(TSLCharFile& File) {
+void TStreamHeader::ReadFrom(TSLCharStream& Stream) {
   for (auto& B : Signature)
-    B = File.Read();
-  VersionNeeded = static_cast<uint16_t>(ReadLittleEndian(File, 2));
+    B = Stream.ReadByte();
+  VersionNeeded = Stream.ReadWord();
   // Garbage is recognised here, before its length fields are trusted.
   if (!IsValid())
     return;
-  Size = ReadLittleEndian(File, 8);
-  const auto FilenameLength = static_cast<std::size_t>(ReadLittleEndian(File, 2));
-  const auto ExtraFieldLength = static_cast<std::size_t>(ReadLittleEndian(File, 2));
+  Size = static_cast<uint64_t>(Stream.ReadLongint());
+  const std::size_t FilenameLength = Stream.ReadWord();
+  const std::size_t ExtraFieldLength = Stream.ReadWord();
   Filename.clear();
   for (std::size_t I = 0; I < FilenameLength; ++I)
-    Filename += static_cast<char>(File.Read());
+    Filename += Stream.Read();
   ExtraField.clear();
   for (std::size_t I = 0; I < ExtraFieldLength; ++I)
-    ExtraField += static_cast<char>(File.Read());
+    ExtraField += Stream.Read();
 }
 
-void TStreamHeader::WriteTo(TSLCharFile& File) const {
+void TStreamHeader::WriteTo(TSLCharStream& Stream) const {
   for (const auto B : Signature)
-    File.Write(B);
-  WriteLittleEndian(File, VersionNeeded, 2);
-  WriteLittleEndian(File, Size, 8);
-  WriteLittleEndian(File, Filename.size(), 2);
-  WriteLittleEndian(File, 0, 2);
-  for (const char Ch : Filename)
-    File.Write(static_cast<uint8_t>(Ch));
+    Stream.WriteByte(B);
+  Stream.WriteWord(VersionNeeded);
+  Stream.WriteLongint(static_cast<int64_t>(Size));
+  Stream.WriteWord(static_cast<uint16_t>(Filename.size()));
+  Stream.WriteWord(0);
+  Stream.WriteString(Filename);
 }
 
 } // namespace strovia

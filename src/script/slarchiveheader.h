@@ -6,7 +6,7 @@
 
 namespace strovia {
 
-class TSLCharFile;
+class TSLCharStream;
 
 // The header in front of every entry of an archive file; integers are
 // little-endian on disk, fields in declaration order.
@@ -26,12 +26,9 @@ struct TStreamHeader {
   bool IsValid() const { return Signature == ArchiveSignature && VersionNeeded == ArchiveVersion; }
   // Reads all fields; stops after VersionNeeded when !IsValid(). A short
   // file fails with the file's read errors.
-  void ReadFrom(TSLCharFile& File);
-  // Writes the header with ExtraFieldLength 0.
-  void WriteTo(TSLCharFile& File) const;
+  void ReadFrom(TSLCharStream& Stream);
+  // Writes the header with ExtraFieldLength 0; the name must fit 16 bits.
+  void WriteTo(TSLCharStream& Stream) const;
 };
-
-void WriteLittleEndian(TSLCharFile& File, uint64_t Value, int Bytes);
-uint64_t ReadLittleEndian(TSLCharFile& File, int Bytes);
 
 } // namespace strovia

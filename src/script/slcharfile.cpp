@@ -53,7 +53,9 @@ TSLCharFile::~TSLCharFile() { DiscardRewrite(); }
 void TSLCharFile::AssignFile(const std::string& FileName) { FFileName = FileName; }
 
 int TSLCharFile::FileOpen(const std::string& FileName, TStreamAccess Mode) {
-  const int Flags = Mode == saRead ? O_RDONLY : Mode == saWrite ? O_WRONLY : O_RDWR;
+  const int Flags = Mode == TStreamAccess::saRead    ? O_RDONLY
+                    : Mode == TStreamAccess::saWrite ? O_WRONLY
+                                                     : O_RDWR;
   int Fd;
   do {
     Fd = ::open(FileName.c_str(), Flags | O_CLOEXEC);
@@ -90,7 +92,7 @@ void TSLCharFile::CloseHandle() noexcept {
 void TSLCharFile::Reset(TStreamAccess Access) {
   DiscardRewrite();
   const auto Fail = [&] {
-    RaiseError(ClassName() + " error: File '" + FFileName + "' couldn't be opened");
+    RaiseError(std::string(ClassName()) + " error: File '" + FFileName + "' couldn't be opened");
   };
   if (FFileName.empty())
     Fail();
@@ -135,7 +137,7 @@ void TSLCharFile::Rewrite() {
   FFileHandle = Fd;
   FTempName = Temp;
   FFileIsOpen = true;
-  FAccess = saWrite;
+  FAccess = TStreamAccess::saWrite;
   ResetPositions();
 }
 
@@ -199,7 +201,7 @@ void TSLCharFile::FlushWrites() {
   FWriteBuf.clear();
 }
 
-uint8_t TSLCharFile::Read() {
+char TSLCharFile::Read() {
   if (!FFileIsOpen)
     RaiseError("File not opened");
   if (FAtEof)
@@ -212,31 +214,33 @@ uint8_t TSLCharFile::Read() {
       N = ::pread(FFileHandle, FFileBuf.data(), FFileBuf.size(), static_cast<off_t>(FActFilePos));
     } while (N < 0 && errno == EINTR);
     if (N <= 0)
-      RaiseError(ClassName() + " error: tried to read past the end of file");
+      RaiseError(std::string(ClassName()) + " error: tried to read past the end of file");
     FBufStart = FActFilePos;
     FBufSize = static_cast<std::size_t>(N);
     FBufPos = 0;
   }
   if (FBufStart + static_cast<int64_t>(FBufPos) != FActFilePos)
     RaiseError("Internal error");
-  const uint8_t Ch = FFileBuf[FBufPos++];
+  const auto Ch = static_cast<char>(FFileBuf[FBufPos++]);
   ++FActFilePos;
   FAtEof = FActFilePos >= FCachedFileSize;
   return Ch;
 }
 
-void TSLCharFile::Write(uint8_t Ch) {
+void TSLCharFile::Write(char Ch) { TSLCharFile::WriteBuffer(&Ch, 1); }
+
+void TSLCharFile::WriteBuffer(const char* Data, std::size_t Size) {
   if (!FFileIsOpen)
     RaiseError("File not opened");
-  if (FAccess == saRead)
-    RaiseError(ClassName() + ".Write: file not opened for writing");
-  // The read buffer may hold the old byte at this place.
+  if (FAccess == TStreamAccess::saRead)
+    RaiseError(std::string(ClassName()) + ".Write: file not opened for writing");
+  // The read buffer may hold the old bytes at this place.
   FBufSize = 0;
   FBufPos = 0;
   if (FWriteBuf.empty())
     FWriteStart = FActFilePos;
-  FWriteBuf.push_back(static_cast<char>(Ch));
-  ++FActFilePos;
+  FWriteBuf.append(Data, Size);
+  FActFilePos += static_cast<int64_t>(Size);
   if (FActFilePos > FCachedFileSize)
     FCachedFileSize = FActFilePos;
   FAtEof = FActFilePos >= FCachedFileSize;

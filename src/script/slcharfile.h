@@ -1,13 +1,12 @@
 #pragma once
 
+#include "script/slcharstream.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 
 namespace strovia {
-
-// TEMPORARY until the character-stream base arrives on this branch.
-enum TStreamAccess { saRead, saWrite, saReadWrite };
 
 enum TFileNamePart { fnpFull, fnpName, fnpPath, fnpExt };
 
@@ -20,14 +19,14 @@ enum TFileNamePart { fnpFull, fnpName, fnpPath, fnpExt };
 // it over the target in one step. DiscardRewrite (or destroying the object
 // without Close) drops the new content, so a failed save leaves the previous
 // file exactly as it was.
-class TSLCharFile {
+class TSLCharFile : public TSLCharStream {
+  STROVIA_SL_CLASS(TSLCharFile, TSLCharStream)
 public:
   static constexpr std::size_t FileBufSize = 1024;
 
   TSLCharFile() = default;
-  virtual ~TSLCharFile();
-  TSLCharFile(const TSLCharFile&) = delete;
-  TSLCharFile& operator=(const TSLCharFile&) = delete;
+  ~TSLCharFile() override;
+  static TSLCharFile* Create(bool AutoRelease) { return NewObject<TSLCharFile>(AutoRelease); }
 
   // Sets the name only; the file is opened by Reset or Rewrite.
   void AssignFile(const std::string& FileName);
@@ -35,22 +34,23 @@ public:
   // Opens the existing file. Fails with "%s error: File '%s' couldn't be
   // opened" when the name is empty, the file is missing, is not a regular
   // file or the system refuses it.
-  void Reset(TStreamAccess Access);
+  void Reset(TStreamAccess Access) override;
   // Opens an empty file for writing (see the class comment); fails with
   // "File couldn't be created" when the folder does not take a new file.
-  void Rewrite();
+  void Rewrite() override;
   // Closes the file. After Rewrite this is the commit: the content is flushed,
   // synced and renamed over the target; on failure the target is unchanged,
   // the new content is dropped and the error is raised.
-  void Close();
+  void Close() override;
   // Closes without committing a Rewrite; never raises.
   void DiscardRewrite() noexcept;
 
-  int64_t StreamPos() const { return FActFilePos; }
-  virtual uint8_t Read();
-  virtual void Write(uint8_t Ch);
-  void Seek(int64_t N);
-  bool Eof() const { return FAtEof; }
+  int64_t StreamPos() const override { return FActFilePos; }
+  char Read() override;
+  void Write(char Ch) override;
+  void WriteBuffer(const char* Data, std::size_t Size) override;
+  void Seek(int64_t N) override;
+  bool Eof() const override { return FAtEof; }
   int64_t FileSize() const { return FCachedFileSize; }
   bool IsOpen() const { return FFileIsOpen; }
   TStreamAccess GetAccess() const { return FAccess; }
@@ -62,9 +62,6 @@ public:
   static int FileOpen(const std::string& FileName, TStreamAccess Mode);
   static int64_t GetFilesize(int Handle);
 
-protected:
-  virtual std::string ClassName() const { return "TSLCharFile"; }
-
 private:
   void FlushWrites();
   void ResetPositions();
@@ -74,7 +71,7 @@ private:
   std::string FFileName;
   std::string FTempName;  // non-empty while a Rewrite is pending
   bool FFileIsOpen = false;
-  TStreamAccess FAccess = saRead;
+  TStreamAccess FAccess = TStreamAccess::saRead;
 
   std::array<uint8_t, FileBufSize> FFileBuf{};
   std::size_t FBufSize = 0;

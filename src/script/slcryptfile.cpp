@@ -6,38 +6,47 @@ namespace strovia {
 
 TSLCryptFile::TSLCryptFile() : FRandom(std::random_device{}()) {}
 
-uint8_t TSLCryptFile::Read() {
-  const uint8_t Stored = TSLCharFile::Read();
+char TSLCryptFile::Read() {
+  const char Stored = TSLCharFile::Read();
   if (!FCrypt)
     return Stored;
-  const auto Plain = static_cast<uint8_t>(Stored ^ (FKey >> 8));
-  FKey = static_cast<uint16_t>((Stored + FKey) * FC1 + FC2);
-  return Plain;
+  const auto StoredByte = static_cast<uint8_t>(Stored);
+  const auto Plain = static_cast<uint8_t>(StoredByte ^ (FKey >> 8));
+  FKey = static_cast<uint16_t>((StoredByte + FKey) * FC1 + FC2);
+  return static_cast<char>(Plain);
 }
 
-void TSLCryptFile::Write(uint8_t Ch) {
+void TSLCryptFile::Write(char Ch) {
   if (!FCrypt) {
     TSLCharFile::Write(Ch);
     return;
   }
-  const auto Stored = static_cast<uint8_t>(Ch ^ (FKey >> 8));
-  TSLCharFile::Write(Stored);
+  const auto Stored = static_cast<uint8_t>(static_cast<uint8_t>(Ch) ^ (FKey >> 8));
+  TSLCharFile::Write(static_cast<char>(Stored));
   FKey = static_cast<uint16_t>((Stored + FKey) * FC1 + FC2);
+}
+
+void TSLCryptFile::WriteBuffer(const char* Data, std::size_t Size) {
+  if (!FCrypt) {
+    TSLCharFile::WriteBuffer(Data, Size);
+    return;
+  }
+  for (std::size_t I = 0; I < Size; ++I)
+    Write(Data[I]);
 }
 
 void TSLCryptFile::InitEncrypter() {
   FKey = FInitKey;
-  for (const char Ch : CryptHeader)
-    TSLCharFile::Write(static_cast<uint8_t>(Ch));
+  TSLCharFile::WriteBuffer(CryptHeader, sizeof CryptHeader);
   std::uniform_int_distribution<int> Byte(0, 255);
   for (int I = 0; I < 4; ++I)
-    Write(static_cast<uint8_t>(Byte(FRandom)));
+    Write(static_cast<char>(Byte(FRandom)));
 }
 
 void TSLCryptFile::InitDecryptor() {
   FKey = FInitKey;
   for (const char Ch : CryptHeader) {
-    if (Eof() || TSLCharFile::Read() != static_cast<uint8_t>(Ch))
+    if (Eof() || TSLCharFile::Read() != Ch)
       RaiseError("wrong crypt header in stream");
   }
   for (int I = 0; I < 4; ++I) {
@@ -51,7 +60,7 @@ TStorageFormat TSLCryptFile::DetectFormat() {
   const int64_t Start = StreamPos();
   bool IsScrambled = true;
   for (const char Ch : CryptHeader) {
-    if (Eof() || TSLCharFile::Read() != static_cast<uint8_t>(Ch)) {
+    if (Eof() || TSLCharFile::Read() != Ch) {
       IsScrambled = false;
       break;
     }

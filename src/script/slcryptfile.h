@@ -16,6 +16,7 @@ namespace strovia {
 // advances on the stored byte, so a reader starting at the header stays in
 // step with the writer.
 class TSLCryptFile : public TSLCharFile {
+  STROVIA_SL_CLASS(TSLCryptFile, TSLCharFile)
 public:
   // File-format constants: every scrambled file ever written depends on them,
   // so they must never change.
@@ -26,6 +27,7 @@ public:
   static constexpr int CryptHeaderSize = 8;
 
   TSLCryptFile();
+  static TSLCryptFile* Create(bool AutoRelease) { return NewObject<TSLCryptFile>(AutoRelease); }
 
   bool GetCrypt() const { return FCrypt; }
   void SetCrypt(bool Value) { FCrypt = Value; }
@@ -40,11 +42,9 @@ public:
   // is left where it was.
   TStorageFormat DetectFormat();
 
-  uint8_t Read() override;
-  void Write(uint8_t Ch) override;
-
-protected:
-  std::string ClassName() const override { return "TSLCryptFile"; }
+  char Read() override;
+  void Write(char Ch) override;
+  void WriteBuffer(const char* Data, std::size_t Size) override;
 
 private:
   uint16_t FKey = 0;

@@ -52,7 +52,7 @@ protected:
 std::string ReadAll(TSLCharFile& F) {
   std::string Text;
   while (!F.Eof())
-    Text += static_cast<char>(F.Read());
+    Text += F.Read();
   return Text;
 }
 
@@ -64,7 +64,7 @@ TEST_F(SLCharFileTest, ReadsAcrossBufferBoundaries) {
 
   TSLCharFile F;
   F.AssignFile(PathOf("a.bin"));
-  F.Reset(saRead);
+  F.Reset(TStreamAccess::saRead);
   EXPECT_EQ(F.FileSize(), 3000);
   EXPECT_EQ(ReadAll(F), Text);
   EXPECT_EQ(F.StreamPos(), 3000);
@@ -73,9 +73,9 @@ TEST_F(SLCharFileTest, ReadsAcrossBufferBoundaries) {
   // Back inside the last buffer, then far back before it.
   F.Seek(2990);
   EXPECT_FALSE(F.Eof());
-  EXPECT_EQ(F.Read(), static_cast<uint8_t>(Text[2990]));
+  EXPECT_EQ(F.Read(), Text[2990]);
   F.Seek(5);
-  EXPECT_EQ(F.Read(), static_cast<uint8_t>(Text[5]));
+  EXPECT_EQ(F.Read(), Text[5]);
   EXPECT_EQ(F.StreamPos(), 6);
   F.Close();
   EXPECT_ERROR_MSG(F.Read(), "File not opened");
@@ -85,7 +85,7 @@ TEST_F(SLCharFileTest, SeekLimits) {
   WriteText(PathOf("s.txt"), "abcdef");
   TSLCharFile F;
   F.AssignFile(PathOf("s.txt"));
-  F.Reset(saRead);
+  F.Reset(TStreamAccess::saRead);
   F.Seek(6);
   EXPECT_TRUE(F.Eof());
   EXPECT_ERROR_MSG(F.Seek(7), "Try to seek past the end of the file");
@@ -99,7 +99,7 @@ TEST_F(SLCharFileTest, EmptyFileIsAtEnd) {
   WriteText(PathOf("e.txt"), "");
   TSLCharFile F;
   F.AssignFile(PathOf("e.txt"));
-  F.Reset(saRead);
+  F.Reset(TStreamAccess::saRead);
   EXPECT_TRUE(F.Eof());
   EXPECT_EQ(F.FileSize(), 0);
 }
@@ -111,7 +111,7 @@ TEST_F(SLCharFileTest, ResetFailures) {
   for (const auto& C : Cases) {
     TSLCharFile F;
     F.AssignFile(C.Name);
-    EXPECT_ERROR_MSG(F.Reset(saRead), "TSLCharFile error: File '" + C.Name + "' couldn't be opened");
+    EXPECT_ERROR_MSG(F.Reset(TStreamAccess::saRead), "TSLCharFile error: File '" + C.Name + "' couldn't be opened");
     EXPECT_FALSE(F.IsOpen());
   }
 }
@@ -123,7 +123,7 @@ TEST_F(SLCharFileTest, RewriteReplacesOnlyAtClose) {
   F.AssignFile(Target);
   F.Rewrite();
   for (const char Ch : std::string("new"))
-    F.Write(static_cast<uint8_t>(Ch));
+    F.Write(Ch);
   EXPECT_EQ(ReadText(Target), "old content");
   F.Close();
   EXPECT_EQ(ReadText(Target), "new");
@@ -171,7 +171,7 @@ TEST_F(SLCharFileTest, BackPatchingWhileWriting) {
   F.AssignFile(Target);
   F.Rewrite();
   for (const char Ch : std::string("0123456789"))
-    F.Write(static_cast<uint8_t>(Ch));
+    F.Write(Ch);
   F.Seek(2);
   F.Write('x');
   F.Write('y');
@@ -199,7 +199,7 @@ TEST_F(SLCharFileTest, WriteOnReadOnlyFileIsRefused) {
   WriteText(PathOf("r.txt"), "abc");
   TSLCharFile F;
   F.AssignFile(PathOf("r.txt"));
-  F.Reset(saRead);
+  F.Reset(TStreamAccess::saRead);
   EXPECT_ERROR_MSG(F.Write('x'), "TSLCharFile.Write: file not opened for writing");
   F.Close();
   EXPECT_EQ(ReadText(PathOf("r.txt")), "abc");

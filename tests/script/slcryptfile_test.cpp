@@ -45,7 +45,7 @@ protected:
       F.InitEncrypter();
     }
     for (const char Ch : Text)
-      F.Write(static_cast<uint8_t>(Ch));
+      F.Write(Ch);
     F.SetCrypt(false);
     F.Close();
   }
@@ -54,7 +54,7 @@ protected:
   std::string ReadText(const std::string& Path, TStorageFormat* Format = nullptr) {
     TSLCryptFile F;
     F.AssignFile(Path);
-    F.Reset(saRead);
+    F.Reset(TStreamAccess::saRead);
     const auto Detected = F.DetectFormat();
     if (Format)
       *Format = Detected;
@@ -64,7 +64,7 @@ protected:
     }
     std::string Text;
     while (!F.Eof())
-      Text += static_cast<char>(F.Read());
+      Text += F.Read();
     F.Close();
     return Text;
   }
@@ -140,7 +140,7 @@ TEST_F(SLCryptFileTest, DetectFormatCases) {
     WriteRaw(PathOf("d.txt"), C.Bytes);
     TSLCryptFile F;
     F.AssignFile(PathOf("d.txt"));
-    F.Reset(saRead);
+    F.Reset(TStreamAccess::saRead);
     EXPECT_EQ(F.DetectFormat(), C.Expected) << C.Bytes;
     EXPECT_EQ(F.StreamPos(), 0) << C.Bytes;
   }
@@ -151,7 +151,7 @@ TEST_F(SLCryptFileTest, BrokenCryptHeader) {
     WriteRaw(PathOf("h.txt"), Bytes);
     TSLCryptFile F;
     F.AssignFile(PathOf("h.txt"));
-    F.Reset(saRead);
+    F.Reset(TStreamAccess::saRead);
     F.SetCrypt(true);
     EXPECT_ERROR_MSG(F.InitDecryptor(), "wrong crypt header in stream");
   }
