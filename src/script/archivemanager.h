@@ -21,7 +21,7 @@ public:
   TArchiveManager(const TArchiveManager&) = delete;
   TArchiveManager& operator=(const TArchiveManager&) = delete;
 
-  TSLArchive* GetArchive(const std::string& Name, TStreamAccess Access = saReadWrite,
+  TSLArchive* GetArchive(const std::string& Name, TStreamAccess Access = TStreamAccess::saReadWrite,
                          bool Debug = false);
   // Called when Archive is destroyed; fails with
   // "TArchiveManager.ArchiveDestroy: archive not found" for a stranger.

@@ -28,7 +28,7 @@ public:
   ~TSLArchive() override;
 
   static TSLArchive* Create(bool AutoRelease, TStorageManager& Storage, const std::string& Name,
-                            TStreamAccess Access = saReadWrite, bool Debug = false) {
+                            TStreamAccess Access = TStreamAccess::saReadWrite, bool Debug = false) {
     return NewObject<TSLArchive>(AutoRelease, Storage, Name, Access, Debug);
   }
 

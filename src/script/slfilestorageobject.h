@@ -41,7 +41,7 @@ private:
 
   TStorageManager& FStorage;
   TRef<TSLCryptFile> FCharStream;
-  TStreamAccess FAccess = saRead;
+  TStreamAccess FAccess = TStreamAccess::saRead;
   std::string FName;
   TStorageFormat FFormat = sfUnknown;
   bool FDebug = false;

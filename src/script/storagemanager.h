@@ -74,8 +74,8 @@ public:
 private:
   TStoragePluginInterface* PluginForScheme(const std::string& Name, std::string& Rest) const;
 
-  std::unique_ptr<TSLStreamEncoder> FEncoder;
-  std::unique_ptr<TSLStreamDecoder> FDecoder;
+  TRef<TSLStreamEncoder> FEncoder;
+  TRef<TSLStreamDecoder> FDecoder;
   TRef<TSLDictionary> FSystemDict;
   TRef<TSLDictionary> FDictionaries;
   std::vector<std::string> FClasspathArray;
