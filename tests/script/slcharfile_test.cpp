@@ -1,13 +1,12 @@
 #include "script/slcharfile.h"
 
+#include "storagetestfolder.h"
 #include "support/expect_error.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
 #include <vector>
 
 namespace strovia {
@@ -15,38 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SLCharFileTest : public ::testing::Test {
+class SLCharFileTest : public testing::TStorageTestFolder {
 protected:
-  void SetUp() override {
-    Dir = fs::temp_directory_path() /
-          ("strovia_charfile_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
-  }
-  void TearDown() override { fs::remove_all(Dir); }
-
-  std::string PathOf(const std::string& Name) const { return (Dir / Name).string(); }
-
-  static void WriteText(const std::string& Path, const std::string& Text) {
-    std::ofstream(Path, std::ios::binary) << Text;
-  }
-  static std::string ReadText(const std::string& Path) {
-    std::ifstream In(Path, std::ios::binary);
-    std::stringstream S;
-    S << In.rdbuf();
-    return S.str();
-  }
-  // Every name in the folder, so a leftover temporary file is noticed.
-  std::vector<std::string> Listing() const {
-    std::vector<std::string> Names;
-    for (const auto& E : fs::directory_iterator(Dir))
-      Names.push_back(E.path().filename().string());
-    std::sort(Names.begin(), Names.end());
-    return Names;
-  }
-
-  fs::path Dir;
+  static void WriteText(const std::string& Path, const std::string& Text) { WriteRaw(Path, Text); }
+  static std::string ReadText(const std::string& Path) { return ReadRaw(Path); }
 };
 
 std::string ReadAll(TSLCharFile& F) {

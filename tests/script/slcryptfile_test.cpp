@@ -1,41 +1,17 @@
 #include "script/slcryptfile.h"
 
+#include "storagetestfolder.h"
 #include "support/expect_error.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
 
 namespace strovia {
 namespace {
 
-namespace fs = std::filesystem;
-
-class SLCryptFileTest : public ::testing::Test {
+class SLCryptFileTest : public testing::TStorageTestFolder {
 protected:
-  void SetUp() override {
-    Dir = fs::temp_directory_path() /
-          (std::string("strovia_cryptfile_") +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
-  }
-  void TearDown() override { fs::remove_all(Dir); }
-
-  std::string PathOf(const std::string& Name) const { return (Dir / Name).string(); }
-
-  static std::string ReadRaw(const std::string& Path) {
-    std::ifstream In(Path, std::ios::binary);
-    std::stringstream S;
-    S << In.rdbuf();
-    return S.str();
-  }
-  static void WriteRaw(const std::string& Path, const std::string& Bytes) {
-    std::ofstream(Path, std::ios::binary) << Bytes;
-  }
-
   void WriteText(const std::string& Path, const std::string& Text, bool Scrambled) {
     TSLCryptFile F;
     F.AssignFile(Path);
@@ -69,7 +45,6 @@ protected:
     return Text;
   }
 
-  fs::path Dir;
 };
 
 const std::string SampleText = "[D /a 1.5 /b 'it@'s@n@lok' /c #1 /d [D /x 0.0 ] /e [A @2 ] ] ";
