@@ -3,6 +3,8 @@
 #include "script/error.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -116,15 +118,23 @@ void TSLCharFile::Rewrite() {
   DiscardRewrite();
   if (FFileName.empty())
     RaiseError("File couldn't be created");
+  // A symbolic link stays a link: the file it points to is what gets replaced.
+  std::string Target = FFileName;
+  struct stat Link {};
+  if (::lstat(FFileName.c_str(), &Link) == 0 && S_ISLNK(Link.st_mode)) {
+    char Resolved[PATH_MAX];
+    if (::realpath(FFileName.c_str(), Resolved) != nullptr)
+      Target = Resolved;
+  }
   struct stat Old {};
-  const bool HasOld = ::stat(FFileName.c_str(), &Old) == 0;
+  const bool HasOld = ::stat(Target.c_str(), &Old) == 0;
   if (HasOld && S_ISDIR(Old.st_mode))
     RaiseError("File couldn't be created");
 
   std::string Temp;
   int Fd = -1;
   for (int Attempt = 0; Attempt < 16 && Fd < 0; ++Attempt) {
-    Temp = TempNameBeside(FFileName);
+    Temp = TempNameBeside(Target);
     Fd = ::open(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (Fd < 0 && errno != EEXIST && errno != EINTR)
       break;
@@ -136,6 +146,7 @@ void TSLCharFile::Rewrite() {
 
   FFileHandle = Fd;
   FTempName = Temp;
+  FCommitName = Target;
   FFileIsOpen = true;
   FAccess = TStreamAccess::saWrite;
   ResetPositions();
@@ -163,15 +174,16 @@ void TSLCharFile::Close() {
     FFileHandle = -1;
     if (::close(Fd) != 0)
       RaiseError("Disk full while writing to file");
-    if (::rename(FTempName.c_str(), FFileName.c_str()) != 0)
+    if (::rename(FTempName.c_str(), FCommitName.c_str()) != 0)
       RaiseError("File couldn't be created");
   } catch (...) {
     DiscardRewrite();
     throw;
   }
   FTempName.clear();
+  FCommitName.clear();
   CloseHandle();
-  SyncFolder(FolderOf(FFileName));
+  SyncFolder(FolderOf(FCommitName));
 }
 
 void TSLCharFile::DiscardRewrite() noexcept {
@@ -181,6 +193,7 @@ void TSLCharFile::DiscardRewrite() noexcept {
   if (!FTempName.empty())
     ::unlink(FTempName.c_str());
   FTempName.clear();
+  FCommitName.clear();
   FFileIsOpen = false;
   ResetPositions();
 }

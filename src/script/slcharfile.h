@@ -69,7 +69,8 @@ private:
 
   int FFileHandle = -1;
   std::string FFileName;
-  std::string FTempName;  // non-empty while a Rewrite is pending
+  std::string FTempName;    // non-empty while a Rewrite is pending
+  std::string FCommitName;  // what the pending Rewrite replaces at Close
   bool FFileIsOpen = false;
   TStreamAccess FAccess = TStreamAccess::saRead;
 

@@ -166,6 +166,20 @@ TEST_F(SLCharFileTest, KeepsPermissionsOfReplacedFile) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+TEST_F(SLCharFileTest, RewriteThroughSymbolicLinkKeepsTheLink) {
+  fs::create_directories(Dir / "real");
+  WriteText(PathOf("real/settings.ini"), "old");
+  fs::create_symlink(Dir / "real" / "settings.ini", Dir / "link.ini");
+  TSLCharFile F;
+  F.AssignFile(PathOf("link.ini"));
+  F.Rewrite();
+  F.Write('n');
+  F.Close();
+  EXPECT_TRUE(fs::is_symlink(Dir / "link.ini"));
+  EXPECT_EQ(ReadText(PathOf("real/settings.ini")), "n");
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"link.ini", "real"}));
+}
+
 TEST_F(SLCharFileTest, WriteOnReadOnlyFileIsRefused) {
   WriteText(PathOf("r.txt"), "abc");
   TSLCharFile F;

@@ -244,7 +244,8 @@ TEST_F(StorageManagerTest, SaveReplacesAndReadsBack) {
 TEST_F(StorageManagerTest, AnnouncedRegistries) {
   EXPECT_TRUE(Storage.GetSystemDict().GetBoolWithName("true"));
   EXPECT_FALSE(Storage.GetSystemDict().GetBoolWithName("false"));
-  EXPECT_ERROR_MSG(Storage.AnnounceSystemProcedure("TRUE", TSLLongint::Create(false, 1)),
+  const auto One = MakeRef<TSLLongint>(1);
+  EXPECT_ERROR_MSG(Storage.AnnounceSystemProcedure("TRUE", One.Get()),
                    "TSLDictionary.AddObject: object with name 'TRUE' already exists");
   auto Dict = MakeRef<TSLDictionary>();
   Storage.AnnounceDictionary("Units", Dict.Get());
