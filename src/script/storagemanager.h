@@ -65,7 +65,11 @@ public:
   // name fails with the dictionary's already-exists message.
   void AnnounceSystemProcedure(const std::string& AName, TSLObject* AProc);
   TSLDictionary& GetSystemDict() { return *FSystemDict; }
+  // Script classes by name, seen by scripts as the namespace "Create". The
+  // interpreter adds AnnounceScriptClass, CreateContext and
+  // ImportIntoContext on top of these registries.
   TSLDictionary& GetScriptClassDict() { return *FScriptClassDict; }
+  bool ScriptClassExists(const std::string& AName) const;
 
   // The text notation in memory.
   TRef<TSLObject> DecodeStringToObject(const std::string& Str);
