@@ -52,6 +52,24 @@ TEST_F(SLCharFileTest, ReadsAcrossBufferBoundaries) {
   EXPECT_ERROR_MSG(F.Read(), "File not opened");
 }
 
+TEST_F(SLCharFileTest, BlockReadsMixWithByteReads) {
+  std::string Text;
+  for (int I = 0; I < 2500; ++I)
+    Text += static_cast<char>(I * 13 % 256);
+  WriteText(PathOf("b.bin"), Text);
+  TSLCharFile F;
+  F.AssignFile(PathOf("b.bin"));
+  F.Reset(TStreamAccess::saRead);
+  std::string Got;
+  char Block[700];
+  while (!F.Eof()) {
+    Got += F.Read();
+    Got.append(Block, F.ReadBuffer(Block, sizeof Block));
+  }
+  EXPECT_EQ(Got, Text);
+  EXPECT_EQ(F.ReadBuffer(Block, sizeof Block), 0u);
+}
+
 TEST_F(SLCharFileTest, SeekLimits) {
   WriteText(PathOf("s.txt"), "abcdef");
   TSLCharFile F;
