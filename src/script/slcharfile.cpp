@@ -182,10 +182,12 @@ void TSLCharFile::Close() {
     DiscardRewrite();
     throw;
   }
+  const std::string Folder = FolderOf(FCommitName);
   FTempName.clear();
   FCommitName.clear();
   CloseHandle();
-  SyncFolder(FolderOf(FCommitName));
+  // The rename itself is only durable once the folder is on disk too.
+  SyncFolder(Folder);
 }
 
 void TSLCharFile::DiscardRewrite() noexcept {

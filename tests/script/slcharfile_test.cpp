@@ -154,6 +154,21 @@ TEST_F(SLCharFileTest, RewriteFailuresKeepOldState) {
   EXPECT_EQ(Listing(), std::vector<std::string>{"sub"});
 }
 
+TEST_F(SLCharFileTest, FailedCommitDropsTheNewContent) {
+  // The target turns into a non-empty folder while the new text is written,
+  // so the final rename fails.
+  const auto Target = PathOf("c.txt");
+  TSLCharFile F;
+  F.AssignFile(Target);
+  F.Rewrite();
+  F.Write('x');
+  fs::create_directories(Dir / "c.txt" / "inner");
+  EXPECT_ERROR_MSG(F.Close(), "File couldn't be created");
+  EXPECT_FALSE(F.IsOpen());
+  EXPECT_TRUE(fs::is_directory(Dir / "c.txt" / "inner"));
+  EXPECT_EQ(Listing(), std::vector<std::string>{"c.txt"});
+}
+
 TEST_F(SLCharFileTest, BackPatchingWhileWriting) {
   const auto Target = PathOf("p.bin");
   TSLCharFile F;
