@@ -167,6 +167,21 @@ TEST_F(StorageManagerTest, BadFilesAndNames) {
   EXPECT_EQ(Storage.GetObject(PathOf("empty.txt"))->GetData(), nullptr);
 }
 
+TEST_F(StorageManagerTest, DebugFlagReachesTheDecoder) {
+  const auto Path = PathOf("key.txt");
+  WriteRaw(Path, "[D /a 1 b 2 ]");
+  const std::string Plain = "[key.txt, 1] Syntax error: executable key 'b' in dictionary ";
+  const std::string Located = Plain + "at line 1 and index 2";
+  TFileStoragePlugin Plugin(Storage);
+  EXPECT_ERROR_MSG(Storage.GetObject(Path), Plain);
+  EXPECT_ERROR_MSG(Plugin.GetObject(Path), Plain);
+  EXPECT_ERROR_MSG(Storage.GetObject(Path, TStreamAccess::saRead, true), Located);
+  Storage.SetDebug(true);
+  EXPECT_ERROR_MSG(Storage.GetObject(Path), Located);
+  EXPECT_ERROR_MSG(Plugin.GetObject(Path, TStreamAccess::saRead), Located);
+  EXPECT_ERROR_MSG(Plugin.GetObject(Path, TStreamAccess::saRead, false), Plain);
+}
+
 TEST_F(StorageManagerTest, CreateObjectFailures) {
   const auto Missing = PathOf("nofolder/x.txt");
   EXPECT_ERROR_MSG(Storage.CreateObject(Missing),
