@@ -70,6 +70,17 @@ TEST_F(SLCharFileTest, BlockReadsMixWithByteReads) {
   EXPECT_EQ(F.ReadBuffer(Block, sizeof Block), 0u);
 }
 
+TEST_F(SLCharFileTest, FileShrinkingUnderTheReader) {
+  WriteText(PathOf("s.txt"), std::string(3000, 'x'));
+  TSLCharFile F;
+  F.AssignFile(PathOf("s.txt"));
+  F.Reset(TStreamAccess::saRead);
+  fs::resize_file(PathOf("s.txt"), 10);
+  EXPECT_EQ(F.Read(), 'x');
+  F.Seek(2000);
+  EXPECT_ERROR_MSG(F.Read(), "TSLCharFile error: tried to read past the end of file");
+}
+
 TEST_F(SLCharFileTest, SeekLimits) {
   WriteText(PathOf("s.txt"), "abcdef");
   TSLCharFile F;
