@@ -2,7 +2,8 @@
 
 #include "script/error.h"
 #include "script/slobject.h"
-#include "script/slstack.h"
+#include "script/slinternalprocedure.h"
+#include "script/stackinterface.h"
 
 #include <array>
 #include <cstdint>
@@ -14,16 +15,7 @@ namespace strovia {
 class TSLContext;
 
 // The operand stack as the built-ins see it (index 0 = top).
-using TOperandStack = TSLStack;
-
-// Placeholder of the interpreter's base of built-in procedures until the
-// context lands; always executable.
-class TSLInternalProcedure : public TSLObject {
-  STROVIA_SL_CLASS(TSLInternalProcedure, TSLObject)
-public:
-  bool GetExecutable() const override { return true; }
-};
-
+using TOperandStack = TStackInterface;
 TOperandStack& OperandStackOf(TSLContext& Context);
 
 // An error a built-in reports itself: a script sees it as a script exception

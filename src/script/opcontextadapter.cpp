@@ -1,16 +1,25 @@
 #include "script/opbase.h"
 
+#include "script/slcontext.h"
+
 namespace strovia {
 
-// Bridges the built-ins to the interpreter's context.
-
-TOperandStack& OperandStackOf(TSLContext&) { RaiseError("no interpreter context available"); }
+TOperandStack& OperandStackOf(TSLContext& Context) { return Context.GetOperandStack(); }
 
 void TSLStackProcedure::Execute(TSLContext& Context) {
-  TOperandStack& Ops = OperandStackOf(Context);
-  Apply(Ops);
+  try {
+    Apply(OperandStackOf(Context));
+  } catch (const EScriptRaise& E) {
+    Context.RaiseStandardException(E.what());
+  }
 }
 
-void TSLPolymorphProcedure::Execute(TSLContext& Context) { Apply(OperandStackOf(Context), &Context); }
+void TSLPolymorphProcedure::Execute(TSLContext& Context) {
+  try {
+    Apply(OperandStackOf(Context), &Context);
+  } catch (const EScriptRaise& E) {
+    Context.RaiseStandardException(E.what());
+  }
+}
 
 } // namespace strovia

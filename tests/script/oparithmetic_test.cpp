@@ -37,12 +37,12 @@ TEST_F(OperatorTest, MixedArithmeticPicksItsVariantByTheTop) {
 
 TEST_F(OperatorTest, AddAppendsToTheArrayBelow) {
   TSLAddProcedure Add;
-  TRef<TSLStack> Ops = StackOf("[A 1] 'x'");
-  TRef<TSLObject> Arr(Ops->GetObjAtIndex(1));
-  Add.Apply(*Ops);
-  EXPECT_EQ(Ops->GetCount(), 0);
-  Ops->Push(Arr.Get());
-  EXPECT_EQ(TextOf(*Ops), "[A 1 'x' ]");
+  TContextStackInterface Ops = StackOf("[A 1] 'x'");
+  TRef<TSLObject> Arr(Ops.GetObjAtIndex(1));
+  Add.Apply(Ops);
+  EXPECT_EQ(Ops.GetCount(), 0);
+  Ops.Push(Arr.Get());
+  EXPECT_EQ(TextOf(Ops), "[A 1 'x' ]");
 }
 
 TEST_F(OperatorTest, ArithmeticErrors) {

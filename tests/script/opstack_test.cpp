@@ -36,14 +36,14 @@ TEST_F(OperatorTest, StackBuiltinErrors) {
 
 TEST_F(OperatorTest, DupOfAnArrayIsASeparateDeepCopy) {
   TSLDupProcedure Dup;
-  TRef<TSLStack> Ops = StackOf("[A 1 [A 2]]");
-  Dup.Apply(*Ops);
-  auto* Copy = CheckedCast<TSLArray>(Ops->GetObjAtIndex(0));
-  auto* Original = CheckedCast<TSLArray>(Ops->GetObjAtIndex(1));
+  TContextStackInterface Ops = StackOf("[A 1 [A 2]]");
+  Dup.Apply(Ops);
+  auto* Copy = CheckedCast<TSLArray>(Ops.GetObjAtIndex(0));
+  auto* Original = CheckedCast<TSLArray>(Ops.GetObjAtIndex(1));
   ASSERT_NE(Copy, Original);
   Copy->SetIntAtIndex(0, 99);
   CheckedCast<TSLArray>(Copy->GetObjAtIndex(1))->SetIntAtIndex(0, 77);
-  EXPECT_EQ(TextOf(*Ops), "[A 1 [A 2 ] ] [A 99 [A 77 ] ]");
+  EXPECT_EQ(TextOf(Ops), "[A 1 [A 2 ] ] [A 99 [A 77 ] ]");
 }
 
 } // namespace

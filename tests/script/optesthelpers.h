@@ -4,6 +4,7 @@
 // (deepest operand first) and a table runner for (input, built-in, result)
 // cases.
 
+#include "script/contextstackinterface.h"
 #include "script/opbase.h"
 #include "script/refobjmanager.h"
 #include "script/slarray.h"
@@ -34,16 +35,16 @@ protected:
 
   // A fresh operand stack holding the objects written in Text, the first
   // one deepest.
-  TRef<TSLStack> StackOf(const std::string& Text) {
-    TRef<TSLStack> Ops = MakeRef<TSLStack>();
+  TContextStackInterface StackOf(const std::string& Text) {
+    TContextStackInterface Ops(MakeRef<TSLStack>().Get(), 1000, "operand stack overflow");
     const TRef<TSLObject> Decoded = Storage.DecodeStringToObject("[A " + Text + "]");
     auto* Items = CheckedCast<TSLArray>(Decoded.Get());
-    for (int I = 0; I < Items->GetCount(); ++I) Ops->Push(Items->GetObjAtIndex(I));
+    for (int I = 0; I < Items->GetCount(); ++I) Ops.Push(Items->GetObjAtIndex(I));
     return Ops;
   }
 
   // The stack in the same notation, deepest first, one blank between items.
-  std::string TextOf(TSLStack& Ops) {
+  std::string TextOf(TStackInterface& Ops) {
     std::string Text;
     for (int I = Ops.GetCount() - 1; I >= 0; --I) {
       if (!Text.empty()) Text += ' ';
@@ -54,9 +55,9 @@ protected:
 
   template <class TProc>
   std::string Run(TProc& Proc, const std::string& Input) {
-    TRef<TSLStack> Ops = StackOf(Input);
-    Apply(Proc, *Ops);
-    return TextOf(*Ops);
+    TContextStackInterface Ops = StackOf(Input);
+    Apply(Proc, Ops);
+    return TextOf(Ops);
   }
 
   template <class TProc>
@@ -82,8 +83,8 @@ protected:
   TStorageManager Storage;
 
 private:
-  static void Apply(TSLStackProcedure& Proc, TSLStack& Ops) { Proc.Apply(Ops); }
-  static void Apply(TSLPolymorphProcedure& Proc, TSLStack& Ops) { Proc.Apply(Ops); }
+  static void Apply(TSLStackProcedure& Proc, TStackInterface& Ops) { Proc.Apply(Ops); }
+  static void Apply(TSLPolymorphProcedure& Proc, TStackInterface& Ops) { Proc.Apply(Ops); }
 
   static std::string Trimmed(std::string Text) {
     while (!Text.empty() && (Text.back() == '\n' || Text.back() == '\r' || Text.back() == ' ')) Text.pop_back();
