@@ -1,0 +1,25 @@
+#include "script/opbase.h"
+
+#include "script/slcontext.h"
+
+namespace strovia {
+
+TOperandStack& OperandStackOf(TSLContext& Context) { return Context.GetOperandStack(); }
+
+void TSLStackProcedure::Execute(TSLContext& Context) {
+  try {
+    Apply(OperandStackOf(Context));
+  } catch (const EScriptRaise& E) {
+    Context.RaiseStandardException(E.what());
+  }
+}
+
+void TSLPolymorphProcedure::Execute(TSLContext& Context) {
+  try {
+    Apply(OperandStackOf(Context), &Context);
+  } catch (const EScriptRaise& E) {
+    Context.RaiseStandardException(E.what());
+  }
+}
+
+} // namespace strovia
