@@ -4,11 +4,15 @@
 
 namespace strovia {
 
-TContextStackInterface::TContextStackInterface(TSLStack* Stack, int MaxCount, std::string OverflowMessage)
-    : FStack(Stack), FMaxCount(MaxCount), FOverflowMessage(std::move(OverflowMessage)) {}
+TContextStackInterface::TContextStackInterface(TSLStack* Stack, int MaxCount, std::string StackName, std::string What)
+    : FStack(Stack), FMaxCount(MaxCount), FStackName(std::move(StackName)), FWhat(std::move(What)) {}
+
+std::string TContextStackInterface::GetOverflowMessage() const {
+  return FStackName + " overflow: more than " + std::to_string(FMaxCount) + " " + FWhat;
+}
 
 void TContextStackInterface::CheckRoom() const {
-  if (FStack->GetCount() >= FMaxCount) RaiseError(FOverflowMessage);
+  if (FStack->GetCount() >= FMaxCount) RaiseError(GetOverflowMessage());
 }
 
 void TContextStackInterface::AddObject(TSLObject* Obj) {

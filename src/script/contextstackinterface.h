@@ -8,11 +8,11 @@
 namespace strovia {
 
 // A context's stack over a TSLStack, which it retains. Growth beyond
-// MaxCount fails with OverflowMessage, so that a runaway script ends with a
-// clear error instead of exhausting memory.
+// MaxCount fails with "<StackName> overflow: more than <MaxCount> <What>", so
+// that a runaway script ends with a clear error instead of exhausting memory.
 class TContextStackInterface : public TStackInterface {
 public:
-  TContextStackInterface(TSLStack* Stack, int MaxCount, std::string OverflowMessage);
+  TContextStackInterface(TSLStack* Stack, int MaxCount, std::string StackName, std::string What);
 
   TSLObject* GetObjAtIndex(int Index) const override { return FStack->GetObjAtIndex(Index); }
   void SetObjAtIndex(int Index, TSLObject* Obj) override { FStack->SetObjAtIndex(Index, Obj); }
@@ -28,13 +28,15 @@ public:
   TSLStack& GetStack() const { return *FStack; }
   int GetMaxCount() const { return FMaxCount; }
   void SetMaxCount(int MaxCount) { FMaxCount = MaxCount; }
+  std::string GetOverflowMessage() const;
 
 private:
   void CheckRoom() const;
 
   TRef<TSLStack> FStack;
   int FMaxCount;
-  std::string FOverflowMessage;
+  std::string FStackName;
+  std::string FWhat;
 };
 
 } // namespace strovia

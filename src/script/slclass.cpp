@@ -48,14 +48,18 @@ void TSLClass::InitWithClass(std::shared_ptr<TScriptClass> AScriptClass, TContex
   for (int Id = 0;; ++Id) {
     const std::string Name = FScriptClass->GetMethodName(Id);
     if (Name.empty()) break;
-    AddObject(Name, MakeRef<TSLScrObjMethod>(this, Id).Get());
+    auto Method = MakeRef<TSLScrObjMethod>(this, Id);
+    Method->SetName(Name);
+    AddObject(Name, Method.Get());
   }
 }
 
 void TSLClass::AddMethod(const TSLClassMethod::TMethodHandler& Method, const std::string& Name) {
   if (NameExists(Name))
     RaiseError(std::string(ClassName()) + ".AddMethod: name '" + Name + "' is alreay in use");
-  AddObject(Name, MakeRef<TSLClassMethod>(this, Method).Get());
+  auto ClassMethod = MakeRef<TSLClassMethod>(this, Method);
+  ClassMethod->SetName(Name);
+  AddObject(Name, ClassMethod.Get());
 }
 
 } // namespace strovia

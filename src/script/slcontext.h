@@ -6,15 +6,18 @@
 // (slinternalprocedure.h) overriding Execute(TSLContext&). It is entered in
 // the system dictionary with TStorageManager::AnnounceSystemProcedure(Name,
 // Proc) (give it its name with SetName first, so that it writes out as that
-// name). The operator set announces all of its built-ins from one function
-// that the storage manager's constructor calls; every context created by the
-// storage manager sees that dictionary as the bottom namespace "System".
+// name). The operator set announces all of its built-ins from one function,
+// void AnnounceSystemProcedures(TStorageManager& Storage), which the storage
+// manager's constructor calls; every context created by the storage manager
+// sees that dictionary as the bottom namespace "System".
 //
 // Operands: index 0 is the top. Peek(Index) reads without popping and fails
 // with the stack's index error when the operand is missing; the typed Pop…
 // helpers check the kind first and fail with the type-mismatch error
 // (RaiseTypeMismatch) before removing anything. Push the results with
-// PushObject or the typed Push… helpers.
+// PushObject or the typed Push… helpers. GetOperandStackObj() is the
+// TSLStack itself, for code that works on a bare stack; the operand limit
+// is then checked after the built-in returns.
 //
 // Errors: throw the system error with the exact message (RaiseError(Text)).
 // The interpreter turns it into a script exception carrying Text under "Msg"
@@ -47,6 +50,7 @@ namespace strovia {
 class TScriptTaskInterface;
 class TSLArray;
 class TSLDictionary;
+class TSLStack;
 class TSLTokenizer;
 class TStorageManager;
 
@@ -60,6 +64,7 @@ public:
   using TContextNotify = std::function<void(TSLContext& Context)>;
 
   virtual TStackInterface& GetOperandStack() = 0;
+  virtual TSLStack& GetOperandStackObj() = 0;
   virtual TStackInterface& GetExecutionStack() = 0;
   virtual TStackInterface& GetDictStack() = 0;
   virtual TContextInterface& GetContextInterface() = 0;

@@ -19,22 +19,15 @@ TSLObject* EntryOf(TSLDictionary& Dict, const std::string& Name) {
   return Index < 0 ? nullptr : Dict.GetObjAtIndex(Index);
 }
 
-std::string LimitMessage(const char* Stack, int Limit, const char* What) {
-  return std::string(Stack) + " overflow: more than " + std::to_string(Limit) + " " + What;
-}
-
 } // namespace
 
 TSLContextImplementation::TSLContextImplementation(TSLDictionary& SystemDict, TSLDictionary& ScriptClassDict,
                                                    TStorageManager* Storage)
     : FOperandStack(MakeRef<TSLStack>()), FExecutionStack(MakeRef<TSLStack>()), FDictStack(MakeRef<TSLStack>()),
-      FOperandStackInterface(FOperandStack.Get(), kDefaultMaxOperands,
-                             LimitMessage("operand stack", kDefaultMaxOperands, "objects")),
-      FExecutionStackInterface(FExecutionStack.Get(), kDefaultMaxExecutionDepth,
-                               LimitMessage("execution stack", kDefaultMaxExecutionDepth,
-                                            "nested blocks, loops and procedure calls")),
-      FDictStackInterface(FDictStack.Get(), kDefaultMaxDictDepth,
-                          LimitMessage("dictionary stack", kDefaultMaxDictDepth, "dictionaries")),
+      FOperandStackInterface(FOperandStack.Get(), kDefaultMaxOperands, "operand stack", "objects"),
+      FExecutionStackInterface(FExecutionStack.Get(), kDefaultMaxExecutionDepth, "execution stack",
+                               "nested blocks, loops and procedure calls"),
+      FDictStackInterface(FDictStack.Get(), kDefaultMaxDictDepth, "dictionary stack", "dictionaries"),
       FContextInterface(*this), FNameSpaceDict(MakeRef<TSLDictionary>()), FStorage(Storage) {
   AddNamedDict("System", &SystemDict);
   AddNamedDict("Create", &ScriptClassDict);
@@ -177,6 +170,9 @@ void TSLContextImplementation::ExecuteCurrentToken() {
     } else if (dynamic_cast<TSLInternalProcedure*>(Token.Get()) != nullptr && Token->GetExecutable()) {
       Token->Execute(*this);
     }
+    // Built-ins may push on the bare stack; the limit still holds.
+    if (FOperandStack->GetCount() > FOperandStackInterface.GetMaxCount())
+      RaiseError(FOperandStackInterface.GetOverflowMessage());
   } catch (const EStroviaError& E) {
     if (FExceptionMapped) throw;
     FExceptionMapped = true;

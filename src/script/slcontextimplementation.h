@@ -28,6 +28,7 @@ public:
   ~TSLContextImplementation() override;
 
   TStackInterface& GetOperandStack() override { return FOperandStackInterface; }
+  TSLStack& GetOperandStackObj() override { return *FOperandStack; }
   TStackInterface& GetExecutionStack() override { return FExecutionStackInterface; }
   TStackInterface& GetDictStack() override { return FDictStackInterface; }
   TContextInterface& GetContextInterface() override { return FContextInterface; }
