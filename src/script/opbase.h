@@ -35,6 +35,15 @@ public:
   virtual void Apply(TOperandStack& Ops) = 0;
 };
 
+// A built-in that works with the whole context (dictionaries, control flow,
+// storage).
+class TSLContextProcedure : public TSLInternalProcedure {
+  STROVIA_SL_CLASS(TSLContextProcedure, TSLInternalProcedure)
+public:
+  void Execute(TSLContext& Context) override;
+  virtual void Run(TSLContext& Context) = 0;
+};
+
 // A built-in that dispatches on the class of one operand: the first entry,
 // in registration order, whose class the operand at its index belongs to
 // (derived classes included) runs its handler.
@@ -97,6 +106,15 @@ void PushObject(TOperandStack& Ops, const TRef<TSLObject>& Obj);
     STROVIA_SL_CLASS(Class, TSLStackProcedure)             \
   public:                                                  \
     void Apply(TOperandStack& Ops) override;                    \
+  };
+
+// Declares a built-in on the whole context; Run is defined in the family's
+// source file.
+#define STROVIA_CONTEXT_PROCEDURE(Class)                   \
+  class Class : public TSLContextProcedure {               \
+    STROVIA_SL_CLASS(Class, TSLContextProcedure)           \
+  public:                                                  \
+    void Run(TSLContext& Context) override;                \
   };
 
 // Declares a dispatching built-in; RegisterProcedures is defined in the

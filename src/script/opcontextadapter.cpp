@@ -14,6 +14,14 @@ void TSLStackProcedure::Execute(TSLContext& Context) {
   }
 }
 
+void TSLContextProcedure::Execute(TSLContext& Context) {
+  try {
+    Run(Context);
+  } catch (const EScriptRaise& E) {
+    Context.RaiseStandardException(E.what());
+  }
+}
+
 void TSLPolymorphProcedure::Execute(TSLContext& Context) {
   try {
     Apply(OperandStackOf(Context), &Context);
