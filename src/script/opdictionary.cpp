@@ -25,7 +25,7 @@ int CountOperand(TOperandStack& Ops, int Index) {
 // pair deepest); nothing is popped.
 void AddPairs(TOperandStack& Ops, int Count, int Below, TSLNamedCollection& Target) {
   for (int Pair = 0; Pair < Count; ++Pair) {
-    const int ValueIndex = Below + 2 * (Count - Pair) - 1;
+    const int ValueIndex = Below + 2 * (Count - Pair) - 2;
     const std::string& Name = NameOperand(Ops, ValueIndex + 1);
     Target.SetObjWithName(Name, Ops.GetObjAtIndex(ValueIndex));
   }

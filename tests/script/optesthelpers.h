@@ -36,7 +36,7 @@ protected:
   // A fresh operand stack holding the objects written in Text, the first
   // one deepest.
   TContextStackInterface StackOf(const std::string& Text) {
-    TContextStackInterface Ops(MakeRef<TSLStack>().Get(), 1000, "operand stack overflow");
+    TContextStackInterface Ops(MakeRef<TSLStack>().Get(), 1000, "operand stack", "objects");
     const TRef<TSLObject> Decoded = Storage.DecodeStringToObject("[A " + Text + "]");
     auto* Items = CheckedCast<TSLArray>(Decoded.Get());
     for (int I = 0; I < Items->GetCount(); ++I) Ops.Push(Items->GetObjAtIndex(I));
