@@ -258,9 +258,6 @@ TEST_F(TContextTest, ScriptClassObjectsAreCreatedThroughCreate) {
   {
     TRef<TSLContext> Created(Storage.CreateContext(false));
     TRef<TSLArray> Block = Parse("[B Create:Counter begin inc inc value end Counter ]");
-    // The fixture's built-ins are not in the storage manager's dictionary.
-    Storage.AnnounceSystemProcedure("begin", SystemDict->GetObjWithName("begin"));
-    Storage.AnnounceSystemProcedure("end", SystemDict->GetObjWithName("end"));
     Created->PushBlock(Block.Get());
     EXPECT_TRUE(Storage.GetInterpreter().Run(*Created));
     ASSERT_EQ(Created->OperandCount(), 2);
