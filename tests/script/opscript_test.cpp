@@ -4,6 +4,7 @@
 #include "script/refobjmanager.h"
 #include "script/slarray.h"
 #include "script/slcontext.h"
+#include "script/sldictionary.h"
 #include "script/slinterpreter.h"
 #include "script/storagemanager.h"
 #include "storagetestfolder.h"
@@ -109,6 +110,17 @@ TEST_F(OperatorScriptTest, DictionariesAndNamespaces) {
                 {"/x [B 1 2 add ] def /x exec", "3"},
                 {"/f [P [A /a /b ] /r a b sub def 99 [A /r ] ] def 10 3 f", "7"},
                 {"/f [P [A /a ] /r a def exitproc /r 0 def [A /r ] ] def 5 f", "5"}});
+}
+
+TEST_F(OperatorScriptTest, ImportsAnnouncedAndStoredDictionaries) {
+  TRef<TSLDictionary> Lib = MakeRef<TSLDictionary>();
+  Lib->SetIntWithName("x", 11);
+  Storage.AnnounceDictionary("Lib", Lib.Get());
+  WriteRaw(PathOf("tools.stx"), "[D /twice [P [A /v ] /r v 2 mul def [A /r ] ] ]");
+  CheckScripts({{"'Lib' import Lib:x 'Lib' nknown", "11 #1"},
+                {"'" + PathOf("tools") + "' import 4 tools:twice", "8"},
+                {"[B 'nothing' import ] [B /Msg get ] tryexcept",
+                 "'TStorageManager.ImportIntoContext: No storage object with name:nothing found'"}});
 }
 
 TEST_F(OperatorScriptTest, ExceptionsAreCaughtWithTheirTexts) {
