@@ -2,7 +2,11 @@
 
 #include "script/error.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -116,15 +120,23 @@ void TSLCharFile::Rewrite() {
   DiscardRewrite();
   if (FFileName.empty())
     RaiseError("File couldn't be created");
+  // A symbolic link stays a link: the file it points to is what gets replaced.
+  std::string Target = FFileName;
+  struct stat Link {};
+  if (::lstat(FFileName.c_str(), &Link) == 0 && S_ISLNK(Link.st_mode)) {
+    char Resolved[PATH_MAX];
+    if (::realpath(FFileName.c_str(), Resolved) != nullptr)
+      Target = Resolved;
+  }
   struct stat Old {};
-  const bool HasOld = ::stat(FFileName.c_str(), &Old) == 0;
+  const bool HasOld = ::stat(Target.c_str(), &Old) == 0;
   if (HasOld && S_ISDIR(Old.st_mode))
     RaiseError("File couldn't be created");
 
   std::string Temp;
   int Fd = -1;
   for (int Attempt = 0; Attempt < 16 && Fd < 0; ++Attempt) {
-    Temp = TempNameBeside(FFileName);
+    Temp = TempNameBeside(Target);
     Fd = ::open(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (Fd < 0 && errno != EEXIST && errno != EINTR)
       break;
@@ -136,6 +148,7 @@ void TSLCharFile::Rewrite() {
 
   FFileHandle = Fd;
   FTempName = Temp;
+  FCommitName = Target;
   FFileIsOpen = true;
   FAccess = TStreamAccess::saWrite;
   ResetPositions();
@@ -163,15 +176,18 @@ void TSLCharFile::Close() {
     FFileHandle = -1;
     if (::close(Fd) != 0)
       RaiseError("Disk full while writing to file");
-    if (::rename(FTempName.c_str(), FFileName.c_str()) != 0)
+    if (::rename(FTempName.c_str(), FCommitName.c_str()) != 0)
       RaiseError("File couldn't be created");
   } catch (...) {
     DiscardRewrite();
     throw;
   }
+  const std::string Folder = FolderOf(FCommitName);
   FTempName.clear();
+  FCommitName.clear();
   CloseHandle();
-  SyncFolder(FolderOf(FFileName));
+  // The rename itself is only durable once the folder is on disk too.
+  SyncFolder(Folder);
 }
 
 void TSLCharFile::DiscardRewrite() noexcept {
@@ -181,6 +197,7 @@ void TSLCharFile::DiscardRewrite() noexcept {
   if (!FTempName.empty())
     ::unlink(FTempName.c_str());
   FTempName.clear();
+  FCommitName.clear();
   FFileIsOpen = false;
   ResetPositions();
 }
@@ -201,30 +218,53 @@ void TSLCharFile::FlushWrites() {
   FWriteBuf.clear();
 }
 
+void TSLCharFile::FillReadBuffer() {
+  if (!FWriteBuf.empty())
+    FlushWrites();
+  ssize_t N;
+  do {
+    N = ::pread(FFileHandle, FFileBuf.data(), FFileBuf.size(), static_cast<off_t>(FActFilePos));
+  } while (N < 0 && errno == EINTR);
+  if (N <= 0)
+    RaiseError(std::string(ClassName()) + " error: tried to read past the end of file");
+  FBufStart = FActFilePos;
+  FBufSize = static_cast<std::size_t>(N);
+  FBufPos = 0;
+}
+
 char TSLCharFile::Read() {
   if (!FFileIsOpen)
     RaiseError("File not opened");
   if (FAtEof)
     RaiseError("Try to read past the end of the file");
-  if (!FWriteBuf.empty())
-    FlushWrites();
-  if (FBufPos >= FBufSize) {
-    ssize_t N;
-    do {
-      N = ::pread(FFileHandle, FFileBuf.data(), FFileBuf.size(), static_cast<off_t>(FActFilePos));
-    } while (N < 0 && errno == EINTR);
-    if (N <= 0)
-      RaiseError(std::string(ClassName()) + " error: tried to read past the end of file");
-    FBufStart = FActFilePos;
-    FBufSize = static_cast<std::size_t>(N);
-    FBufPos = 0;
-  }
+  if (FBufPos >= FBufSize)
+    FillReadBuffer();
   if (FBufStart + static_cast<int64_t>(FBufPos) != FActFilePos)
     RaiseError("Internal error");
   const auto Ch = static_cast<char>(FFileBuf[FBufPos++]);
   ++FActFilePos;
   FAtEof = FActFilePos >= FCachedFileSize;
   return Ch;
+}
+
+std::size_t TSLCharFile::ReadBuffer(char* Dest, std::size_t Max) {
+  if (!FFileIsOpen)
+    RaiseError("File not opened");
+  std::size_t Count = 0;
+  while (Count < Max && !FAtEof) {
+    if (FBufPos >= FBufSize)
+      FillReadBuffer();
+    if (FBufStart + static_cast<int64_t>(FBufPos) != FActFilePos)
+      RaiseError("Internal error");
+    const auto Left = static_cast<std::size_t>(FCachedFileSize - FActFilePos);
+    const std::size_t Take = std::min({Max - Count, FBufSize - FBufPos, Left});
+    std::memcpy(Dest + Count, FFileBuf.data() + FBufPos, Take);
+    FBufPos += Take;
+    Count += Take;
+    FActFilePos += static_cast<int64_t>(Take);
+    FAtEof = FActFilePos >= FCachedFileSize;
+  }
+  return Count;
 }
 
 void TSLCharFile::Write(char Ch) { TSLCharFile::WriteBuffer(&Ch, 1); }

@@ -27,6 +27,7 @@ public:
   void InsObjAtIndex(int Index, TSLObject* Obj) override;
 
   using TSLCollection::AddObject;
+  using TSLCollection::InsertObject;
   using TSLCollection::RemoveObject;
   // Fails when the name exists already.
   void AddObject(const std::string& AName, TSLObject* Obj);
@@ -34,7 +35,6 @@ public:
   void InsertObject(const std::string& AName, TSLObject* Obj) { AddObject(AName, Obj); }
   // Fails when the name does not exist.
   void RemoveObject(const std::string& AName);
-  void RemoveObject(const char* AName) { RemoveObject(std::string(AName)); }
 
   std::string GetStrWithName(const std::string& Name) const;
   int64_t GetIntWithName(const std::string& Name) const;

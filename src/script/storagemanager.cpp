@@ -123,6 +123,10 @@ void TStorageManager::AnnounceSystemProcedure(const std::string& AName, TSLObjec
   FSystemDict->AddObject(AName, AProc);
 }
 
+bool TStorageManager::ScriptClassExists(const std::string& AName) const {
+  return FScriptClassDict->NameExists(AName);
+}
+
 TRef<TSLObject> TStorageManager::DecodeStringToObject(const std::string& Str) {
   FStringStream->SetBuffer(Str);
   FLookaheadStream->SetCharStream(FStringStream.Get());

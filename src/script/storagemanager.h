@@ -70,7 +70,11 @@ public:
   // name fails with the dictionary's already-exists message.
   void AnnounceSystemProcedure(const std::string& AName, TSLObject* AProc);
   TSLDictionary& GetSystemDict() { return *FSystemDict; }
+  // Script classes by name, seen by scripts as the namespace "Create". The
+  // interpreter adds AnnounceScriptClass, CreateContext and
+  // ImportIntoContext on top of these registries.
   TSLDictionary& GetScriptClassDict() { return *FScriptClassDict; }
+  bool ScriptClassExists(const std::string& AName) const;
 
   // Script classes become factories of the namespace "Create". Fails with
   // "TStorageManager.AnnounceScriptClass: class with name '%s' already
