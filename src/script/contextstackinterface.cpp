@@ -7,7 +7,11 @@ namespace strovia {
 TContextStackInterface::TContextStackInterface(TSLStack* Stack, int MaxCount, std::string StackName, std::string What)
     : FStack(Stack), FMaxCount(MaxCount), FStackName(std::move(StackName)), FWhat(std::move(What)) {}
 
+TContextStackInterface::TContextStackInterface(TSLStack* Stack, int MaxCount, std::string OverflowMessage)
+    : FStack(Stack), FMaxCount(MaxCount), FStackName(std::move(OverflowMessage)), FFixedMessage(true) {}
+
 std::string TContextStackInterface::GetOverflowMessage() const {
+  if (FFixedMessage) return FStackName;
   return FStackName + " overflow: more than " + std::to_string(FMaxCount) + " " + FWhat;
 }
 

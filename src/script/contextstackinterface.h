@@ -13,6 +13,8 @@ namespace strovia {
 class TContextStackInterface : public TStackInterface {
 public:
   TContextStackInterface(TSLStack* Stack, int MaxCount, std::string StackName, std::string What);
+  // Growth beyond MaxCount fails with exactly OverflowMessage.
+  TContextStackInterface(TSLStack* Stack, int MaxCount, std::string OverflowMessage);
 
   TSLObject* GetObjAtIndex(int Index) const override { return FStack->GetObjAtIndex(Index); }
   void SetObjAtIndex(int Index, TSLObject* Obj) override { FStack->SetObjAtIndex(Index, Obj); }
@@ -37,6 +39,7 @@ private:
   int FMaxCount;
   std::string FStackName;
   std::string FWhat;
+  bool FFixedMessage = false;
 };
 
 } // namespace strovia

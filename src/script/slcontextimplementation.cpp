@@ -15,6 +15,8 @@ namespace strovia {
 namespace {
 
 TSLObject* EntryOf(TSLDictionary& Dict, const std::string& Name) {
+  // Deep recursion leaves many empty local dictionaries on the stack.
+  if (Dict.GetCount() == 0) return nullptr;
   const int Index = Dict.IndexOfName(Name);
   return Index < 0 ? nullptr : Dict.GetObjAtIndex(Index);
 }

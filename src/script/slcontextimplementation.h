@@ -17,9 +17,11 @@ class TSLContextImplementation : public TSLContext {
   STROVIA_SL_CLASS(TSLContextImplementation, TSLContext)
 public:
   // Default depth limits; a runaway script stops with the overflow message.
+  // Names are looked up through every dictionary of the stack, so the
+  // depth limits also bound the cost of a lookup in deep recursion.
   static constexpr int kDefaultMaxOperands = 1000000;
-  static constexpr int kDefaultMaxExecutionDepth = 100000;
-  static constexpr int kDefaultMaxDictDepth = 100000;
+  static constexpr int kDefaultMaxExecutionDepth = 10000;
+  static constexpr int kDefaultMaxDictDepth = 10000;
 
   // The dictionary stack starts with "System", "Create" and a new empty
   // "Global", each also entered as a namespace. Storage may be null.
