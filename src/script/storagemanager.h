@@ -80,7 +80,6 @@ public:
   // "TStorageManager.AnnounceScriptClass: class with name '%s' already
   // announced".
   void AnnounceScriptClass(const std::string& AName, std::shared_ptr<TScriptClass> AClass, int AVersion);
-  bool ScriptClassExists(const std::string& AName) const;
   // Replaces an earlier factory.
   void AnnounceScriptTaskFactory(std::shared_ptr<TScriptTaskFactoryInterface> ScrTskFactory);
   // A new task owned by the caller; fails without a factory.

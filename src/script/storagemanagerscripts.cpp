@@ -19,8 +19,6 @@ void TStorageManager::AnnounceScriptClass(const std::string& AName, std::shared_
   FScriptClassDict->AddObject(AName, MakeRef<TSLScriptClassFactory>(std::move(AClass), AVersion, AName).Get());
 }
 
-bool TStorageManager::ScriptClassExists(const std::string& AName) const { return FScriptClassDict->NameExists(AName); }
-
 void TStorageManager::AnnounceScriptTaskFactory(std::shared_ptr<TScriptTaskFactoryInterface> ScrTskFactory) {
   FScriptTaskFactory = std::move(ScrTskFactory);
 }
