@@ -6,6 +6,7 @@
 #include "script/sllongint.h"
 #include "script/slstring.h"
 
+#include <cmath>
 #include <limits>
 
 namespace strovia {
@@ -73,12 +74,6 @@ void PushBoolean(TOperandStack& Ops, bool Value) { Ops.Push(MakeRef<TSLBoolean>(
 void PushName(TOperandStack& Ops, const std::string& Name) { Ops.Push(MakeRef<TSLIdent>(Name, false).Get()); }
 
 void PushObject(TOperandStack& Ops, const TRef<TSLObject>& Obj) { Ops.Push(Obj.Get()); }
-
-} // namespace strovia
-
-#include <cmath>
-
-namespace strovia {
 
 double CheckedFloat(double Result, double A, double B) {
   if (std::isnan(Result) && !std::isnan(A) && !std::isnan(B)) RaiseError("Invalid floating point operation");

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "script/error.h"
-#include "script/slobject.h"
 #include "script/slinternalprocedure.h"
+#include "script/slobject.h"
 #include "script/stackinterface.h"
 
 #include <array>
@@ -125,10 +125,6 @@ void PushObject(TOperandStack& Ops, const TRef<TSLObject>& Obj);
   protected:                                               \
     void RegisterProcedures() override;                    \
   };
-
-} // namespace strovia
-
-namespace strovia {
 
 // Floating-point results as the platform's checked arithmetic reports them:
 // a NaN out of non-NaN operands fails with "Invalid floating point

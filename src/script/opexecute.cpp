@@ -2,6 +2,10 @@
 
 #include "script/slcontext.h"
 
+// The built-ins as the interpreter runs them. An error a built-in reports
+// itself leaves through "raisese"; every other error is turned into a script
+// exception by the interpreter.
+
 namespace strovia {
 
 TOperandStack& OperandStackOf(TSLContext& Context) { return Context.GetOperandStack(); }
