@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace strovia {
+
+// Currency of the energy-cost comparison and the cost factors the user keeps
+// per currency. They live beside the unit system because the measurement
+// settings edit them together with the units and both go to the application
+// settings file.
+enum class TCurrency { currencyEUR, currencyUSD };
+
+enum class TCostFactor { cfElectricalEnergy, cfCompressedAir };
+
+// One cost value per currency, indexed by TCurrency.
+using TEnergyCosts = std::array<double, 2>;
+
+inline constexpr std::size_t CurrencyCount = 2;
+
+inline std::size_t CurrencyIndex(TCurrency ACurrency) {
+  return static_cast<std::size_t>(ACurrency);
+}
+
+// "EUR" or "USD".
+std::string CurrencyToIdent(TCurrency ACurrency);
+// Exact, case-sensitive; anything else fails with "Currency identifier: %s".
+TCurrency IdentToCurrency(std::string_view AIdent);
+
+} // namespace strovia
