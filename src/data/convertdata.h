@@ -13,8 +13,8 @@ class TConvertDataFactory;
 class TConvertData {
 public:
   // Standard: 0 no standard, 1 metric standard, 2 English standard, 3 both.
-  TConvertData(TConvertDataFactory* AOwner, std::string ACaption, double AFactor,
-               double AOffset, int AStandard, int APrecisionOffset);
+  TConvertData(TConvertDataFactory* AOwner, std::string ACaption, double AFactor, double AOffset,
+               int AStandard, int APrecisionOffset);
 
   const std::string& GetCaption() const { return FCaption; }
   double GetFactor() const { return FFactor; }

@@ -65,9 +65,9 @@ char LowerAscii(char C) {
 }
 
 bool SameTextIgnoringCase(std::string_view A, std::string_view B) {
-  return A.size() == B.size() &&
-         std::equal(A.begin(), A.end(), B.begin(),
-                    [](char X, char Y) { return LowerAscii(X) == LowerAscii(Y); });
+  return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char X, char Y) {
+           return LowerAscii(X) == LowerAscii(Y);
+         });
 }
 
 } // namespace
@@ -83,8 +83,8 @@ TConvertDataFactory::TConvertDataFactory() {
   }
 }
 
-void TConvertDataFactory::AddUnit(int AUnitId, const char* ACaption, double AFactor,
-                                  int AStandard, int APrecisionOffset, double AOffset) {
+void TConvertDataFactory::AddUnit(int AUnitId, const char* ACaption, double AFactor, int AStandard,
+                                  int APrecisionOffset, double AOffset) {
   FConvList[static_cast<std::size_t>(AUnitId)].emplace_back(this, ACaption, AFactor, AOffset,
                                                             AStandard, APrecisionOffset);
 }

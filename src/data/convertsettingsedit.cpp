@@ -6,8 +6,7 @@
 
 namespace strovia {
 
-TConvertSettingsEdit::TConvertSettingsEdit(const TConvertDataFactory& AFactory,
-                                           TCurrency ACurrency,
+TConvertSettingsEdit::TConvertSettingsEdit(const TConvertDataFactory& AFactory, TCurrency ACurrency,
                                            const TEnergyCosts& AElectricalEnergyCosts,
                                            const TEnergyCosts& ACompressedAirCosts)
     : FFactory(AFactory), FMetricSelected(AFactory.GetMetricSelected() != 0),
@@ -55,13 +54,11 @@ void TConvertSettingsEdit::SelectSystem(bool AMetric) {
 }
 
 const TEnergyCosts& TConvertSettingsEdit::GetCosts(TCostFactor AFactor) const {
-  return AFactor == TCostFactor::cfElectricalEnergy ? FElectricalEnergyCosts
-                                                    : FCompressedAirCosts;
+  return AFactor == TCostFactor::cfElectricalEnergy ? FElectricalEnergyCosts : FCompressedAirCosts;
 }
 
 TEnergyCosts& TConvertSettingsEdit::CostsOf(TCostFactor AFactor) {
-  return AFactor == TCostFactor::cfElectricalEnergy ? FElectricalEnergyCosts
-                                                    : FCompressedAirCosts;
+  return AFactor == TCostFactor::cfElectricalEnergy ? FElectricalEnergyCosts : FCompressedAirCosts;
 }
 
 std::string TConvertSettingsEdit::GetCostText(TCostFactor AFactor) const {

@@ -1,8 +1,7 @@
 #include "data/convertdatafactory.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 #include <string>
 
@@ -229,14 +228,14 @@ TEST(ConvertDataFactory, FindsTheUnitNamedInATypedText) {
   Factory.SetDefault(uidLength, 2); // "in"
   const TDimensionCase Cases[] = {
       {"12 mm", 0, "12"},
-      {" 5 IN ", 2, "5"},        // any case, blanks around
-      {"1e3mm", 0, "1e3"},       // no blank needed
+      {" 5 IN ", 2, "5"},  // any case, blanks around
+      {"1e3mm", 0, "1e3"}, // no blank needed
       {"-3.5e-2 cm", 1, "-3.5e-2"},
       {"7 Ft", 5, "7"},
-      {"12", 2, "12"},           // a bare number is in the display unit
+      {"12", 2, "12"}, // a bare number is in the display unit
       {"  12  ", 2, "12"},
       {"12 furlong", -1, "12 furlong"},
-      {"mm", -1, "mm"},          // a unit alone is no value
+      {"mm", -1, "mm"}, // a unit alone is no value
       {"", -1, ""},
       {"abc", -1, "abc"},
       {"12 mm mm", -1, "12 mm mm"},

@@ -1,6 +1,5 @@
 #include "data/convertdatafactory.h"
 #include "data/convertsettingsedit.h"
-
 #include "support/expect_error.h"
 
 #include <gtest/gtest.h>
