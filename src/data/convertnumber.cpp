@@ -56,12 +56,9 @@ std::string FormatGeneral(double Value) {
   std::array<char, 64> Buffer{};
   const auto Result = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Value,
                                     std::chars_format::general, 15);
-  std::string Text(Buffer.data(), Result.ptr);
+  const std::string_view Text(Buffer.data(), static_cast<std::size_t>(Result.ptr - Buffer.data()));
   // The rounding rules never produce a negative zero on purpose; do not show one.
-  if (Text == "-0") {
-    Text = "0";
-  }
-  return Text;
+  return Text == "-0" ? std::string("0") : std::string(Text);
 }
 
 std::size_t LeadingNumberLength(std::string_view Text) {
