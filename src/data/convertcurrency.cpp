@@ -1,12 +1,14 @@
 #include "data/convertcurrency.h"
 
 #include "script/error.h"
+#include "script/sldictionary.h"
 
 namespace strovia {
 
 namespace {
 
 constexpr std::array<const char*, CurrencyCount> CurrencyIdents{"EUR", "USD"};
+constexpr const char* CurrencyKey = "Currency";
 
 } // namespace
 
@@ -21,6 +23,17 @@ TCurrency IdentToCurrency(std::string_view AIdent) {
     }
   }
   RaiseError("Currency identifier: " + std::string(AIdent));
+}
+
+TCurrency ReadCurrencyFromDict(const TSLDictionary& Dict) {
+  if (!Dict.NameExists(CurrencyKey)) {
+    return TCurrency::currencyEUR;
+  }
+  return IdentToCurrency(Dict.GetStrWithName(CurrencyKey));
+}
+
+void WriteCurrencyToDict(TSLDictionary& Dict, TCurrency ACurrency) {
+  Dict.SetStrWithName(CurrencyKey, CurrencyToIdent(ACurrency));
 }
 
 } // namespace strovia

@@ -6,6 +6,8 @@
 
 namespace strovia {
 
+class TSLDictionary;
+
 // Currency of the energy-cost comparison and the cost factors the user keeps
 // per currency. They live beside the unit system because the measurement
 // settings edit them together with the units and both go to the application
@@ -27,5 +29,10 @@ inline std::size_t CurrencyIndex(TCurrency ACurrency) {
 std::string CurrencyToIdent(TCurrency ACurrency);
 // Exact, case-sensitive; anything else fails with "Currency identifier: %s".
 TCurrency IdentToCurrency(std::string_view AIdent);
+
+// The root key "Currency" of the application settings file: missing means
+// EUR; an unknown identifier fails as IdentToCurrency does.
+TCurrency ReadCurrencyFromDict(const TSLDictionary& Dict);
+void WriteCurrencyToDict(TSLDictionary& Dict, TCurrency ACurrency);
 
 } // namespace strovia

@@ -1,9 +1,14 @@
 #include "data/convertdatafactory.h"
 
 #include "data/convertnumber.h"
+#include "script/ref.h"
+#include "script/sldictionary.h"
+#include "script/slobject.h"
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 
 namespace strovia {
 
@@ -59,6 +64,16 @@ constexpr int StdNone = 0;
 constexpr int StdMetric = 1;
 constexpr int StdEnglish = 2;
 constexpr int StdBoth = 3;
+
+constexpr const char* GlobalParameterKey = "GlobalParameter";
+constexpr const char* DecimalPlacesKey = "DecimalPlaces";
+constexpr const char* MetricSelectedKey = "MetricSelected";
+
+// A stored integer beyond int range is as stale as any other bad index; -1
+// keeps it from wrapping into a valid one.
+int ToUnitIndex(int64_t AValue) {
+  return AValue >= 0 && AValue <= INT_MAX ? static_cast<int>(AValue) : -1;
+}
 
 char LowerAscii(char C) {
   return (C >= 'A' && C <= 'Z') ? static_cast<char>(C - 'A' + 'a') : C;
@@ -377,6 +392,37 @@ std::string TConvertDataFactory::GetMeasurString() const {
 
 void TConvertDataFactory::SetDecimalPlaces(int AValue) {
   FDecimalPlaces = std::clamp(AValue, MinDecimalPlaces, MaxDecimalPlaces);
+}
+
+void TConvertDataFactory::WriteToDict(TSLDictionary& Dict) const {
+  const auto Settings = MakeRef<TSLDictionary>();
+  for (int Position = 0; Position < ListedUnitCount; ++Position) {
+    Settings->SetIntWithName(GetCaption(Position), GetDefault(Position));
+  }
+  Settings->SetIntWithName(DecimalPlacesKey, FDecimalPlaces);
+  Settings->SetIntWithName(MetricSelectedKey, FMetricSelected);
+  Dict.SetObjWithName(GlobalParameterKey, Settings.Get());
+}
+
+void TConvertDataFactory::ReadFromDict(const TSLDictionary& Dict) {
+  const TSLDictionary& Settings =
+      *CheckedCast<TSLDictionary>(Dict.GetObjWithName(GlobalParameterKey));
+  // Everything is read before anything changes, so a settings file that
+  // fails leaves the unit system as it was.
+  std::array<int, ListedUnitCount> Defaults{};
+  for (int Position = 0; Position < ListedUnitCount; ++Position) {
+    Defaults[static_cast<std::size_t>(Position)] =
+        ToUnitIndex(Settings.GetIntWithName(GetCaption(Position)));
+  }
+  const int64_t DecimalPlaces = Settings.GetIntWithName(DecimalPlacesKey);
+  const int64_t MetricSelected = Settings.GetIntWithName(MetricSelectedKey);
+
+  for (int Position = 0; Position < ListedUnitCount; ++Position) {
+    SetDefault(Position, Defaults[static_cast<std::size_t>(Position)]);
+  }
+  SetDecimalPlaces(
+      static_cast<int>(std::clamp<int64_t>(DecimalPlaces, MinDecimalPlaces, MaxDecimalPlaces)));
+  SetMetricSelected(MetricSelected != 0 ? 1 : 0);
 }
 
 } // namespace strovia

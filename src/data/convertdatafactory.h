@@ -9,6 +9,8 @@
 
 namespace strovia {
 
+class TSLDictionary;
+
 // The unit system: for every dimension (unit id, see convertunitid.h) the
 // list of units a user may see and type, one of them marked as the display
 // unit, and the conversions between SI base values and text. One instance
@@ -82,6 +84,17 @@ public:
   // Significant digits of every value text, kept within 3..8.
   int GetDecimalPlaces() const { return FDecimalPlaces; }
   void SetDecimalPlaces(int AValue);
+
+  // The settings of the application settings file: a dictionary
+  // "GlobalParameter" with the display-unit index of every listed registry
+  // position under its caption, "DecimalPlaces" and "MetricSelected".
+  // Writing fails with the runtime's error when Dict already holds
+  // "GlobalParameter". Reading requires every key (the runtime's errors for a
+  // missing key or a wrong kind) and then changes nothing on failure; a stale
+  // unit index keeps that dimension's display unit, and the digits are kept
+  // within 3..8.
+  void WriteToDict(TSLDictionary& Dict) const;
+  void ReadFromDict(const TSLDictionary& Dict);
 
   static constexpr int MinDecimalPlaces = 3;
   static constexpr int MaxDecimalPlaces = 8;
