@@ -120,6 +120,15 @@ TEST_F(ScriptCliTest, RunawayScriptsStopAtTheLimits) {
   }
 }
 
+TEST_F(ScriptCliTest, DeeplyNestedResultsAreRefusedNotCrashed) {
+  const auto Fits = RunScriptText("[B [A ] 1 1 9999 [B pop 1 carr ] for ]");
+  EXPECT_EQ(Fits.ExitCode, 0) << Fits.Err;
+  EXPECT_EQ(Fits.Out.size(), 50000u);
+  const auto TooDeep = RunScriptText("[B [A ] 1 1 100000 [B pop 1 carr ] for ]");
+  EXPECT_EQ(TooDeep.ExitCode, 1);
+  EXPECT_EQ(TooDeep.Err, "cannot print an object nested deeper than 10000 levels\n");
+}
+
 TEST_F(ScriptCliTest, WaitingScriptContinuesInBatchUse) {
   const auto Result = RunScriptText("[B 1 100000 wait 2 test ]");
   EXPECT_EQ(Result.ExitCode, 0) << Result.Err;

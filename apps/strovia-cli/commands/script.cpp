@@ -3,16 +3,21 @@
 #include "script/error.h"
 #include "script/filestorageplugin.h"
 #include "script/refobjmanager.h"
+#include "script/slcollection.h"
 #include "script/slprocedure.h"
 #include "script/slcontext.h"
 #include "script/slinterpreter.h"
 #include "script/slstorageobject.h"
 #include "script/storagemanager.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace strovia::cli {
 
@@ -33,7 +38,36 @@ struct TPurgeOnExit {
   ~TPurgeOnExit() { PurgeAutoReleasePool(); }
 };
 
+// The encoder descends recursively, so a result nested deeper than this is
+// refused instead of overflowing the stack.
+constexpr int kMaxPrintDepth = 10000;
+
+// How deep the encoder would descend into Obj: composites already met count
+// once, as the encoder writes them only once. Stops counting past Limit.
+int NestingDepth(TSLObject* Obj, int Limit) {
+  auto* Root = dynamic_cast<TSLCollection*>(Obj);
+  if (Root == nullptr) return 0;
+  std::unordered_set<TSLObject*> Seen{Root};
+  std::vector<std::pair<TSLCollection*, int>> Path{{Root, 0}};
+  int Deepest = 1;
+  while (!Path.empty() && Deepest <= Limit) {
+    auto& [Coll, Next] = Path.back();
+    if (Next >= Coll->GetCount()) {
+      Path.pop_back();
+      continue;
+    }
+    auto* Child = dynamic_cast<TSLCollection*>(Coll->GetObjAtIndex(Next++));
+    if (Child != nullptr && Seen.insert(Child).second) {
+      Path.emplace_back(Child, 0);
+      Deepest = std::max(Deepest, static_cast<int>(Path.size()));
+    }
+  }
+  return Deepest;
+}
+
 std::string TokenText(TStorageManager& Storage, TSLObject* Obj) {
+  if (NestingDepth(Obj, kMaxPrintDepth) > kMaxPrintDepth)
+    RaiseError("cannot print an object nested deeper than " + std::to_string(kMaxPrintDepth) + " levels");
   std::string Text = Storage.EncodeObjectToString(Obj);
   // Every token is written with one trailing blank.
   if (!Text.empty() && Text.back() == ' ') Text.pop_back();
