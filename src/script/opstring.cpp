@@ -47,7 +47,7 @@ void TSLPutSubStringProcedure::Apply(TOperandStack& Ops) {
   std::string Text = Target->GetStringValue();
   const auto Length = static_cast<int64_t>(Text.size());
   for (int64_t I = 0; I < static_cast<int64_t>(Source.size()); ++I) {
-    if (Start > Length - I) break; // Start + I >= Length without overflow
+    if (Start >= Length - I) break; // Start + I >= Length without overflow
     if (Start + I >= 0) Text[static_cast<std::size_t>(Start + I)] = Source[static_cast<std::size_t>(I)];
   }
   Target->SetStringValue(std::move(Text));
