@@ -21,6 +21,7 @@ import zipfile
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import check_catalog  # noqa: E402
 import drawings  # noqa: E402
 from notation import Array, Binary, Dict, Record, Writer  # noqa: E402
 
@@ -878,6 +879,12 @@ def build(summary=False):
         with open(os.path.join(OUT, "layout", name + ".png"), "wb") as f:
             f.write(data)
     write_zip(os.path.join(OUT, "resources.zip"), sorted(pictures))
+    checker = check_catalog.Checker(OUT)
+    checker.run()
+    if checker.errors:
+        for e in checker.errors:
+            print("written catalogue does not read back:", e, file=sys.stderr)
+        sys.exit(1)
     if summary:
         print_summary(cat)
 
