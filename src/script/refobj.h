@@ -1,0 +1,64 @@
+#pragma once
+
+#include "script/slclassinfo.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace strovia {
+
+// Base of every reference-counted object of the script runtime.
+//
+// The count starts at 0: the creator either hands the object to a container
+// (which retains it) or frees it with Free(). Objects created "auto-released"
+// start at 1 with one pending release in the manager's pool, which the
+// application purges after each file operation. C++ callers normally hold
+// objects through TRef<T> (ref.h) and never call Retain/Release themselves.
+class TRefObj {
+public:
+  TRefObj();
+  TRefObj(const TRefObj&) = delete;
+  TRefObj& operator=(const TRefObj&) = delete;
+  virtual ~TRefObj();
+
+  static const TSLClassInfo& StaticClassInfo() {
+    static const TSLClassInfo Info{"TRefObj", nullptr};
+    return Info;
+  }
+  virtual const TSLClassInfo& GetClassInfo() const { return StaticClassInfo(); }
+  const char* ClassName() const { return GetClassInfo().Name; }
+  bool IsKindOf(const TSLClassInfo& Class) const { return GetClassInfo().InheritsFrom(Class); }
+
+  int32_t GetRefCount() const { return FRefCount; }
+
+  void Retain();
+  // Fails when the count is already 0; destroys the object when it drops to 0.
+  void Release();
+  // Queues one release for the next purge of the pool; fails on count 0.
+  void AutoRelease();
+  void RetainAndAutoRelease();
+  // Destroys an object nobody retains; fails when the count is not 0.
+  void Free();
+
+  // Release for destructors of holders: never throws (a zero count there is
+  // a programming fault and is ignored).
+  void ReleaseNoThrow() noexcept;
+
+private:
+  int32_t FRefCount = 0;
+};
+
+// Creates a counted object the way the runtime's Create(AutoRelease) does:
+// count 0 and owned by the caller, or count 1 with one pending auto-release.
+template <class T, class... Args>
+T* NewObject(bool AutoRelease, Args&&... Arguments) {
+  T* Obj = new T(std::forward<Args>(Arguments)...);
+  if (AutoRelease) {
+    Obj->Retain();
+    Obj->AutoRelease();
+  }
+  return Obj;
+}
+
+} // namespace strovia

@@ -1,0 +1,9 @@
+#include "script/slcomposite.h"
+
+#include "script/encoderinterface.h"
+
+namespace strovia {
+
+void TSLComposite::Encode(TEncoderInterface& Encoder) { Encoder.EncodeObject(this); }
+
+} // namespace strovia

@@ -1,0 +1,28 @@
+#include "script/sllookaheadstream.h"
+
+#include "script/error.h"
+
+namespace strovia {
+
+void TSLLookaheadStream::SetCharStream(TSLCharStream* Stream, int64_t PositionOffset) {
+  FCharStream = TRef<TSLCharStream>(Stream);
+  FPositionOffset = PositionOffset;
+  FLineCount = 1;
+  FCharIsBuffered = false;
+  FLastWasEnd = false;
+  FLastCounted = false;
+  FPrevChar = kEndOfStream;
+  FSavedPrevChar = kEndOfStream;
+}
+
+void TSLLookaheadStream::UnreadChar() {
+  if (FLastWasEnd) return;
+  if (FCharIsBuffered)
+    RaiseError(std::string(ClassName()) + ".UnreadChar: Only one AnsiCharacter can be unread!");
+  FCharIsBuffered = true;
+  if (FLastCounted) --FLineCount;
+  FLastCounted = false;
+  FPrevChar = FSavedPrevChar;
+}
+
+} // namespace strovia

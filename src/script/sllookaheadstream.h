@@ -1,0 +1,72 @@
+#pragma once
+
+#include "script/slcharstream.h"
+
+#include <cstdint>
+
+namespace strovia {
+
+// What the decoder reads from: a character stream with a one-character
+// push-back and line counting.
+//
+// A line ends at a carriage return, or at a line feed not preceded by a
+// carriage return, so texts with either convention report the right lines.
+class TSLLookaheadStream : public TSLObject {
+  STROVIA_SL_CLASS(TSLLookaheadStream, TSLObject)
+public:
+  static constexpr int kEndOfStream = -1;
+
+  TSLLookaheadStream() = default;
+  explicit TSLLookaheadStream(TSLCharStream* Stream, int64_t PositionOffset = 0) { SetCharStream(Stream, PositionOffset); }
+  static TSLLookaheadStream* Create(bool AutoRelease, TSLCharStream* Stream) {
+    return NewObject<TSLLookaheadStream>(AutoRelease, Stream);
+  }
+
+  // (Re)points the stream at Stream: no push-back, line 1.
+  void SetCharStream(TSLCharStream* Stream, int64_t PositionOffset = 0);
+  TSLCharStream* GetCharStream() const { return FCharStream.Get(); }
+
+  // The next byte (0..255), or kEndOfStream at the end.
+  int ReadChar() {
+    const int Previous = FPrevChar;
+    int Ch;
+    if (FCharIsBuffered) {
+      FCharIsBuffered = false;
+      Ch = FCharBuffer;
+    } else {
+      if (FCharStream->Eof()) {
+        FLastWasEnd = true;
+        return kEndOfStream;
+      }
+      Ch = static_cast<unsigned char>(FCharStream->Read());
+      FCharBuffer = Ch;
+    }
+    FLastWasEnd = false;
+    FSavedPrevChar = Previous;
+    FPrevChar = Ch;
+    FLastCounted = Ch == 13 || (Ch == 10 && Previous != 13);
+    if (FLastCounted) ++FLineCount;
+    return Ch;
+  }
+  // Pushes back the last character read; only one can be pending. Pushing
+  // back the end of the stream does nothing.
+  void UnreadChar();
+  bool IsEndOfStream() const { return !FCharIsBuffered && FCharStream->Eof(); }
+
+  int64_t GetPosition() const { return FCharStream->StreamPos() + FPositionOffset - (FCharIsBuffered ? 1 : 0); }
+  int32_t GetLine() const { return FLineCount; }
+  uint16_t GetStorageID() const { return FCharStream->GetStorageID(); }
+
+private:
+  TRef<TSLCharStream> FCharStream;
+  int64_t FPositionOffset = 0;
+  int32_t FLineCount = 1;
+  int FCharBuffer = 0;
+  bool FCharIsBuffered = false;
+  bool FLastWasEnd = false;
+  bool FLastCounted = false;
+  int FPrevChar = kEndOfStream;
+  int FSavedPrevChar = kEndOfStream;
+};
+
+} // namespace strovia

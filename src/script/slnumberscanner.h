@@ -1,0 +1,14 @@
+#pragma once
+
+#include "script/slscanner.h"
+
+namespace strovia {
+
+// Decimal and "$" hexadecimal integers, and doubles with "." and/or an exponent.
+class TSLNumberScanner : public TSLScanner {
+  STROVIA_SL_CLASS(TSLNumberScanner, TSLScanner)
+public:
+  bool ScanStream(TDecoderInterface& Decoder, bool Debug) override;
+};
+
+} // namespace strovia

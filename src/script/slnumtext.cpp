@@ -1,0 +1,184 @@
+#include "script/slnumtext.h"
+
+#include "script/error.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace strovia {
+
+namespace {
+
+std::string_view TrimBlanks(std::string_view Text) {
+  while (!Text.empty() && (Text.front() == ' ' || Text.front() == '\t')) Text.remove_prefix(1);
+  while (!Text.empty() && (Text.back() == ' ' || Text.back() == '\t')) Text.remove_suffix(1);
+  return Text;
+}
+
+bool EqualsNoCase(std::string_view A, std::string_view B) {
+  if (A.size() != B.size()) return false;
+  for (std::size_t I = 0; I < A.size(); ++I) {
+    char X = A[I], Y = B[I];
+    if (X >= 'a' && X <= 'z') X = static_cast<char>(X - 32);
+    if (Y >= 'a' && Y <= 'z') Y = static_cast<char>(Y - 32);
+    if (X != Y) return false;
+  }
+  return true;
+}
+
+[[noreturn]] void RaiseInvalidInteger(std::string_view Text) {
+  RaiseError("'" + std::string(Text) + "' is not a valid integer value");
+}
+
+[[noreturn]] void RaiseInvalidFloat(std::string_view Text) {
+  RaiseError("'" + std::string(Text) + "' is not a valid floating point value");
+}
+
+// Reads an exactly-formed decimal double; false when Text is not one.
+bool ReadPlainDouble(std::string_view Text, double& Value) {
+  const char* Begin = Text.data();
+  const char* End = Begin + Text.size();
+  if (Begin != End && *Begin == '+') ++Begin;
+  if (Begin == End) return false;
+  auto [Ptr, Ec] = std::from_chars(Begin, End, Value, std::chars_format::general);
+  if (Ptr != End) return false;
+  if (Ec == std::errc::result_out_of_range) {
+    // Decide between overflow and underflow from the decimal exponent of
+    // the first significant digit.
+    const bool Negative = *Begin == '-';
+    long IntDigits = 0, LeadingFractionZeros = 0, Exponent = 0;
+    bool SeenPoint = false, SeenNonZero = false;
+    const char* P = (Negative || *Begin == '+') ? Begin + 1 : Begin;
+    for (; P != End && *P != 'e' && *P != 'E'; ++P) {
+      if (*P == '.') {
+        SeenPoint = true;
+      } else if (!SeenPoint) {
+        if (SeenNonZero || *P != '0') {
+          SeenNonZero = true;
+          ++IntDigits;
+        }
+      } else if (!SeenNonZero) {
+        if (*P == '0') ++LeadingFractionZeros;
+        else SeenNonZero = true;
+      }
+    }
+    if (P != End) {
+      ++P;
+      bool ExpNegative = false;
+      if (P != End && (*P == '+' || *P == '-')) ExpNegative = *P++ == '-';
+      for (; P != End; ++P)
+        if (Exponent < 100000000) Exponent = Exponent * 10 + (*P - '0');
+      if (ExpNegative) Exponent = -Exponent;
+    }
+    const long DigitExponent = IntDigits > 0 ? IntDigits - 1 : -(LeadingFractionZeros + 1);
+    const bool Overflow = SeenNonZero && Exponent + DigitExponent > 0;
+    const double Magnitude = Overflow ? std::numeric_limits<double>::infinity() : 0.0;
+    Value = Negative ? -Magnitude : Magnitude;
+    return true;
+  }
+  return Ec == std::errc();
+}
+
+} // namespace
+
+std::string FormatInteger(int64_t Value) {
+  char Buffer[24];
+  auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value);
+  return std::string(Buffer, Result.ptr);
+}
+
+int64_t ParseInteger(std::string_view Text) {
+  const std::string_view Trimmed = TrimBlanks(Text);
+  std::string_view Digits = Trimmed;
+  bool Negative = false;
+  if (!Digits.empty() && (Digits.front() == '+' || Digits.front() == '-')) {
+    Negative = Digits.front() == '-';
+    Digits.remove_prefix(1);
+  }
+  if (Digits.empty()) RaiseInvalidInteger(Text);
+  uint64_t Magnitude = 0;
+  if (Digits.front() == '$') {
+    Digits.remove_prefix(1);
+    if (Digits.empty() || Digits.size() > 16) RaiseInvalidInteger(Text);
+    auto [Ptr, Ec] = std::from_chars(Digits.data(), Digits.data() + Digits.size(), Magnitude, 16);
+    if (Ec != std::errc() || Ptr != Digits.data() + Digits.size()) RaiseInvalidInteger(Text);
+    const auto Pattern = static_cast<int64_t>(Magnitude);
+    return Negative ? static_cast<int64_t>(0 - Magnitude) : Pattern;
+  }
+  auto [Ptr, Ec] = std::from_chars(Digits.data(), Digits.data() + Digits.size(), Magnitude, 10);
+  if (Ec != std::errc() || Ptr != Digits.data() + Digits.size()) RaiseInvalidInteger(Text);
+  constexpr uint64_t MaxPositive = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+  if (Negative) {
+    if (Magnitude > MaxPositive + 1) RaiseInvalidInteger(Text);
+    return static_cast<int64_t>(0 - Magnitude);
+  }
+  if (Magnitude > MaxPositive) RaiseInvalidInteger(Text);
+  return static_cast<int64_t>(Magnitude);
+}
+
+std::string FormatGeneralDouble(double Value) {
+  if (std::isnan(Value)) return "NAN";
+  if (std::isinf(Value)) return Value > 0 ? "INF" : "-INF";
+  char Buffer[64];
+  auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::general, 15);
+  std::string Text(Buffer, Result.ptr);
+  // Exponents as "E-7" / "E20": upper case, no plus sign, no leading zeros.
+  const auto E = Text.find('e');
+  if (E != std::string::npos) {
+    std::string Mantissa = Text.substr(0, E);
+    std::string_view Exponent(Text.data() + E + 1, Text.size() - E - 1);
+    std::string Sign;
+    if (!Exponent.empty() && (Exponent.front() == '+' || Exponent.front() == '-')) {
+      if (Exponent.front() == '-') Sign = "-";
+      Exponent.remove_prefix(1);
+    }
+    while (Exponent.size() > 1 && Exponent.front() == '0') Exponent.remove_prefix(1);
+    Text = Mantissa + "E" + Sign + std::string(Exponent);
+  }
+  return Text;
+}
+
+double ParseFloat(std::string_view Text) {
+  const std::string_view Trimmed = TrimBlanks(Text);
+  std::string_view Body = Trimmed;
+  bool Negative = false;
+  if (!Body.empty() && (Body.front() == '+' || Body.front() == '-')) {
+    Negative = Body.front() == '-';
+    Body.remove_prefix(1);
+  }
+  if (EqualsNoCase(Body, "INF")) return Negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+  if (EqualsNoCase(Body, "NAN")) return std::numeric_limits<double>::quiet_NaN();
+  if (Body.empty() || !((Body.front() >= '0' && Body.front() <= '9') || Body.front() == '.'))
+    RaiseInvalidFloat(Text);
+  double Value = 0;
+  if (!ReadPlainDouble(Body, Value)) RaiseInvalidFloat(Text);
+  return Negative ? -Value : Value;
+}
+
+std::string FormatNotationDouble(double Value) {
+  if (std::isnan(Value)) return "0.0e9999";
+  if (std::isinf(Value)) return Value > 0 ? "1.0e9999" : "-1.0e9999";
+  char Buffer[400];
+  auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::fixed, 15);
+  std::string Text(Buffer, Result.ptr);
+  while (Text.size() >= 2 && Text.back() == '0' && Text[Text.size() - 2] != '.') Text.pop_back();
+  double Back = 0;
+  if (ReadPlainDouble(Text, Back) && Back == Value && std::signbit(Back) == std::signbit(Value))
+    return Text;
+  Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value);
+  Text.assign(Buffer, Result.ptr);
+  if (Text.find_first_of(".e") == std::string::npos) Text += ".0";
+  return Text;
+}
+
+double ParseNotationDouble(std::string_view Text) {
+  if (Text == "0.0e9999" || Text == "-0.0e9999" || Text == "+0.0e9999")
+    return std::numeric_limits<double>::quiet_NaN();
+  double Value = 0;
+  if (!ReadPlainDouble(Text, Value)) RaiseInvalidFloat(Text);
+  return Value;
+}
+
+} // namespace strovia

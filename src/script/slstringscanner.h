@@ -1,0 +1,14 @@
+#pragma once
+
+#include "script/slscanner.h"
+
+namespace strovia {
+
+// Apostrophe-quoted strings with "@" escapes.
+class TSLStringScanner : public TSLScanner {
+  STROVIA_SL_CLASS(TSLStringScanner, TSLScanner)
+public:
+  bool ScanStream(TDecoderInterface& Decoder, bool Debug) override;
+};
+
+} // namespace strovia
