@@ -425,6 +425,7 @@ class Checker:
             return
         self.check_base()
         self.check_references()
+        self.check_physics()
         self.check_archive()
 
     def section(self, key):
@@ -586,6 +587,40 @@ class Checker:
                     if required not in seg:
                         self.fail(f"{key}: segment key {required} missing")
 
+    def check_physics(self):
+        """Stroke ranges and force figures recomputed from the values as
+        written, with the program's formulas (regular mounting, 25 C)."""
+        interfaces = {}
+        for _, rec in self.section("CoolingData"):
+            if rec["DefaultCooling"]:
+                interfaces[rec["CoolingInterface"]] = rec
+        modules = {}
+        for _, rec in self.section("ModuleLinData"):
+            modules.setdefault(rec["Mod_MotName"], []).append(rec)
+        for kind in ("MotorLinData", "MotorRotData"):
+            for _, m in self.section(kind):
+                name = m["Mot_Name"].decode("cp1252")
+                res = lambda t: m["PriCoRes25"] * (m["PriCoResTempCoeff"] * (t - 25) + 1)  # noqa: E731
+                factor = m["SecMotFactScale"] * m["MotFactNorm25"]
+                if kind == "MotorLinData":
+                    strokes = linear_strokes(m, m["PriLinLenMechLim1"], m["PriLinLenMechLim2"])
+                    factor *= strokes["act_max"] / m["PriActLen"]
+                    if strokes["short"] < 0.02 or strokes["long"] < strokes["short"] - 1e-9:
+                        self.fail(f"{name}: stroke ranges {strokes['short']:.3f} / {strokes['long']:.3f}")
+                    for mod in modules.get(m["Mot_Name"], []):
+                        ms = linear_strokes(m, mod["PriLenMechLim1"], mod["PriLenMechLim2"])
+                        if abs(ms["short"] - mod["Mod_Stroke"]) > 1e-6:
+                            self.fail(f"module {mod['Mod_Name']}: stroke {ms['short']:.4f} != Mod_Stroke")
+                u = m["PriVoltCalc"] / (3 ** 0.5 if m["PriPhNr"] == 3 else 1)
+                peak = min(m["PriPhCurMax"], u / res(m["MotTempCalc"])) * factor
+                cooling = interfaces.get(m["Mot_CoolingInterface"])
+                if cooling is None:
+                    continue
+                power = (m["MotTempMax"] - 25) / cooling["ThermRes"]
+                cont = (2 * power / (m["PriPhNr"] * m["MotSinKomPowKorrFact"] * res(m["MotTempMax"]))) ** 0.5 * factor
+                if not 2.0 <= peak / cont <= 6.0:
+                    self.fail(f"{name}: peak / continuous force {peak / cont:.2f}")
+
     def check_archive(self):
         path = os.path.join(self.folder, "resources.zip")
         with zipfile.ZipFile(path) as z:
@@ -609,6 +644,21 @@ class Checker:
                         pic = lay["Sec_ImgName"].replace(b"%s", rec["Mot_LayImgSlidSuffix"])
                         if pic not in registered:
                             self.fail(f"{rec['Mot_Name']}: slider picture {pic} missing")
+
+
+def linear_strokes(m, lim1, lim2):
+    """Standard and extended stroke of a linear motor record."""
+    la, ls, gap = m["PriActLen"], m["SecLinActLen"], m["PriLinSensLenGap"]
+    length = m["SecLen"]
+    edge = abs(ls - (la + gap)) / 2
+    act_max = la if ls >= la + gap else ls - gap
+    zero = length - m["SecLinEndpieceLen"] - m["PriLinEndpieceLen"] - (la + ls + gap) / 2
+    mech_min, mech_max = lim1 - zero, length + lim2 - zero
+    em_min = m["PriLinSensAsymLen"] - (ls - m["PriLinSensLenMag"]) / 2
+    em_max = (ls - m["PriLinSensLenMag"]) / 2 + m["PriLinSensAsymLen"]
+    long_range = min(mech_max, em_max) - max(mech_min, em_min)
+    short_range = min(mech_max, edge) - max(mech_min, -edge)
+    return dict(short=short_range, long=long_range, act_max=act_max)
 
 
 def main():

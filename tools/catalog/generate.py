@@ -34,6 +34,7 @@ FILE_FORMAT = 16
 SQRT3 = math.sqrt(3.0)
 RES_TEMP_COEFF = 0.0039          # copper, 1/K
 H_KF, H_RES = 0.55, 0.55 ** 2    # second winding: fewer turns of thicker wire
+COPPER_STRANDED = 0.0175       # Ohm mm2/m of a stranded copper conductor at 20 C
 REDUCED_CURRENT = 0.5            # peak current without the drive's thermal model
 SUPPLY_LINK = {72: 72.0, 400: 400.0 * math.sqrt(2.0)}
 DRIVE_GAIN = {72: 0.93, 400: 0.92}
@@ -564,7 +565,7 @@ class Catalogue:
     def cable_section(self, file):
         return Array([self.records.make([
             ("CabName", c["name"]), ("CabNameExt", c["caption"]),
-            ("CabLenRes", r(0.0172 / float(c["section_mm2"]), 3)), ("CabProdStatus", c["status"])])
+            ("CabLenRes", r(COPPER_STRANDED / float(c["section_mm2"]), 3)), ("CabProdStatus", c["status"])])
             for c in self.cables if c["file"] == file])
 
     def supply_section(self):
