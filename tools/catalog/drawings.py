@@ -1,6 +1,8 @@
 """Schematic pictures of the catalogue: layout pictures, direction and hint
 images, and the company logos. Pure drawing calls, so the bytes are stable."""
 
+import math
+
 from imaging import (BLACK, BLUE, COPPER, DARK, GREEN, GREY, MAGENTA, RED, STEEL,
                      WHITE, YELLOW, Canvas)
 
@@ -135,7 +137,6 @@ def _direction(kind):
         c.rect(0, 44, 6, 56, BLACK)                    # fixed slider end
     elif kind == "rotary":
         for i in range(360):
-            import math
             a = math.radians(i)
             if 30 < i < 330:
                 c.set(int(80 + 22 * math.cos(a)), int(30 - 22 * math.sin(a)), RED)

@@ -713,15 +713,18 @@ class Catalogue:
 
 # ------------------------------------------------------------ templates ----
 
-def segment(index, law, caption, duration, stroke, samples):
-    names = {"Sine": "Sine", "Standstill": "Standstill"}
+def segment(index, law, caption, start_time, start_stroke, duration, stroke, samples):
+    """One segment as the program saves it, with the values its curve law
+    writes back (a sine law reports its peak acceleration and speed)."""
+    acc = abs(stroke * math.pi ** 2 / (2 * duration ** 2)) if law == "Sine" else 0.0
+    speed = abs(stroke * math.pi / (2 * duration)) if law == "Sine" else 0.0
     return Dict([
-        ("Name", names[law]), ("Caption", caption), ("Comment", ""), ("SegmentIndex", index),
-        ("CurveTypeIdentifier", law), ("StartTime", 0.0), ("StartStroke", 0.0),
+        ("Name", law), ("Caption", caption), ("Comment", ""), ("SegmentIndex", index),
+        ("CurveTypeIdentifier", law), ("StartTime", round(start_time, 9)), ("StartStroke", round(start_stroke, 12)),
         ("DeltaTime", duration), ("DeltaStroke", stroke), ("Mass", 0.0), ("ExternalForce", 0.0),
         ("Force", 0.0), ("DryFriction", 0.0), ("ViscousFriction", 0.0), ("SpringType", "NONE"),
         ("SpringStartPosition", 0.0), ("SpringStartForce", 0.0), ("SpringConstant", 0.0),
-        ("Par1", 0.0), ("Par2", 0.0), ("Par3", 0.0), ("Par4", 0.0), ("SampleCount", samples),
+        ("Par1", r(acc)), ("Par2", r(acc)), ("Par3", r(speed)), ("Par4", 0.0), ("SampleCount", samples),
         ("CustomForceFlags", 0)])
 
 
@@ -760,11 +763,13 @@ def template(rotary, motor, drive, supply, cable, cooling_ident, load_mass, stro
         ("EloCustomDefaultSupply", "DC72V"), ("LayoutTypeIndex", 0),
         ("CustomForce1", custom_force(2 * math.pi if rotary else 0.1)),
         ("CustomForce2", custom_force(2 * math.pi if rotary else 0.1))]
-    segments = Array([
-        segment(0, "Sine", "Move out", duration, stroke, 200),
-        segment(1, "Standstill", "Wait", 0.1, 0.0, 100),
-        segment(2, "Sine", "Move back", duration, -stroke, 200),
-        segment(3, "Standstill", "Wait", 0.1, 0.0, 100)])
+    plan = [("Sine", "Move out", duration, stroke, 200), ("Standstill", "Wait", 0.1, 0.0, 100),
+            ("Sine", "Move back", duration, -stroke, 200), ("Standstill", "Wait", 0.1, 0.0, 100)]
+    segments, t, x = [], 0.0, 0.0
+    for i, (law, caption, dt, ds, n) in enumerate(plan):
+        segments.append(segment(i, law, caption, t, x, dt, ds, n))
+        t, x = t + dt, x + ds
+    segments = Array(segments)
     return Dict([("FileVersion", 10), ("FileType", "QXC"), ("SegmentDataArray", segments),
                  ("GlobalSettings", Dict(settings))])
 
