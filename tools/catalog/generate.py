@@ -222,7 +222,9 @@ class Catalogue:
         return False
 
     def default_drive(self, main, sub, current):
-        catalogue = [d for d in self.drives if d["file"] == "base" and d["status"] < 7
+        # A drive without the thermal model only allows the reduced current,
+        # so it is never proposed as a motor's default.
+        catalogue = [d for d in self.drives if d["file"] == "base" and d["status"] < 7 and d["therm_model"] == 1
                      and 1 not in numbers(d["flags"]) and self.drive_fits(d, main, sub)]
         enough = sorted((d for d in catalogue if d["i_peak"] >= current), key=lambda d: d["i_peak"])
         pick = enough[0] if enough else max(catalogue, key=lambda d: d["i_peak"])
