@@ -213,11 +213,11 @@ TEST_F(CatalogNotationTest, OtherRecordsHoldTheirKeysWithTheirKinds) {
       {"RefLvtFamily", "RefId:l LvtForceSwitchDist:d LvtForceSwitch_C1:d LvtForceSwitch_C7:d"},
       {"RefCompRepl", "CompNameOld:s CompNameNew:s CompType:l CompReplMethod:l"},
   };
-  for (const auto& [Key, Spec] : Sections) {
+  for (const auto& [Key, KeyKinds] : Sections) {
     const std::vector<TSLRecord*> Recs = Records(Key);
     EXPECT_FALSE(Recs.empty()) << Key;
     for (TSLRecord* Rec : Recs)
-      for (const auto& [Name, Kind] : ParseParams(Spec))
+      for (const auto& [Name, Kind] : ParseParams(KeyKinds))
         EXPECT_NO_THROW(ReadParam(*Rec, Name, Kind)) << Key << " " << Name;
   }
 }

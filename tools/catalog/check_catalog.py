@@ -383,11 +383,11 @@ class Checker:
             return isinstance(value, int) and not isinstance(value, bool)
         return isinstance(value, kind)
 
-    def check_record(self, where, rec, spec, exact=False):
+    def check_record(self, where, rec, key_kinds, exact=False):
         if not isinstance(rec, Record):
             self.fail(f"{where}: element is not a record")
             return False
-        wanted = {k: KINDS[t] for k, t in (item.split(":") for item in spec.split())}
+        wanted = {k: KINDS[t] for k, t in (item.split(":") for item in key_kinds.split())}
         for key, kind in wanted.items():
             if key not in rec:
                 self.fail(f"{where}: key {key} missing")
@@ -415,11 +415,11 @@ class Checker:
             self.files[name] = root
             if root["FileFormat"] != 16:
                 self.fail(f"{name}: FileFormat is not 16")
-            for section, spec in SECTIONS.items():
+            for section, key_kinds in SECTIONS.items():
                 if section in root:
                     arr = root[section]
                     for i, rec in enumerate(arr.items):
-                        self.check_record(f"{name} {section}[{i}]", rec, spec,
+                        self.check_record(f"{name} {section}[{i}]", rec, key_kinds,
                                           exact=section in ("MotorLinData", "MotorRotData"))
         if "DEFAULT.DAT" not in self.files:
             return
