@@ -172,6 +172,11 @@ def electrical(kf, ipk, r25, volt_calc, t_calc, t_max, rth, kp=1.0, phases=3):
     return dict(f_peak=kf * i_max, f_cont=kf * i_cont, i_limit=i_max)
 
 
+def motor_constant(kf, r25, t_calc):
+    """Force per square root of winding loss (N/sqrt(W)) of a 3-phase motor."""
+    return kf / math.sqrt(1.5 * res_at(r25, t_calc))
+
+
 def ref_velocity(kf, volt_class):
     """Speed at which the back-EMF reaches the drive's output voltage."""
     return SQRT3 * SUPPLY_LINK[volt_class] * DRIVE_GAIN[volt_class] / (2 * kf)
@@ -239,7 +244,8 @@ class Catalogue:
             variant_index[fam["family"]] = variant_index.get(fam["family"], 0) + 1
             variant_ref = fam["variant_base"] + variant_index[fam["family"]]
             self.variants.append((fam["file"], variant_ref, variant_ref, st["stator"], st["stator"]))
-            self.interfaces.append((fam["file"], st["stator"], st["rth"], st["tau"], st["pri_mass"], "linear"))
+            self.interfaces.append((fam["file"], st["stator"], st["rth"], st["tau"], st["pri_mass"], "linear",
+                                    motor_constant(st["kf"] * fam["sec_scale"], st["r25"], fam["t_calc"])))
             for w_index, winding in enumerate(str(st["windings"]).split()):
                 plain = [(n, False) for n in numbers(st["sliders"])]
                 extended = [(n, True) for n in numbers(st["es_sliders"])]
@@ -254,7 +260,8 @@ class Catalogue:
                            pri_mass=st["pri_mass"] + row["extra_mass"], rth=st["rth"] * row["rth_factor"])
             self.variants.append(("integrated", row["variant_ref"], row["variant_ref"],
                                   name + " (integrated drive)", name))
-            self.interfaces.append(("integrated", name, housing["rth"], st["tau"], housing["pri_mass"], "linear"))
+            self.interfaces.append(("integrated", name, housing["rth"], st["tau"], housing["pri_mass"], "linear",
+                                    motor_constant(st["kf"] * fam["sec_scale"], st["r25"], fam["t_calc"])))
             for s_index, slider in enumerate(numbers(row["sliders"])):
                 m = self.linear_motor(fam, housing, row["winding"], 0, slider, False, s_index,
                                       row["variant_ref"], integrated=row)
@@ -428,7 +435,8 @@ class Catalogue:
             self.in_range(f"{name} back-EMF speed / speed limit", v_ref / row["speed"], 1.0, 2.0)
             self.expect(el["i_limit"] >= row["i_peak"] - 1e-9, f"{name}: voltage limits the peak current")
             self.variants.append(("base", row["variant_ref"], row["variant_ref"], name[:-1], name[:-1]))
-            self.interfaces.append(("base", name, row["rth"], row["tau"], row["pri_mass"], "rotary"))
+            self.interfaces.append(("base", name, row["rth"], row["tau"], row["pri_mass"], "rotary",
+                                    motor_constant(row["kt"], row["r25"], 80)))
             values = {
                 "Mot_AccMechLim": float(row["acc"]),
                 "Mot_CoolingInterface": name,
@@ -506,7 +514,7 @@ class Catalogue:
     def cooling_section(self, file):
         types = {row["ref"]: row for row in self.refs if row["table"] == "RefCoolingType"}
         out = []
-        for f, name, rth, tau, pri_mass, kind in self.interfaces:
+        for f, name, rth, tau, pri_mass, kind, km in self.interfaces:
             if f != file:
                 continue
             for row in self.cooling:
@@ -524,9 +532,10 @@ class Catalogue:
                     ("AddFlangeMass", r(pri_mass * row["flange_kg_per_kg"], 3)),
                     ("Hint_Description", str(row["hint"])),
                     ("Hint_ImgId", row["hint_img"]),
-                    ("MotConstAtTCalc2nd", 0.0),
+                    # A second motor of the same type on the same plate.
+                    ("MotConstAtTCalc2nd", r(km, 4) if row["coupling_2nd"] else 0.0),
                     ("MotPowCoupFact", 1.0),
-                    ("MotPowCoupFact2nd", 0.0),
+                    ("MotPowCoupFact2nd", float(row["coupling_2nd"])),
                     ("MotTempMax2nd", 110.0),
                     ("ThermRes2nd", r(th, 4)),
                     ("CoolingNote", str(row["note"])),
