@@ -461,6 +461,15 @@ class Checker:
         def ids(section):
             return {rec["RefId"] for _, rec in self.section(section)}
 
+        # The loader keeps the first entry of an id and skips id 0, so either
+        # would silently lose data.
+        for section in ("RefImages", "LayoutData", "RefCoolingGroup", "RefCoolingType", "RefMotVariant",
+                        "RefMotFamily", "RefMotFamilyGroup", "RefMotModCategory", "RefLvtFamily",
+                        "RefModuleFamily", "RefModuleFamilyGroup", "RefMotPropFlags", "ElectronicData",
+                        "SupplyData"):
+            seen = [rec["RefId"] for _, rec in self.section(section)]
+            if 0 in seen or len(seen) != len(set(seen)):
+                self.fail(f"{section}: id 0 or an id used twice")
         images, layouts = ids("RefImages"), ids("LayoutData")
         variants, families, groups, categories = (ids("RefMotVariant"), ids("RefMotFamily"),
                                                   ids("RefMotFamilyGroup"), ids("RefMotModCategory"))
@@ -554,6 +563,9 @@ class Checker:
         for _, rec in self.section("ElectronicData"):
             if rec["EloSupTypeDef"] not in supplies:
                 self.fail(f"drive {rec['EloName']}: default supply unknown")
+            accepted = {i + 1 for i in range(32) if rec["EloSupportSup"] >> i & 1}
+            if not accepted <= set(supplies):
+                self.fail(f"drive {rec['EloName']}: accepts supplies that do not exist")
             if not rec["EloSupportSup"] >> (rec["EloSupTypeDef"] - 1) & 1:
                 self.fail(f"drive {rec['EloName']}: default supply not accepted")
         custom = [s for s in supplies.values() if s["SupVolt"] == 0.0]
