@@ -417,7 +417,6 @@ class Catalogue:
         self.in_range(f"{name} thermal resistance", st["rth"], *ranges["rth"])
         self.in_range(f"{name} thermal time constant", st["tau"], *ranges["tau"])
         self.in_range(f"{name} pole pitch (mm)", fam["pole_pitch"], *ranges["pitch"])
-        self.in_range(f"{name} virtual thermal resistance ratio", 1.0, 0.5, 2.0)
 
     # -- rotary motors -----------------------------------------------------
     def build_rotary(self):
