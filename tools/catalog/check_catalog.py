@@ -14,6 +14,7 @@ import re
 import struct
 import sys
 import zipfile
+import zlib
 
 sys.dont_write_bytecode = True
 
@@ -641,8 +642,13 @@ class Checker:
                 m = LAYOUT_PICTURE.match(info.filename)
                 if m:
                     registered.add(m.group(1).encode())
-                    if z.read(info)[:8] != b"\x89PNG\r\n\x1a\n":
-                        self.fail(f"{info.filename} is not a PNG")
+                    problem = png_problem(z.read(info))
+                    if problem:
+                        self.fail(f"{info.filename}: {problem}")
+        for _, rec in self.section("RefImages"):
+            problem = png_problem(rec["Image"])
+            if problem:
+                self.fail(f"image {rec['RefId']}: {problem}")
         for _, rec in self.section("LayoutData"):
             if rec["Pri_ImgName"] not in registered:
                 self.fail(f"layout {rec['RefId']}: stator picture missing from resources.zip")
@@ -656,6 +662,32 @@ class Checker:
                         pic = lay["Sec_ImgName"].replace(b"%s", rec["Mot_LayImgSlidSuffix"])
                         if pic not in registered:
                             self.fail(f"{rec['Mot_Name']}: slider picture {pic} missing")
+
+
+def png_problem(data):
+    """Why data is not a complete 8-bit RGB PNG, or an empty string."""
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        return "no PNG signature"
+    pos, width, height, idat = 8, 0, 0, b""
+    while pos < len(data):
+        length, kind = struct.unpack_from(">I4s", data, pos)
+        body = data[pos + 4:pos + 8 + length]
+        if zlib.crc32(body) & 0xFFFFFFFF != struct.unpack_from(">I", data, pos + 8 + length)[0]:
+            return f"bad CRC in {kind!r}"
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack_from(">IIBB", body, 4)
+            if (depth, colour) != (8, 2):
+                return "not 8-bit RGB"
+        elif kind == b"IDAT":
+            idat += body[4:]
+        elif kind == b"IEND":
+            break
+        pos += 12 + length
+    try:
+        raw = zlib.decompress(idat)
+    except zlib.error as e:
+        return f"image data does not inflate: {e}"
+    return "" if width and len(raw) == height * (1 + 3 * width) else "image data has the wrong size"
 
 
 def linear_strokes(m, lim1, lim2):
