@@ -670,7 +670,11 @@ def png_problem(data):
         return "no PNG signature"
     pos, width, height, idat = 8, 0, 0, b""
     while pos < len(data):
+        if pos + 12 > len(data):
+            return "truncated"
         length, kind = struct.unpack_from(">I4s", data, pos)
+        if pos + 12 + length > len(data):
+            return "truncated"
         body = data[pos + 4:pos + 8 + length]
         if zlib.crc32(body) & 0xFFFFFFFF != struct.unpack_from(">I", data, pos + 8 + length)[0]:
             return f"bad CRC in {kind!r}"
