@@ -6,7 +6,7 @@
 
 Every motor value is derived from a few physical parameters per family and
 stator, and the derived figures are checked against the ranges a real product
-line would show (see check_physics); a table edit that breaks them stops the
+line would show (Catalogue.check_linear and the other checks); a table edit that breaks them stops the
 build with a message instead of shipping an inconsistent catalogue.
 """
 
@@ -35,12 +35,12 @@ FILE_FORMAT = 16
 SQRT3 = math.sqrt(3.0)
 RES_TEMP_COEFF = 0.0039          # copper, 1/K
 H_KF, H_RES = 0.55, 0.55 ** 2    # second winding: fewer turns of thicker wire
-COPPER_STRANDED = 0.0175       # Ohm mm2/m of a stranded copper conductor at 20 C
+COPPER_STRANDED = 0.0175         # Ohm mm2/m of a stranded copper conductor at 20 C
 REDUCED_CURRENT = 0.5            # peak current without the drive's thermal model
 SUPPLY_LINK = {72: 72.0, 400: 400.0 * math.sqrt(2.0)}
 DRIVE_GAIN = {72: 0.93, 400: 0.92}
-IMG_DIR_SLIDER, IMG_DIR_STATOR, IMG_DIR_ROTARY, IMG_HINT_WATER, IMG_DIR_MODULE = 1, 2, 3, 4, 5
-LAYOUT_LEVITOR = 137             # every Levitor uses this layout record
+# Ids of the pictures and layout records that drawings.py defines.
+IMG_DIR_SLIDER, IMG_DIR_STATOR, IMG_DIR_ROTARY, IMG_DIR_MODULE = 1, 2, 3, 5
 LAYOUT_MODULE = 141
 LAYOUT_INTEGRATED = 113
 
