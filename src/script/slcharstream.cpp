@@ -6,6 +6,12 @@ void TSLCharStream::WriteBuffer(const char* Data, std::size_t Size) {
   for (std::size_t I = 0; I < Size; ++I) Write(Data[I]);
 }
 
+std::size_t TSLCharStream::ReadBuffer(char* Dest, std::size_t Max) {
+  std::size_t Count = 0;
+  while (Count < Max && !Eof()) Dest[Count++] = Read();
+  return Count;
+}
+
 uint16_t TSLCharStream::ReadWord() {
   const uint16_t Low = ReadByte();
   const uint16_t High = ReadByte();

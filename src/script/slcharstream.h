@@ -32,6 +32,10 @@ public:
   // Writes Size bytes; streams that can take a block at once override it
   // (the encoder hands its output over in blocks).
   virtual void WriteBuffer(const char* Data, std::size_t Size);
+  // Reads up to Max bytes into Dest and returns how many were read (0 only
+  // at the end). The look-ahead stream pulls its input in such blocks;
+  // streams that hold their bytes in memory override it.
+  virtual std::size_t ReadBuffer(char* Dest, std::size_t Max);
 
   uint8_t ReadByte() { return static_cast<uint8_t>(Read()); }
   void WriteByte(uint8_t Value) { Write(static_cast<char>(Value)); }

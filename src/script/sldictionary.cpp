@@ -121,11 +121,15 @@ void TSLDictionary::InitComposite(TSLCompData& CompData) {
     TSLObject* Key = CompData.GetElementAtIndex(I);
     auto* Ident = dynamic_cast<TSLIdent*>(Key);
     if (Ident == nullptr) {
-      const std::string Kind = Key ? "(" + std::string(Key->ClassName()) + ") " : std::string("(nil) ");
-      RaiseError("illegal key " + Kind + "in dictionary " + LocationText(Key, I));
+      std::string Message = "illegal key (";
+      Message.append(Key ? Key->ClassName() : "nil").append(") in dictionary ").append(LocationText(Key, I));
+      RaiseError(Message);
     }
-    if (Ident->GetExecutable())
-      RaiseError("executable key '" + Ident->GetIdentValue() + "' in dictionary " + LocationText(Key, I));
+    if (Ident->GetExecutable()) {
+      std::string Message = "executable key '";
+      Message.append(Ident->GetIdentValue()).append("' in dictionary ").append(LocationText(Key, I));
+      RaiseError(Message);
+    }
   }
   if (Count % 2 != 0) {
     TDbgInfo* Info = CompData.GetElementAtIndex(0)->GetDbgInfo();

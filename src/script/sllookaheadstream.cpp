@@ -13,6 +13,14 @@ void TSLLookaheadStream::SetCharStream(TSLCharStream* Stream, int64_t PositionOf
   FLastCounted = false;
   FPrevChar = kEndOfStream;
   FSavedPrevChar = kEndOfStream;
+  FBlockPos = 0;
+  FBlockLength = 0;
+}
+
+bool TSLLookaheadStream::FillBlock() {
+  FBlockPos = 0;
+  FBlockLength = FCharStream->Eof() ? 0 : FCharStream->ReadBuffer(FBlock, sizeof FBlock);
+  return FBlockLength > 0;
 }
 
 void TSLLookaheadStream::UnreadChar() {

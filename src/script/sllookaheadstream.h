@@ -2,12 +2,14 @@
 
 #include "script/slcharstream.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace strovia {
 
 // What the decoder reads from: a character stream with a one-character
-// push-back and line counting.
+// push-back and line counting. It pulls the stream in blocks, so the
+// underlying stream may have been read beyond the decoded object.
 //
 // A line ends at a carriage return, or at a line feed not preceded by a
 // carriage return, so texts with either convention report the right lines.
@@ -22,42 +24,47 @@ public:
     return NewObject<TSLLookaheadStream>(AutoRelease, Stream);
   }
 
-  // (Re)points the stream at Stream: no push-back, line 1.
+  // (Re)points the stream at Stream, from its current position: nothing
+  // pushed back, line 1.
   void SetCharStream(TSLCharStream* Stream, int64_t PositionOffset = 0);
   TSLCharStream* GetCharStream() const { return FCharStream.Get(); }
 
   // The next byte (0..255), or kEndOfStream at the end.
   int ReadChar() {
-    const int Previous = FPrevChar;
     int Ch;
     if (FCharIsBuffered) {
       FCharIsBuffered = false;
       Ch = FCharBuffer;
     } else {
-      if (FCharStream->Eof()) {
+      if (FBlockPos == FBlockLength && !FillBlock()) {
         FLastWasEnd = true;
         return kEndOfStream;
       }
-      Ch = static_cast<unsigned char>(FCharStream->Read());
+      Ch = static_cast<unsigned char>(FBlock[FBlockPos++]);
       FCharBuffer = Ch;
     }
     FLastWasEnd = false;
-    FSavedPrevChar = Previous;
+    FSavedPrevChar = FPrevChar;
+    FLastCounted = Ch == 13 || (Ch == 10 && FPrevChar != 13);
     FPrevChar = Ch;
-    FLastCounted = Ch == 13 || (Ch == 10 && Previous != 13);
     if (FLastCounted) ++FLineCount;
     return Ch;
   }
   // Pushes back the last character read; only one can be pending. Pushing
   // back the end of the stream does nothing.
   void UnreadChar();
-  bool IsEndOfStream() const { return !FCharIsBuffered && FCharStream->Eof(); }
+  bool IsEndOfStream() const { return !FCharIsBuffered && FBlockPos == FBlockLength && FCharStream->Eof(); }
 
-  int64_t GetPosition() const { return FCharStream->StreamPos() + FPositionOffset - (FCharIsBuffered ? 1 : 0); }
+  int64_t GetPosition() const {
+    return FCharStream->StreamPos() - static_cast<int64_t>(FBlockLength - FBlockPos) + FPositionOffset -
+           (FCharIsBuffered ? 1 : 0);
+  }
   int32_t GetLine() const { return FLineCount; }
   uint16_t GetStorageID() const { return FCharStream->GetStorageID(); }
 
 private:
+  bool FillBlock();
+
   TRef<TSLCharStream> FCharStream;
   int64_t FPositionOffset = 0;
   int32_t FLineCount = 1;
@@ -67,6 +74,9 @@ private:
   bool FLastCounted = false;
   int FPrevChar = kEndOfStream;
   int FSavedPrevChar = kEndOfStream;
+  std::size_t FBlockPos = 0;
+  std::size_t FBlockLength = 0;
+  char FBlock[4096];
 };
 
 } // namespace strovia

@@ -160,17 +160,22 @@ double ParseFloat(std::string_view Text) {
 std::string FormatNotationDouble(double Value) {
   if (std::isnan(Value)) return "0.0e9999";
   if (std::isinf(Value)) return Value > 0 ? "1.0e9999" : "-1.0e9999";
+  // The shortest digits that read back as this very double, laid out in
+  // fixed notation; that is the "0.0##############" form whenever it needs
+  // at most fifteen fraction digits. Otherwise (tiny or huge magnitudes,
+  // values needing sixteen or seventeen digits) the shorter of the fixed
+  // and the exponent layout is written.
   char Buffer[400];
-  auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::fixed, 15);
-  std::string Text(Buffer, Result.ptr);
-  while (Text.size() >= 2 && Text.back() == '0' && Text[Text.size() - 2] != '.') Text.pop_back();
-  double Back = 0;
-  if (ReadPlainDouble(Text, Back) && Back == Value && std::signbit(Back) == std::signbit(Value))
-    return Text;
-  Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value);
-  Text.assign(Buffer, Result.ptr);
-  if (Text.find_first_of(".e") == std::string::npos) Text += ".0";
-  return Text;
+  auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::fixed);
+  std::string Fixed(Buffer, Result.ptr);
+  const auto Point = Fixed.find('.');
+  if (Point == std::string::npos) Fixed += ".0";
+  const std::size_t FractionDigits = Point == std::string::npos ? 1 : Fixed.size() - Point - 1;
+  const std::size_t IntegerDigits = (Point == std::string::npos ? Fixed.size() - 2 : Point) - (Value < 0 ? 1 : 0);
+  if (FractionDigits <= 15 && IntegerDigits <= 17) return Fixed;
+  Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::scientific);
+  std::string Scientific(Buffer, Result.ptr);
+  return Scientific.size() < Fixed.size() ? Scientific : Fixed;
 }
 
 double ParseNotationDouble(std::string_view Text) {

@@ -26,11 +26,13 @@ std::string FormatGeneralDouble(double Value);
 double ParseFloat(std::string_view Text);
 
 // The text notation's double: "0.0##############" (at least one, at most
-// fifteen fraction digits). When that text would not read back as the very
-// same double the shortest exactly-reading text is written instead (more
-// digits or an exponent). Infinities are written "1.0e9999" and "-1.0e9999"
-// (out of range, so they read back as infinities) and NaN as the reserved
-// spelling "0.0e9999".
+// fifteen fraction digits), using the shortest digits that read back as the
+// very same double. Where that form does not fit (magnitudes below 1e-15 or
+// from 1e17 up, values needing sixteen or seventeen digits) the shorter of
+// the longer fixed text and the exponent form ("1e-20") is written, so a
+// save never changes a value. Infinities are written "1.0e9999" and
+// "-1.0e9999" (out of range, so they read back as infinities) and NaN as the
+// reserved spelling "0.0e9999".
 std::string FormatNotationDouble(double Value);
 
 // Converts a number token the notation scanner accepted as a double

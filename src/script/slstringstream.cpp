@@ -2,6 +2,8 @@
 
 #include "script/error.h"
 
+#include <algorithm>
+
 namespace strovia {
 
 void TSLStringStream::SetBuffer(std::string Text) {
@@ -33,6 +35,16 @@ char TSLStringStream::Read() {
     RaiseError(std::string(ClassName()) + ".Read: stream not in read mode");
   if (FBufPtr > FBuffer.size()) RaiseError(std::string(ClassName()) + ".Read: end of stream reached");
   return FBuffer[FBufPtr++ - 1];
+}
+
+std::size_t TSLStringStream::ReadBuffer(char* Dest, std::size_t Max) {
+  if (!FOpen || FAccess == TStreamAccess::saWrite)
+    RaiseError(std::string(ClassName()) + ".Read: stream not in read mode");
+  const std::size_t Available = FBufPtr > FBuffer.size() ? 0 : FBuffer.size() - (FBufPtr - 1);
+  const std::size_t Count = std::min(Max, Available);
+  FBuffer.copy(Dest, Count, FBufPtr - 1);
+  FBufPtr += Count;
+  return Count;
 }
 
 void TSLStringStream::CheckWritable() const {

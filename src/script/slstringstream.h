@@ -30,6 +30,7 @@ public:
   void Seek(int64_t N) override;
   bool Eof() const override { return FBufPtr > FBuffer.size(); }
   void WriteBuffer(const char* Data, std::size_t Size) override;
+  std::size_t ReadBuffer(char* Dest, std::size_t Max) override;
 
 private:
   void CheckWritable() const;
