@@ -13,10 +13,12 @@ namespace {
 using LayoutTest = testing::TNotationFixture;
 
 const char* const kLayoutRecord =
-    "[D /RefId 7 /Pri_ImgName 'KVL25_Stator_Cable' /Pri_ImageObjLength 0.17 /LayTypeInfo 'Cable' /PriLen 0.0"
+    "[D /RefId 7 /Pri_ImgName 'KVL25_Stator_Cable' /Pri_ImageObjLength 0.17 /LayTypeInfo 'Cable' "
+    "/PriLen 0.0"
     " /LayTypeSuffix ' (cable)' /Pri_PixAxCent_Y 50 /Pri_PixRefFront_X 10 /Pri_PixRefFront_Y 11"
     " /Pri_PixRefBack_X 200 /Pri_PixRefBack_Y 22 /Sec_ImgName 'KSR25%s' /Sec_PixAxCent_Y 20"
-    " /Sec_PixRefFront_X 390 /Sec_PixRefFront_Y 1 /Sec_PixRefBack_X 10 /Sec_PixRefBack_Y 2 /DirImgId 1]";
+    " /Sec_PixRefFront_X 390 /Sec_PixRefFront_Y 1 /Sec_PixRefBack_X 10 /Sec_PixRefBack_Y 2 "
+    "/DirImgId 1]";
 
 TEST_F(LayoutTest, LayoutRecordsOrderTheirReferencePoints) {
   TImageManager Images;
@@ -40,16 +42,19 @@ TEST_F(LayoutTest, LayoutRecordsOrderTheirReferencePoints) {
   std::string Dangling = kLayoutRecord;
   Dangling.replace(Dangling.find("/RefId 7"), 8, "/RefId 8");
   Dangling.replace(Dangling.find("/DirImgId 1"), 11, "/DirImgId 9");
-  EXPECT_ERROR_MSG(Layouts.LoadLayoutData(*Array("[A " + Dangling + " ]")), "Invalid class typecast");
+  EXPECT_ERROR_MSG(Layouts.LoadLayoutData(*Array("[A " + Dangling + " ]")),
+                   "Invalid class typecast");
 }
 
 TEST(LayoutImageName, OnlyPngFilesOfTheTopLevelLayoutFolder) {
   const std::pair<const char*, const char*> Cases[] = {
-      {"Layout/a-b.png", "a-b"}, {"Layout/KSR25_Std.png", "KSR25_Std"}, {"Layout/sub/x.png", ""},
-      {"Layout/c.PNG", ""},      {"layout/a.png", ""},                  {"XLayout/a.png", ""},
-      {"Layout/.png", ""},       {"Layout/a b.png", ""},                {"Layout/a.png.bak", ""},
-      {"Other/Layout/a.png", ""}};
-  for (const auto& [Path, Name] : Cases) EXPECT_EQ(MatchLayoutImageName(Path), Name) << Path;
+      {"Layout/a-b.png", "a-b"}, {"Layout/KSR25_Std.png", "KSR25_Std"},
+      {"Layout/sub/x.png", ""},  {"Layout/c.PNG", ""},
+      {"layout/a.png", ""},      {"XLayout/a.png", ""},
+      {"Layout/.png", ""},       {"Layout/a b.png", ""},
+      {"Layout/a.png.bak", ""},  {"Other/Layout/a.png", ""}};
+  for (const auto& [Path, Name] : Cases)
+    EXPECT_EQ(MatchLayoutImageName(Path), Name) << Path;
 }
 
 TEST(LayoutArchive, ShippedArchiveRegistersItsPictures) {
