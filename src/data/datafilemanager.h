@@ -3,6 +3,7 @@
 #include "data/coolingmanager.h"
 #include "data/imagereferenceentry.h"
 #include "data/layoutdatamanager.h"
+#include "data/layoutreferenceentry.h"
 #include "data/lvtdatamanager.h"
 #include "data/lvtfamilyreferenceentry.h"
 #include "data/lvtkitmanager.h"
@@ -28,12 +29,6 @@
 namespace strovia {
 
 class TStorageManager;
-
-// Layout entries that no file section fills; the table stays empty.
-class TLayoutReferenceEntry : public TReferenceEntry {
-public:
-  using TReferenceEntry::TReferenceEntry;
-};
 
 // A message the desktop program shows in a message box while loading;
 // batch use prints it as a warning.

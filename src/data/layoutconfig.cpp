@@ -2,6 +2,7 @@
 
 #include "data/layoutdata.h"
 #include "data/layoutdatamanager.h"
+#include "script/error.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,11 +10,15 @@
 namespace strovia {
 
 std::string TLayoutConfig::LoadPicture(const std::string& AName) const {
-  // A picture missing from the archive only leaves the drawing without it;
-  // it must not stop the refresh of the whole design.
+  // A picture missing from the archive or unreadable only leaves the
+  // drawing without it; it must not stop the refresh of the whole design.
   if (FLayoutDataManager == nullptr || !FLayoutDataManager->HasImage(AName))
     return {};
-  return FLayoutDataManager->LoadImage(AName);
+  try {
+    return FLayoutDataManager->LoadImage(AName);
+  } catch (const EStroviaError&) {
+    return {};
+  }
 }
 
 void TLayoutConfig::LoadPictures(const TLayoutMotorInput& AMotor) {

@@ -6,9 +6,15 @@
 
 namespace strovia {
 
+namespace {
+// Layout pictures are a few kilobytes; a damaged directory must not make
+// us allocate gigabytes.
+constexpr zip_uint64_t kMaxEntrySize = 64u << 20;
+} // namespace
+
 std::unique_ptr<TZipArchive> TZipArchive::Open(const std::string& AFileName) {
   int Error = 0;
-  zip_t* Archive = zip_open(AFileName.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &Error);
+  zip_t* Archive = zip_open(AFileName.c_str(), ZIP_RDONLY, &Error);
   if (Archive == nullptr)
     return nullptr;
   return std::unique_ptr<TZipArchive>(new TZipArchive(Archive, AFileName));
@@ -34,7 +40,7 @@ std::string TZipArchive::ReadEntry(int64_t AIndex) const {
   zip_stat_t Stat;
   zip_stat_init(&Stat);
   if (zip_stat_index(FArchive, static_cast<zip_uint64_t>(AIndex), 0, &Stat) != 0 ||
-      (Stat.valid & ZIP_STAT_SIZE) == 0)
+      (Stat.valid & ZIP_STAT_SIZE) == 0 || Stat.size > kMaxEntrySize)
     Fail();
   zip_file_t* File = zip_fopen_index(FArchive, static_cast<zip_uint64_t>(AIndex), 0);
   if (File == nullptr)

@@ -69,6 +69,12 @@ TEST(ShippedCatalog, LoadsWithoutNotices) {
   ASSERT_NE(Module, nullptr);
   EXPECT_EQ(Module->GetLvtKitGroup(), Catalog.GetLvtKitManager().GetGroup("KGM37"));
   EXPECT_EQ(Module->GetMotName(), "KVL37-120S-480");
+  // The lift module carries its Levitor pushing in the positive direction.
+  const TModuleData* Lift = Catalog.GetModuleData().GetModule("KGL37-180-150");
+  ASSERT_NE(Lift, nullptr);
+  EXPECT_EQ(Lift->GetLvtData(), Catalog.GetLvtData().GetLvtData("KLV20-150-45"));
+  EXPECT_EQ(Lift->GetLvtDirection(), 1);
+  EXPECT_NEAR(Lift->CalcLvtForce(0), 45.0, 1e-9);
 }
 
 class ComponentCheckTest : public testing::TNotationFixture {

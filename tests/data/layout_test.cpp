@@ -5,7 +5,9 @@
 #include "datatestsupport.h"
 #include "support/expect_error.h"
 
+#include <cstdio>
 #include <fstream>
+#include <iterator>
 
 namespace strovia {
 namespace {
@@ -174,6 +176,37 @@ TEST_F(LayoutTest, MissingPictureLeavesTheConfigWithoutIt) {
   EXPECT_EQ(Config.GetPriImageName(), "KVL25_Stator_Cable");
   EXPECT_EQ(Config.GetPriImage(), "");
   EXPECT_DOUBLE_EQ(Config.GetZP(), 0.35);
+}
+
+TEST_F(LayoutTest, DamagedArchiveEntryFailsToReadAndLeavesTheConfigWithoutIt) {
+  const std::string Path = ::testing::TempDir() + "strovia_damaged_resources.zip";
+  {
+    std::ifstream In(STROVIA_SOURCE_DIR "/data/catalog/resources.zip", std::ios::binary);
+    std::string Bytes((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    // The first entry's data starts after its 30-byte header and its name.
+    for (std::size_t I = 70; I < 90; ++I)
+      Bytes[I] = static_cast<char>(Bytes[I] ^ 0x5A);
+    std::ofstream(Path, std::ios::binary) << Bytes;
+  }
+  const auto Archive = TZipArchive::Open(Path);
+  ASSERT_NE(Archive, nullptr);
+  ASSERT_EQ(Archive->GetEntryName(0), "Layout/KGM_Carriage_Std.png");
+  TImageManager Images;
+  Images.ReadFromArray(*Array("[A [D /RefId 1] ]"));
+  TLayoutDataManager Layouts(Images);
+  Layouts.LoadResources(*Archive);
+  EXPECT_ERROR_MSG(Layouts.LoadImage("KGM_Carriage_Std"),
+                   "Cannot read entry Layout/KGM_Carriage_Std.png of " + Path);
+  std::string Record = kLayoutRecord;
+  Record.replace(Record.find("KVL25_Stator_Cable"), 18, "KGM_Carriage_Std");
+  Layouts.LoadLayoutData(*Array("[A " + Record + " ]"));
+  TLayoutConfig Config(&Layouts);
+  TLayoutMotorInput Motor = PlainMotor();
+  Motor.Layout = Layouts.GetLayout(7);
+  Config.Update(Motor, 0.0, 0.2);
+  EXPECT_EQ(Config.GetPriImage(), "");
+  EXPECT_EQ(Config.GetSecImage(), Layouts.LoadImage("KSR25_Std"));
+  std::remove(Path.c_str());
 }
 
 } // namespace
