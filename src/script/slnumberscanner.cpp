@@ -22,7 +22,20 @@ bool TSLNumberScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
     Stream.UnreadChar();
     return false;
   }
-  std::string Text(1, static_cast<char>(C));
+  // Numbers are short: they are collected in a fixed buffer, spilling into
+  // a string only for unusually long tokens.
+  char Buffer[64];
+  std::size_t Length = 0;
+  std::string Long;
+  auto Append = [&](int Ch) {
+    if (Length < sizeof Buffer) {
+      Buffer[Length++] = static_cast<char>(Ch);
+      return;
+    }
+    if (Long.empty()) Long.assign(Buffer, Length);
+    Long.push_back(static_cast<char>(Ch));
+  };
+  Append(C);
   TNumberState State;
   bool Valid;
   bool IsDouble = false;
@@ -77,13 +90,14 @@ bool TSLNumberScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
       else Done = true;
       break;
     }
-    if (!Done) Text.push_back(static_cast<char>(C));
+    if (!Done) Append(C);
   }
   Stream.UnreadChar();
   // An invalid token (a lone sign, "$" without digits, an exponent without
   // digits) is dropped; scanning restarts at its terminator.
   if (!Valid) return true;
 
+  const std::string_view Text = Long.empty() ? std::string_view(Buffer, Length) : std::string_view(Long);
   TRef<TSLObject> Number;
   if (IsDouble) Number = MakeRef<TSLDouble>(ParseNotationDouble(Text));
   else Number = MakeRef<TSLLongint>(ParseInteger(Text));

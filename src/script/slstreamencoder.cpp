@@ -57,7 +57,7 @@ void TStreamEncoderInterface::EncodeObject(TSLObject* Obj) {
     FEncoder.Put("@0 ");
     return;
   }
-  auto* Composite = dynamic_cast<TSLComposite*>(Obj);
+  TSLComposite* Composite = Obj->AsComposite();
   if (Composite == nullptr) {
     Obj->Encode(*this);
     return;
