@@ -15,7 +15,7 @@ enum class TNumberState { Sign, Integer, Fraction, Exponent, Hexadecimal };
 
 bool TSLNumberScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
   TSLLookaheadStream& Stream = Decoder.GetStream();
-  const int64_t Pos = Stream.GetPosition();
+  const int64_t Pos = Debug ? Stream.GetPosition() : 0;
   const int32_t Line = Stream.GetLine();
   int C = Stream.ReadChar();
   if (!IsNumberStart(C)) {
