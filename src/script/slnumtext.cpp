@@ -167,6 +167,37 @@ void AppendNotationDouble(std::string& Out, double Value) {
     Out += Value > 0 ? "1.0e9999" : "-1.0e9999";
     return;
   }
+  if (Value == 0.0) {
+    Out += std::signbit(Value) ? "-0.0" : "0.0";
+    return;
+  }
+  // Fast path for the common engineering value with at most six decimals:
+  // when Scaled / 10^6 (both exact, one correctly rounded division) gives
+  // back the value, the decimal text of that quotient reads back as it too.
+  if (std::fabs(Value) < 1e9) {
+    const double Product = Value * 1e6;
+    const auto Micro = static_cast<int64_t>(Product + (Product < 0 ? -0.5 : 0.5));
+    if (static_cast<double>(Micro) / 1e6 == Value) {
+      const uint64_t Magnitude = Micro < 0 ? 0 - static_cast<uint64_t>(Micro) : static_cast<uint64_t>(Micro);
+      char Digits[32];
+      char* P = Digits;
+      if (Micro < 0) *P++ = '-';
+      P = std::to_chars(P, Digits + sizeof Digits, Magnitude / 1000000).ptr;
+      *P++ = '.';
+      uint64_t Fraction = Magnitude % 1000000;
+      int Places = 6;
+      while (Places > 1 && Fraction % 10 == 0) {
+        Fraction /= 10;
+        --Places;
+      }
+      for (int I = Places - 1; I >= 0; --I) {
+        P[I] = static_cast<char>('0' + Fraction % 10);
+        Fraction /= 10;
+      }
+      Out.append(Digits, static_cast<std::size_t>(P + Places - Digits));
+      return;
+    }
+  }
   // The shortest digits that read back as this very double, laid out in
   // fixed notation; that is the "0.0##############" form whenever it needs
   // at most fifteen fraction digits. Otherwise (tiny or huge magnitudes,
