@@ -9,13 +9,9 @@
 
 namespace strovia {
 
-namespace {
-enum class TNumberState { Sign, Integer, Fraction, Exponent, Hexadecimal };
-} // namespace
-
 bool TSLNumberScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
   TSLLookaheadStream& Stream = Decoder.GetStream();
-  const int64_t Pos = Stream.GetPosition();
+  const int64_t Pos = Debug ? Stream.GetPosition() : 0;
   const int32_t Line = Stream.GetLine();
   int C = Stream.ReadChar();
   if (!IsNumberStart(C)) {
@@ -36,61 +32,37 @@ bool TSLNumberScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
     Long.push_back(static_cast<char>(Ch));
   };
   Append(C);
-  TNumberState State;
-  bool Valid;
+  bool Valid = false;
   bool IsDouble = false;
   if (C == '$') {
-    State = TNumberState::Hexadecimal;
-    Valid = false;
-  } else if (C == '+' || C == '-') {
-    State = TNumberState::Sign;
-    Valid = false;
-  } else {
-    State = TNumberState::Integer;
-    Valid = true;
-  }
-  for (bool Done = false; !Done;) {
-    C = Stream.ReadChar();
-    switch (State) {
-    case TNumberState::Sign:
-      if (IsDigit(C)) {
-        State = TNumberState::Integer;
-        Valid = true;
-      } else {
-        Done = true;
-      }
-      break;
-    case TNumberState::Integer:
-      if (C == '.') {
-        State = TNumberState::Fraction;
-        IsDouble = true;
-      } else if (C == 'E' || C == 'e') {
-        State = TNumberState::Exponent;
-        IsDouble = true;
-        Valid = false;
-      } else if (!IsDigit(C)) {
-        Done = true;
-      }
-      break;
-    case TNumberState::Fraction:
-      if (C == 'E' || C == 'e') {
-        State = TNumberState::Exponent;
-        Valid = false;
-      } else if (!IsDigit(C)) {
-        Done = true;
-      }
-      break;
-    case TNumberState::Exponent:
-      if (C == '+' || C == '-') Valid = false;
-      else if (IsDigit(C)) Valid = true;
-      else Done = true;
-      break;
-    case TNumberState::Hexadecimal:
-      if (IsHexDigit(C)) Valid = true;
-      else Done = true;
-      break;
+    while (IsHexDigit(C = Stream.ReadChar())) {
+      Append(C);
+      Valid = true;
     }
-    if (!Done) Append(C);
+  } else {
+    if (C == '+' || C == '-') {
+      C = Stream.ReadChar();
+      if (IsDigit(C)) Append(C);
+    }
+    if (IsDigit(C)) {
+      // Integer part, then an optional fraction and exponent.
+      Valid = true;
+      while (IsDigit(C = Stream.ReadChar())) Append(C);
+      if (C == '.') {
+        IsDouble = true;
+        Append(C);
+        while (IsDigit(C = Stream.ReadChar())) Append(C);
+      }
+      if (C == 'E' || C == 'e') {
+        IsDouble = true;
+        Valid = false; // needs a digit to become valid again
+        Append(C);
+        for (C = Stream.ReadChar(); IsDigit(C) || C == '+' || C == '-'; C = Stream.ReadChar()) {
+          Valid = IsDigit(C);
+          Append(C);
+        }
+      }
+    }
   }
   Stream.UnreadChar();
   // An invalid token (a lone sign, "$" without digits, an exponent without

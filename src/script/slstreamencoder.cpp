@@ -22,7 +22,7 @@ void TStreamEncoderInterface::EncodeLongint(int64_t Value) {
 }
 
 void TStreamEncoderInterface::EncodeDouble(double Value) {
-  FEncoder.Put(FormatNotationDouble(Value));
+  AppendNotationDouble(FEncoder.FOut, Value);
   FEncoder.Put(' ');
 }
 
