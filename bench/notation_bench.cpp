@@ -10,7 +10,6 @@
 #include "script/slstringstream.h"
 
 #include <benchmark/benchmark.h>
-
 #include <random>
 #include <string>
 
@@ -26,9 +25,12 @@ TRef<TSLObject> BuildCatalogue(int RecordCount) {
   Def->SetIdent("MotorRecord");
   for (int F = 0; F < kFieldCount; ++F) {
     const std::string Name = "Param" + std::to_string(F);
-    if (F % 10 == 0) Def->SetStrWithName(Name, "");
-    else if (F % 10 == 1) Def->SetIntWithName(Name, 0);
-    else Def->SetFloatWithName(Name, 0.0);
+    if (F % 10 == 0)
+      Def->SetStrWithName(Name, "");
+    else if (F % 10 == 1)
+      Def->SetIntWithName(Name, 0);
+    else
+      Def->SetFloatWithName(Name, 0.0);
   }
   TRef<TSLArray> Motors = MakeRef<TSLArray>();
   Motors->SetCapacity(RecordCount);
@@ -36,9 +38,12 @@ TRef<TSLObject> BuildCatalogue(int RecordCount) {
     TRef<TSLRecord> Rec = MakeRef<TSLRecord>(Def.Get());
     for (int F = 0; F < kFieldCount; ++F) {
       const std::string Name = "Param" + std::to_string(F);
-      if (F % 10 == 0) Rec->SetStrWithName(Name, "Motor 'LX-" + std::to_string(R) + "'");
-      else if (F % 10 == 1) Rec->SetIntWithName(Name, R * 7 + F);
-      else Rec->SetFloatWithName(Name, std::round(Value(Random) * 1000) / 1000);
+      if (F % 10 == 0)
+        Rec->SetStrWithName(Name, "Motor 'LX-" + std::to_string(R) + "'");
+      else if (F % 10 == 1)
+        Rec->SetIntWithName(Name, R * 7 + F);
+      else
+        Rec->SetFloatWithName(Name, std::round(Value(Random) * 1000) / 1000);
     }
     Motors->AddObject(Rec.Get());
   }
@@ -94,7 +99,8 @@ void BM_NotationDecode(benchmark::State& State) {
     Root.Reset();
     State.ResumeTiming();
   }
-  State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(F.Text.size()));
+  State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) *
+                          static_cast<int64_t>(F.Text.size()));
   State.counters["text_bytes"] = static_cast<double>(F.Text.size());
 }
 BENCHMARK(BM_NotationDecode)->Unit(benchmark::kMillisecond);
@@ -109,7 +115,8 @@ void BM_NotationDecodeAndRelease(benchmark::State& State) {
     TRef<TSLObject> Root = F.Decoder->ReadSingleObject(*In, false);
     benchmark::DoNotOptimize(Root.Get());
   }
-  State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(F.Text.size()));
+  State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) *
+                          static_cast<int64_t>(F.Text.size()));
 }
 BENCHMARK(BM_NotationDecodeAndRelease)->Unit(benchmark::kMillisecond);
 
@@ -121,7 +128,8 @@ void BM_NotationEncode(benchmark::State& State) {
     F.Encoder->WriteObject(*Out, F.Tree.Get());
     benchmark::DoNotOptimize(Out->GetBuffer().data());
   }
-  State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(F.Text.size()));
+  State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) *
+                          static_cast<int64_t>(F.Text.size()));
 }
 BENCHMARK(BM_NotationEncode)->Unit(benchmark::kMillisecond);
 

@@ -40,7 +40,8 @@ struct TCodec {
 };
 
 void Check(bool Condition, const char* What, const std::string& Text) {
-  if (Condition) return;
+  if (Condition)
+    return;
   std::fprintf(stderr, "%s\n%s\n", What, Text.c_str());
   std::abort();
 }
@@ -66,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     }
     DismantleObjectTree(Root.Get());
   } catch (const EStroviaError& E) {
-    Check(std::string(E.what()).find("] Syntax error: ") != std::string::npos, "error without prefix", E.what());
+    Check(std::string(E.what()).find("] Syntax error: ") != std::string::npos,
+          "error without prefix", E.what());
   }
   PurgeAutoReleasePool();
   return 0;

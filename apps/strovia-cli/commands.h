@@ -8,5 +8,6 @@ namespace strovia::cli {
 // it installs throws EStroviaError for user errors (exit status 1); anything
 // else escaping it is an internal error (exit status 2).
 // Add new subcommands here and in main.cpp.
+void AddProfileCommand(CLI::App& App);
 
 } // namespace strovia::cli

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
   CLI::App App{"Strovia batch program: sizing of electric direct-drive axes"};
   App.set_version_flag("--version", std::string("strovia-cli ") + STROVIA_VERSION);
   App.require_subcommand(1);
+  strovia::cli::AddProfileCommand(App);
 
   try {
     App.parse(argc, argv);

@@ -18,7 +18,8 @@ public:
   // Adds a decoded object (null allowed) to the innermost open composite;
   // the decoder takes its own share.
   virtual void PushElement(TSLObject* Obj) = 0;
-  virtual void BeginOfComposite(char CompType, const std::string& Ident, std::unique_ptr<TDbgInfo> DbgInfo) = 0;
+  virtual void BeginOfComposite(char CompType, const std::string& Ident,
+                                std::unique_ptr<TDbgInfo> DbgInfo) = 0;
   virtual void EndOfComposite() = 0;
   // Pushes the Index-th composite opened in this pass (0 = nil).
   virtual void ResolvePointer(int64_t Index) = 0;

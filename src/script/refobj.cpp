@@ -5,9 +5,13 @@
 
 namespace strovia {
 
-TRefObj::TRefObj() { ++TRefObjManager::Instance().FObjCount; }
+TRefObj::TRefObj() {
+  ++TRefObjManager::Instance().FObjCount;
+}
 
-TRefObj::~TRefObj() { --TRefObjManager::Instance().FObjCount; }
+TRefObj::~TRefObj() {
+  --TRefObjManager::Instance().FObjCount;
+}
 
 void TRefObj::Retain() {
   ++FRefCount;
@@ -15,19 +19,23 @@ void TRefObj::Retain() {
 }
 
 void TRefObj::Release() {
-  if (FRefCount == 0) RaiseError(std::string(ClassName()) + ".Release: reference counter is zero");
+  if (FRefCount == 0)
+    RaiseError(std::string(ClassName()) + ".Release: reference counter is zero");
   ReleaseNoThrow();
 }
 
 void TRefObj::ReleaseNoThrow() noexcept {
-  if (FRefCount == 0) return;
+  if (FRefCount == 0)
+    return;
   TRefObjManager& Manager = TRefObjManager::Instance();
   --Manager.FRefCount;
-  if (--FRefCount == 0) Manager.Destroy(this);
+  if (--FRefCount == 0)
+    Manager.Destroy(this);
 }
 
 void TRefObj::AutoRelease() {
-  if (FRefCount == 0) RaiseError(std::string(ClassName()) + ".AutoRelease: reference counter is zero");
+  if (FRefCount == 0)
+    RaiseError(std::string(ClassName()) + ".AutoRelease: reference counter is zero");
   TRefObjManager::Instance().AddToPool(this);
 }
 
@@ -37,7 +45,8 @@ void TRefObj::RetainAndAutoRelease() {
 }
 
 void TRefObj::Free() {
-  if (FRefCount != 0) RaiseError("Error using reference counting");
+  if (FRefCount != 0)
+    RaiseError("Error using reference counting");
   TRefObjManager::Instance().Destroy(this);
 }
 

@@ -51,8 +51,7 @@ private:
 
 // Creates a counted object the way the runtime's Create(AutoRelease) does:
 // count 0 and owned by the caller, or count 1 with one pending auto-release.
-template <class T, class... Args>
-T* NewObject(bool AutoRelease, Args&&... Arguments) {
+template <class T, class... Args> T* NewObject(bool AutoRelease, Args&&... Arguments) {
   T* Obj = new T(std::forward<Args>(Arguments)...);
   if (AutoRelease) {
     Obj->Retain();

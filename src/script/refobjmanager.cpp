@@ -14,7 +14,8 @@ constexpr std::size_t kPoolGrowth = 1000;
 constinit TRefObjManager TRefObjManager::FInstance;
 
 void TRefObjManager::AddToPool(TRefObj* Obj) {
-  if (FAutoReleasePool.capacity() < kInitialPoolCapacity) FAutoReleasePool.reserve(kInitialPoolCapacity);
+  if (FAutoReleasePool.capacity() < kInitialPoolCapacity)
+    FAutoReleasePool.reserve(kInitialPoolCapacity);
   if (FAutoReleasePool.size() == FAutoReleasePool.capacity())
     FAutoReleasePool.reserve(FAutoReleasePool.capacity() + kPoolGrowth);
   FAutoReleasePool.push_back(Obj);
@@ -24,14 +25,16 @@ void TRefObjManager::PurgeAutoReleasePool() {
   std::vector<TRefObj*> Pending;
   Pending.swap(FAutoReleasePool);
   FAutoReleasePool.reserve(kInitialPoolCapacity);
-  for (TRefObj* Obj : Pending) Obj->ReleaseNoThrow();
+  for (TRefObj* Obj : Pending)
+    Obj->ReleaseNoThrow();
 }
 
 void TRefObjManager::Destroy(TRefObj* Obj) noexcept {
   // Destructors release their children; those that die are queued here and
   // destroyed by the outermost call, keeping the recursion depth at one.
   FPendingDestruction.push_back(Obj);
-  if (FDestroying) return;
+  if (FDestroying)
+    return;
   FDestroying = true;
   while (!FPendingDestruction.empty()) {
     TRefObj* Next = FPendingDestruction.back();
@@ -41,6 +44,8 @@ void TRefObjManager::Destroy(TRefObj* Obj) noexcept {
   FDestroying = false;
 }
 
-void PurgeAutoReleasePool() { TRefObjManager::Instance().PurgeAutoReleasePool(); }
+void PurgeAutoReleasePool() {
+  TRefObjManager::Instance().PurgeAutoReleasePool();
+}
 
 } // namespace strovia

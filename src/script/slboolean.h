@@ -11,7 +11,9 @@ class TSLBoolean : public TSLObject {
   STROVIA_SL_CLASS(TSLBoolean, TSLObject)
 public:
   explicit TSLBoolean(bool Value = false) : FBooleanValue(Value) {}
-  static TSLBoolean* Create(bool AutoRelease, bool Value) { return NewObject<TSLBoolean>(AutoRelease, Value); }
+  static TSLBoolean* Create(bool AutoRelease, bool Value) {
+    return NewObject<TSLBoolean>(AutoRelease, Value);
+  }
 
   bool GetBooleanValue() const { return FBooleanValue; }
   void SetBooleanValue(bool Value) { FBooleanValue = Value; }

@@ -16,9 +16,11 @@ bool TSLBooleanScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
     return false;
   }
   C = Stream.ReadChar();
-  if (C != '0' && C != '1') RaiseError("invalid boolean '#" + CharText(C) + "'");
+  if (C != '0' && C != '1')
+    RaiseError("invalid boolean '#" + CharText(C) + "'");
   TRef<TSLBoolean> Value = MakeRef<TSLBoolean>(C == '1');
-  if (Debug) Value->SetDbgInfo(MakeDbgInfo(Stream, Pos, Line));
+  if (Debug)
+    Value->SetDbgInfo(MakeDbgInfo(Stream, Pos, Line));
   Decoder.PushElement(Value.Get());
   return true;
 }

@@ -12,7 +12,8 @@ struct TSLClassInfo {
 
   bool InheritsFrom(const TSLClassInfo& Ancestor) const {
     for (const TSLClassInfo* C = this; C != nullptr; C = C->Parent)
-      if (C == &Ancestor) return true;
+      if (C == &Ancestor)
+        return true;
     return false;
   }
 };
@@ -20,12 +21,14 @@ struct TSLClassInfo {
 } // namespace strovia
 
 // Declares the class info of a counted class; Parent must declare it too.
-#define STROVIA_SL_CLASS(Class, ParentClass)                                         \
-public:                                                                              \
-  static const ::strovia::TSLClassInfo& StaticClassInfo() {                          \
-    static const ::strovia::TSLClassInfo Info{#Class, &ParentClass::StaticClassInfo()}; \
-    return Info;                                                                     \
-  }                                                                                  \
-  const ::strovia::TSLClassInfo& GetClassInfo() const override { return StaticClassInfo(); } \
-                                                                                     \
+#define STROVIA_SL_CLASS(Class, ParentClass)                                                       \
+public:                                                                                            \
+  static const ::strovia::TSLClassInfo& StaticClassInfo() {                                        \
+    static const ::strovia::TSLClassInfo Info{#Class, &ParentClass::StaticClassInfo()};            \
+    return Info;                                                                                   \
+  }                                                                                                \
+  const ::strovia::TSLClassInfo& GetClassInfo() const override {                                   \
+    return StaticClassInfo();                                                                      \
+  }                                                                                                \
+                                                                                                   \
 private:

@@ -14,15 +14,15 @@ namespace strovia {
 namespace {
 
 // Exact-class test: an integer is not accepted where a float is asked for.
-template <class T>
-T* ExactScalar(TSLObject* Obj) {
-  if (Obj == nullptr || &Obj->GetClassInfo() != &T::StaticClassInfo()) RaiseTypeMismatch();
+template <class T> T* ExactScalar(TSLObject* Obj) {
+  if (Obj == nullptr || &Obj->GetClassInfo() != &T::StaticClassInfo())
+    RaiseTypeMismatch();
   return static_cast<T*>(Obj);
 }
 
-template <class T>
-T* SameKindScalar(TSLObject* Obj) {
-  if (Obj == nullptr || &Obj->GetClassInfo() != &T::StaticClassInfo()) return nullptr;
+template <class T> T* SameKindScalar(TSLObject* Obj) {
+  if (Obj == nullptr || &Obj->GetClassInfo() != &T::StaticClassInfo())
+    return nullptr;
   return static_cast<T*>(Obj);
 }
 
@@ -34,36 +34,50 @@ struct TWalkFrame {
 
 } // namespace
 
-std::string TSLCollection::GetStrAtIndex(int Index) const { return ExactScalar<TSLString>(GetObjAtIndex(Index))->GetStringValue(); }
-int64_t TSLCollection::GetIntAtIndex(int Index) const { return ExactScalar<TSLLongint>(GetObjAtIndex(Index))->GetLongintValue(); }
-double TSLCollection::GetFloatAtIndex(int Index) const { return ExactScalar<TSLDouble>(GetObjAtIndex(Index))->GetDoubleValue(); }
-bool TSLCollection::GetBoolAtIndex(int Index) const { return ExactScalar<TSLBoolean>(GetObjAtIndex(Index))->GetBooleanValue(); }
+std::string TSLCollection::GetStrAtIndex(int Index) const {
+  return ExactScalar<TSLString>(GetObjAtIndex(Index))->GetStringValue();
+}
+int64_t TSLCollection::GetIntAtIndex(int Index) const {
+  return ExactScalar<TSLLongint>(GetObjAtIndex(Index))->GetLongintValue();
+}
+double TSLCollection::GetFloatAtIndex(int Index) const {
+  return ExactScalar<TSLDouble>(GetObjAtIndex(Index))->GetDoubleValue();
+}
+bool TSLCollection::GetBoolAtIndex(int Index) const {
+  return ExactScalar<TSLBoolean>(GetObjAtIndex(Index))->GetBooleanValue();
+}
 
 void TSLCollection::SetStrAtIndex(int Index, const std::string& AString) {
   if (Index >= 0 && Index < GetCount())
-    if (auto* Existing = SameKindScalar<TSLString>(GetObjAtIndex(Index))) return Existing->SetStringValue(AString);
+    if (auto* Existing = SameKindScalar<TSLString>(GetObjAtIndex(Index)))
+      return Existing->SetStringValue(AString);
   SetObjAtIndex(Index, MakeRef<TSLString>(AString).Get());
 }
 
 void TSLCollection::SetIntAtIndex(int Index, int64_t ALongint) {
   if (Index >= 0 && Index < GetCount())
-    if (auto* Existing = SameKindScalar<TSLLongint>(GetObjAtIndex(Index))) return Existing->SetLongintValue(ALongint);
+    if (auto* Existing = SameKindScalar<TSLLongint>(GetObjAtIndex(Index)))
+      return Existing->SetLongintValue(ALongint);
   SetObjAtIndex(Index, MakeRef<TSLLongint>(ALongint).Get());
 }
 
 void TSLCollection::SetFloatAtIndex(int Index, double ADouble) {
   if (Index >= 0 && Index < GetCount())
-    if (auto* Existing = SameKindScalar<TSLDouble>(GetObjAtIndex(Index))) return Existing->SetDoubleValue(ADouble);
+    if (auto* Existing = SameKindScalar<TSLDouble>(GetObjAtIndex(Index)))
+      return Existing->SetDoubleValue(ADouble);
   SetObjAtIndex(Index, MakeRef<TSLDouble>(ADouble).Get());
 }
 
 void TSLCollection::SetBoolAtIndex(int Index, bool ABoolean) {
   if (Index >= 0 && Index < GetCount())
-    if (auto* Existing = SameKindScalar<TSLBoolean>(GetObjAtIndex(Index))) return Existing->SetBooleanValue(ABoolean);
+    if (auto* Existing = SameKindScalar<TSLBoolean>(GetObjAtIndex(Index)))
+      return Existing->SetBooleanValue(ABoolean);
   SetObjAtIndex(Index, MakeRef<TSLBoolean>(ABoolean).Get());
 }
 
-std::string TSLCollection::EntryName(int) const { return {}; }
+std::string TSLCollection::EntryName(int) const {
+  return {};
+}
 
 bool TSLCollection::ForEach(const TForEachCallback& Callback, bool IncludeRoot) {
   bool Abort = false;
@@ -72,7 +86,8 @@ bool TSLCollection::ForEach(const TForEachCallback& Callback, bool IncludeRoot) 
     TForEachInfo Info;
     Info.Obj = this;
     Callback(Info, Abort);
-    if (Abort) return false;
+    if (Abort)
+      return false;
     BaseLevel = 1;
   }
   // An explicit stack keeps deep trees off the call stack; the path check
@@ -80,7 +95,8 @@ bool TSLCollection::ForEach(const TForEachCallback& Callback, bool IncludeRoot) 
   std::vector<TWalkFrame> Stack{{this, 0, BaseLevel}};
   auto OnPath = [&Stack](const TSLObject* Obj) {
     for (const TWalkFrame& Frame : Stack)
-      if (Frame.Coll == Obj) return true;
+      if (Frame.Coll == Obj)
+        return true;
     return false;
   };
   while (!Stack.empty()) {
@@ -97,7 +113,8 @@ bool TSLCollection::ForEach(const TForEachCallback& Callback, bool IncludeRoot) 
     Info.Parent = Top.Coll;
     Info.Index = Index;
     Callback(Info, Abort);
-    if (Abort) return false;
+    if (Abort)
+      return false;
     if (auto* Child = dynamic_cast<TSLCollection*>(Info.Obj); Child != nullptr && !OnPath(Child))
       Stack.push_back({Child, 0, Info.Level + 1});
   }
@@ -105,12 +122,16 @@ bool TSLCollection::ForEach(const TForEachCallback& Callback, bool IncludeRoot) 
 }
 
 bool TSLCollection::IsEqual(TSLObject* Obj) {
-  if (Obj == nullptr || !Obj->IsKindOf(GetClassInfo())) return false;
+  if (Obj == nullptr || !Obj->IsKindOf(GetClassInfo()))
+    return false;
   auto* Other = static_cast<TSLCollection*>(Obj);
-  if (Other == this) return true;
+  if (Other == this)
+    return true;
   TEqualityGuard Guard(this, Other);
-  if (Guard.IsRecursive()) return true;
-  if (Other->GetCount() != GetCount()) return false;
+  if (Guard.IsRecursive())
+    return true;
+  if (Other->GetCount() != GetCount())
+    return false;
   return EntriesEqual(*Other);
 }
 
@@ -120,17 +141,20 @@ bool TSLCollection::EntriesEqual(TSLCollection& Other) {
     TSLObject* Mine = GetObjAtIndex(I);
     TSLObject* Theirs = Other.GetObjAtIndex(I);
     if (Mine == nullptr || Theirs == nullptr) {
-      if (Mine != Theirs) return false;
+      if (Mine != Theirs)
+        return false;
       continue;
     }
-    if (!Mine->IsEqual(Theirs)) return false;
+    if (!Mine->IsEqual(Theirs))
+      return false;
   }
   return true;
 }
 
 void TSLCollection::AssignObject(TSLObject* Obj) {
   auto* Source = CheckedCast<TSLCollection>(Obj);
-  if (Source == this) return;
+  if (Source == this)
+    return;
   TCopyScope Scope;
   TRef<TSLCollection> KeepSource(Source);
   Clear();
@@ -148,7 +172,8 @@ void TSLCollection::AssignEntries(TSLCollection& Source) {
 
 TRef<TSLObject> TSLCollection::CopyObject() {
   TCopyScope Scope;
-  if (TSLObject* Done = Scope.Find(this)) return TRef<TSLObject>(Done);
+  if (TSLObject* Done = Scope.Find(this))
+    return TRef<TSLObject>(Done);
   TSLComposite* Copy = CreateEmptyComposite();
   Copy->RetainAndAutoRelease();
   TRef<TSLObject> Result(Copy);

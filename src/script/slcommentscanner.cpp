@@ -10,7 +10,8 @@ bool TSLCommentScanner::ScanStream(TDecoderInterface& Decoder, bool) {
     return false;
   }
   // Ends at a carriage return or a line feed (consumed), or at the end.
-  do C = Stream.ReadChar();
+  do
+    C = Stream.ReadChar();
   while (C != 13 && C != 10 && C != TSLLookaheadStream::kEndOfStream);
   return true;
 }

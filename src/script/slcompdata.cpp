@@ -12,7 +12,8 @@ TSLObject* TSLCompData::GetFirstElement() {
 }
 
 TSLObject* TSLCompData::GetNextElement() {
-  if (FNext >= FCount) RaiseError("Internal error: no more objects on stack");
+  if (FNext >= FCount)
+    RaiseError("Internal error: no more objects on stack");
   return FElements[FNext++];
 }
 

@@ -4,6 +4,8 @@
 
 namespace strovia {
 
-void TSLComposite::Encode(TEncoderInterface& Encoder) { Encoder.EncodeObject(this); }
+void TSLComposite::Encode(TEncoderInterface& Encoder) {
+  Encoder.EncodeObject(this);
+}
 
 } // namespace strovia

@@ -17,8 +17,7 @@ struct TSLCompositeClass {
   TSLComposite* (*CreateEmptyComposite)() = nullptr;
 };
 
-template <class T>
-TSLCompositeClass CompositeClassOf() {
+template <class T> TSLCompositeClass CompositeClassOf() {
   return {T::kCompositeType, &T::StaticClassInfo(), []() -> TSLComposite* { return new T(); }};
 }
 

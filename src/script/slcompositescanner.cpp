@@ -21,13 +21,15 @@ bool TSLCompositeScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
     return false;
   }
   const int Type = Stream.ReadChar();
-  if (!(Type >= 'A' && Type <= 'Z')) RaiseError("invalid composite type '" + CharText(Type) + "'");
+  if (!(Type >= 'A' && Type <= 'Z'))
+    RaiseError("invalid composite type '" + CharText(Type) + "'");
   std::string Ident;
   // The character after the letter is consumed: ":" starts a composite
   // name, anything else (normally a blank) is dropped.
   if (Stream.ReadChar() == ':') {
     C = Stream.ReadChar();
-    if (!IsNameStart(C)) RaiseError("invalid composite ident '" + CharText(C) + "'");
+    if (!IsNameStart(C))
+      RaiseError("invalid composite ident '" + CharText(C) + "'");
     do {
       Ident.push_back(static_cast<char>(C));
       C = Stream.ReadChar();
@@ -35,7 +37,8 @@ bool TSLCompositeScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
     Stream.UnreadChar();
   }
   std::unique_ptr<TDbgInfo> Info;
-  if (Debug) Info = std::make_unique<TElmDbgInfo>(static_cast<int32_t>(Pos), 2, Line, Stream.GetStorageID());
+  if (Debug)
+    Info = std::make_unique<TElmDbgInfo>(static_cast<int32_t>(Pos), 2, Line, Stream.GetStorageID());
   Decoder.BeginOfComposite(static_cast<char>(Type), Ident, std::move(Info));
   return true;
 }

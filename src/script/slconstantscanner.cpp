@@ -16,8 +16,10 @@ bool TSLConstantScanner::ScanStream(TDecoderInterface& Decoder, bool) {
   // The name runs to the next blank (consumed); other characters that are
   // not name characters are skipped.
   std::string Name;
-  for (C = Stream.ReadChar(); C != TSLLookaheadStream::kEndOfStream && !IsNotationBlank(C); C = Stream.ReadChar())
-    if (IsNameChar(C)) Name.push_back(static_cast<char>(C));
+  for (C = Stream.ReadChar(); C != TSLLookaheadStream::kEndOfStream && !IsNotationBlank(C);
+       C = Stream.ReadChar())
+    if (IsNameChar(C))
+      Name.push_back(static_cast<char>(C));
   Decoder.ResolveConstant(Name);
   return true;
 }

@@ -9,7 +9,8 @@
 namespace strovia {
 
 void DismantleObjectTree(TSLObject* Root) {
-  if (Root == nullptr || Root->AsComposite() == nullptr) return;
+  if (Root == nullptr || Root->AsComposite() == nullptr)
+    return;
   // Collect first (holding a share of each), then empty: emptying while
   // walking would free parts of the graph still to be visited.
   std::vector<TRef<TSLComposite>> Found;
@@ -17,7 +18,8 @@ void DismantleObjectTree(TSLObject* Root) {
   std::vector<TSLComposite*> Pending{Root->AsComposite()};
   auto Visit = [&](TSLObject* Obj) {
     TSLComposite* Composite = Obj ? Obj->AsComposite() : nullptr;
-    if (Composite != nullptr && Seen.insert(Composite).second) Pending.push_back(Composite);
+    if (Composite != nullptr && Seen.insert(Composite).second)
+      Pending.push_back(Composite);
   };
   Seen.insert(Root->AsComposite());
   while (!Pending.empty()) {
@@ -29,10 +31,12 @@ void DismantleObjectTree(TSLObject* Root) {
       Visit(Record->GetData());
     } else if (auto* Coll = dynamic_cast<TSLCollection*>(Next)) {
       const int Count = Coll->GetCount();
-      for (int I = 0; I < Count; ++I) Visit(Coll->GetObjAtIndex(I));
+      for (int I = 0; I < Count; ++I)
+        Visit(Coll->GetObjAtIndex(I));
     }
   }
-  for (const TRef<TSLComposite>& Composite : Found) Composite->ReleaseContents();
+  for (const TRef<TSLComposite>& Composite : Found)
+    Composite->ReleaseContents();
 }
 
 } // namespace strovia

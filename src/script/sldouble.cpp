@@ -16,21 +16,34 @@ int64_t TSLDouble::GetLongintValue() const {
   return static_cast<int64_t>(Truncated);
 }
 
-std::string TSLDouble::GetStringValue() const { return FormatGeneralDouble(FDoubleValue); }
+std::string TSLDouble::GetStringValue() const {
+  return FormatGeneralDouble(FDoubleValue);
+}
 
-void TSLDouble::SetStringValue(const std::string& Value) { FDoubleValue = ParseFloat(Value); }
+void TSLDouble::SetStringValue(const std::string& Value) {
+  FDoubleValue = ParseFloat(Value);
+}
 
-void TSLDouble::Encode(TEncoderInterface& Encoder) { Encoder.EncodeDouble(FDoubleValue); }
+void TSLDouble::Encode(TEncoderInterface& Encoder) {
+  Encoder.EncodeDouble(FDoubleValue);
+}
 
-void TSLDouble::AssignObject(TSLObject* Obj) { FDoubleValue = CheckedCast<TSLDouble>(Obj)->FDoubleValue; }
+void TSLDouble::AssignObject(TSLObject* Obj) {
+  FDoubleValue = CheckedCast<TSLDouble>(Obj)->FDoubleValue;
+}
 
-TRef<TSLObject> TSLDouble::CopyObject() { return CopyDouble(); }
+TRef<TSLObject> TSLDouble::CopyObject() {
+  return CopyDouble();
+}
 
-TRef<TSLDouble> TSLDouble::CopyDouble() { return TRef<TSLDouble>(Create(true, FDoubleValue)); }
+TRef<TSLDouble> TSLDouble::CopyDouble() {
+  return TRef<TSLDouble>(Create(true, FDoubleValue));
+}
 
 bool TSLDouble::IsEqual(TSLObject* Obj) {
   if (auto* Other = dynamic_cast<TSLNumber*>(Obj)) {
-    if (Other->IsKindOf(TSLDouble::StaticClassInfo()) || Other->IsKindOf(TSLLongint::StaticClassInfo()))
+    if (Other->IsKindOf(TSLDouble::StaticClassInfo()) ||
+        Other->IsKindOf(TSLLongint::StaticClassInfo()))
       return Other->GetDoubleValue() == FDoubleValue;
   }
   return false;

@@ -9,7 +9,9 @@ class TSLDouble : public TSLNumber {
   STROVIA_SL_CLASS(TSLDouble, TSLNumber)
 public:
   explicit TSLDouble(double Value = 0.0) : FDoubleValue(Value) {}
-  static TSLDouble* Create(bool AutoRelease, double Value) { return NewObject<TSLDouble>(AutoRelease, Value); }
+  static TSLDouble* Create(bool AutoRelease, double Value) {
+    return NewObject<TSLDouble>(AutoRelease, Value);
+  }
 
   // Truncated toward zero; fails for values outside the 64-bit range.
   int64_t GetLongintValue() const override;

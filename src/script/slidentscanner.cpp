@@ -23,7 +23,8 @@ bool TSLIdentScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
   if (C == '/') {
     Literal = true;
     C = Stream.ReadChar();
-    if (!IsNameStart(C)) RaiseAfterSlash(C);
+    if (!IsNameStart(C))
+      RaiseAfterSlash(C);
   } else if (!IsNameStart(C)) {
     Stream.UnreadChar();
     return false;
@@ -42,7 +43,8 @@ bool TSLIdentScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
         Name.push_back(static_cast<char>(Next));
         continue;
       }
-      if (Literal) RaiseAfterSlash(Next);
+      if (Literal)
+        RaiseAfterSlash(Next);
       // An executable name may end in a separator.
       Name.push_back(static_cast<char>(C));
     }

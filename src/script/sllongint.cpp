@@ -17,23 +17,37 @@ void TSLLongint::SetDoubleValue(double Value) {
   FLongintValue = static_cast<int64_t>(Rounded);
 }
 
-std::string TSLLongint::GetStringValue() const { return FormatInteger(FLongintValue); }
+std::string TSLLongint::GetStringValue() const {
+  return FormatInteger(FLongintValue);
+}
 
-void TSLLongint::SetStringValue(const std::string& Value) { FLongintValue = ParseInteger(Value); }
+void TSLLongint::SetStringValue(const std::string& Value) {
+  FLongintValue = ParseInteger(Value);
+}
 
-void TSLLongint::Encode(TEncoderInterface& Encoder) { Encoder.EncodeLongint(FLongintValue); }
+void TSLLongint::Encode(TEncoderInterface& Encoder) {
+  Encoder.EncodeLongint(FLongintValue);
+}
 
-void TSLLongint::AssignObject(TSLObject* Obj) { FLongintValue = CheckedCast<TSLLongint>(Obj)->FLongintValue; }
+void TSLLongint::AssignObject(TSLObject* Obj) {
+  FLongintValue = CheckedCast<TSLLongint>(Obj)->FLongintValue;
+}
 
-TRef<TSLObject> TSLLongint::CopyObject() { return CopyLongint(); }
+TRef<TSLObject> TSLLongint::CopyObject() {
+  return CopyLongint();
+}
 
-TRef<TSLLongint> TSLLongint::CopyLongint() { return TRef<TSLLongint>(Create(true, FLongintValue)); }
+TRef<TSLLongint> TSLLongint::CopyLongint() {
+  return TRef<TSLLongint>(Create(true, FLongintValue));
+}
 
 bool TSLLongint::IsEqual(TSLObject* Obj) {
-  if (auto* Other = dynamic_cast<TSLLongint*>(Obj)) return Other->FLongintValue == FLongintValue;
+  if (auto* Other = dynamic_cast<TSLLongint*>(Obj))
+    return Other->FLongintValue == FLongintValue;
   if (auto* Other = dynamic_cast<TSLDouble*>(Obj)) {
     const double Truncated = std::trunc(Other->GetDoubleValue());
-    if (!(Truncated >= -9223372036854775808.0 && Truncated < 9223372036854775808.0)) return false;
+    if (!(Truncated >= -9223372036854775808.0 && Truncated < 9223372036854775808.0))
+      return false;
     return static_cast<int64_t>(Truncated) == FLongintValue;
   }
   return false;

@@ -9,7 +9,9 @@ class TSLLongint : public TSLNumber {
   STROVIA_SL_CLASS(TSLLongint, TSLNumber)
 public:
   explicit TSLLongint(int64_t Value = 0) : FLongintValue(Value) {}
-  static TSLLongint* Create(bool AutoRelease, int64_t Value) { return NewObject<TSLLongint>(AutoRelease, Value); }
+  static TSLLongint* Create(bool AutoRelease, int64_t Value) {
+    return NewObject<TSLLongint>(AutoRelease, Value);
+  }
 
   int64_t GetLongintValue() const override { return FLongintValue; }
   void SetLongintValue(int64_t Value) override { FLongintValue = Value; }

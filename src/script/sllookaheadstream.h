@@ -19,7 +19,9 @@ public:
   static constexpr int kEndOfStream = -1;
 
   TSLLookaheadStream() = default;
-  explicit TSLLookaheadStream(TSLCharStream* Stream, int64_t PositionOffset = 0) { SetCharStream(Stream, PositionOffset); }
+  explicit TSLLookaheadStream(TSLCharStream* Stream, int64_t PositionOffset = 0) {
+    SetCharStream(Stream, PositionOffset);
+  }
   static TSLLookaheadStream* Create(bool AutoRelease, TSLCharStream* Stream) {
     return NewObject<TSLLookaheadStream>(AutoRelease, Stream);
   }
@@ -47,24 +49,30 @@ public:
     FSavedPrevChar = FPrevChar;
     FLastCounted = Ch == 13 || (Ch == 10 && FPrevChar != 13);
     FPrevChar = Ch;
-    if (FLastCounted) ++FLineCount;
+    if (FLastCounted)
+      ++FLineCount;
     return Ch;
   }
   // Pushes back the last character read; only one can be pending. Pushing
   // back the end of the stream does nothing.
   void UnreadChar() {
-    if (FLastWasEnd) return;
-    if (FCharIsBuffered) RaiseDoubleUnread();
+    if (FLastWasEnd)
+      return;
+    if (FCharIsBuffered)
+      RaiseDoubleUnread();
     FCharIsBuffered = true;
-    if (FLastCounted) --FLineCount;
+    if (FLastCounted)
+      --FLineCount;
     FLastCounted = false;
     FPrevChar = FSavedPrevChar;
   }
-  bool IsEndOfStream() const { return !FCharIsBuffered && FBlockPos == FBlockLength && FCharStream->Eof(); }
+  bool IsEndOfStream() const {
+    return !FCharIsBuffered && FBlockPos == FBlockLength && FCharStream->Eof();
+  }
 
   int64_t GetPosition() const {
-    return FCharStream->StreamPos() - static_cast<int64_t>(FBlockLength - FBlockPos) + FPositionOffset -
-           (FCharIsBuffered ? 1 : 0);
+    return FCharStream->StreamPos() - static_cast<int64_t>(FBlockLength - FBlockPos) +
+           FPositionOffset - (FCharIsBuffered ? 1 : 0);
   }
   int32_t GetLine() const { return FLineCount; }
   uint16_t GetStorageID() const { return FCharStream->GetStorageID(); }

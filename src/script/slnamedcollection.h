@@ -31,7 +31,9 @@ public:
   using TSLCollection::RemoveObject;
   // Fails when the name exists already.
   void AddObject(const std::string& AName, TSLObject* Obj);
-  void AddObject(const std::string& AName, const TRef<TSLObject>& Obj) { AddObject(AName, Obj.Get()); }
+  void AddObject(const std::string& AName, const TRef<TSLObject>& Obj) {
+    AddObject(AName, Obj.Get());
+  }
   void InsertObject(const std::string& AName, TSLObject* Obj) { AddObject(AName, Obj); }
   // Fails when the name does not exist.
   void RemoveObject(const std::string& AName);

@@ -9,7 +9,11 @@ std::string& FloatFormatString() {
 }
 } // namespace
 
-const std::string& TSLNumber::GetFloatFormatString() { return FloatFormatString(); }
-void TSLNumber::SetFloatFormatString(const std::string& Format) { FloatFormatString() = Format; }
+const std::string& TSLNumber::GetFloatFormatString() {
+  return FloatFormatString();
+}
+void TSLNumber::SetFloatFormatString(const std::string& Format) {
+  FloatFormatString() = Format;
+}
 
 } // namespace strovia

@@ -28,7 +28,8 @@ bool TSLNumberScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
       Buffer[Length++] = static_cast<char>(Ch);
       return;
     }
-    if (Long.empty()) Long.assign(Buffer, Length);
+    if (Long.empty())
+      Long.assign(Buffer, Length);
     Long.push_back(static_cast<char>(Ch));
   };
   Append(C);
@@ -42,16 +43,19 @@ bool TSLNumberScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
   } else {
     if (C == '+' || C == '-') {
       C = Stream.ReadChar();
-      if (IsDigit(C)) Append(C);
+      if (IsDigit(C))
+        Append(C);
     }
     if (IsDigit(C)) {
       // Integer part, then an optional fraction and exponent.
       Valid = true;
-      while (IsDigit(C = Stream.ReadChar())) Append(C);
+      while (IsDigit(C = Stream.ReadChar()))
+        Append(C);
       if (C == '.') {
         IsDouble = true;
         Append(C);
-        while (IsDigit(C = Stream.ReadChar())) Append(C);
+        while (IsDigit(C = Stream.ReadChar()))
+          Append(C);
       }
       if (C == 'E' || C == 'e') {
         IsDouble = true;
@@ -67,13 +71,18 @@ bool TSLNumberScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
   Stream.UnreadChar();
   // An invalid token (a lone sign, "$" without digits, an exponent without
   // digits) is dropped; scanning restarts at its terminator.
-  if (!Valid) return true;
+  if (!Valid)
+    return true;
 
-  const std::string_view Text = Long.empty() ? std::string_view(Buffer, Length) : std::string_view(Long);
+  const std::string_view Text =
+      Long.empty() ? std::string_view(Buffer, Length) : std::string_view(Long);
   TRef<TSLObject> Number;
-  if (IsDouble) Number = MakeRef<TSLDouble>(ParseNotationDouble(Text));
-  else Number = MakeRef<TSLLongint>(ParseInteger(Text));
-  if (Debug) Number->SetDbgInfo(MakeDbgInfo(Stream, Pos, Line));
+  if (IsDouble)
+    Number = MakeRef<TSLDouble>(ParseNotationDouble(Text));
+  else
+    Number = MakeRef<TSLLongint>(ParseInteger(Text));
+  if (Debug)
+    Number->SetDbgInfo(MakeDbgInfo(Stream, Pos, Line));
   Decoder.PushElement(Number.Get());
   return true;
 }

@@ -13,18 +13,24 @@ namespace strovia {
 namespace {
 
 std::string_view TrimBlanks(std::string_view Text) {
-  while (!Text.empty() && (Text.front() == ' ' || Text.front() == '\t')) Text.remove_prefix(1);
-  while (!Text.empty() && (Text.back() == ' ' || Text.back() == '\t')) Text.remove_suffix(1);
+  while (!Text.empty() && (Text.front() == ' ' || Text.front() == '\t'))
+    Text.remove_prefix(1);
+  while (!Text.empty() && (Text.back() == ' ' || Text.back() == '\t'))
+    Text.remove_suffix(1);
   return Text;
 }
 
 bool EqualsNoCase(std::string_view A, std::string_view B) {
-  if (A.size() != B.size()) return false;
+  if (A.size() != B.size())
+    return false;
   for (std::size_t I = 0; I < A.size(); ++I) {
     char X = A[I], Y = B[I];
-    if (X >= 'a' && X <= 'z') X = static_cast<char>(X - 32);
-    if (Y >= 'a' && Y <= 'z') Y = static_cast<char>(Y - 32);
-    if (X != Y) return false;
+    if (X >= 'a' && X <= 'z')
+      X = static_cast<char>(X - 32);
+    if (Y >= 'a' && Y <= 'z')
+      Y = static_cast<char>(Y - 32);
+    if (X != Y)
+      return false;
   }
   return true;
 }
@@ -41,10 +47,13 @@ bool EqualsNoCase(std::string_view A, std::string_view B) {
 bool ReadPlainDouble(std::string_view Text, double& Value) {
   const char* Begin = Text.data();
   const char* End = Begin + Text.size();
-  if (Begin != End && *Begin == '+') ++Begin;
-  if (Begin == End) return false;
+  if (Begin != End && *Begin == '+')
+    ++Begin;
+  if (Begin == End)
+    return false;
   auto [Ptr, Ec] = std::from_chars(Begin, End, Value, std::chars_format::general);
-  if (Ptr != End) return false;
+  if (Ptr != End)
+    return false;
   if (Ec == std::errc::result_out_of_range) {
     // Decide between overflow and underflow from the decimal exponent of
     // the first significant digit.
@@ -61,17 +70,22 @@ bool ReadPlainDouble(std::string_view Text, double& Value) {
           ++IntDigits;
         }
       } else if (!SeenNonZero) {
-        if (*P == '0') ++LeadingFractionZeros;
-        else SeenNonZero = true;
+        if (*P == '0')
+          ++LeadingFractionZeros;
+        else
+          SeenNonZero = true;
       }
     }
     if (P != End) {
       ++P;
       bool ExpNegative = false;
-      if (P != End && (*P == '+' || *P == '-')) ExpNegative = *P++ == '-';
+      if (P != End && (*P == '+' || *P == '-'))
+        ExpNegative = *P++ == '-';
       for (; P != End; ++P)
-        if (Exponent < 100000000) Exponent = Exponent * 10 + (*P - '0');
-      if (ExpNegative) Exponent = -Exponent;
+        if (Exponent < 100000000)
+          Exponent = Exponent * 10 + (*P - '0');
+      if (ExpNegative)
+        Exponent = -Exponent;
     }
     const long DigitExponent = IntDigits > 0 ? IntDigits - 1 : -(LeadingFractionZeros + 1);
     const bool Overflow = SeenNonZero && Exponent + DigitExponent > 0;
@@ -98,32 +112,41 @@ int64_t ParseInteger(std::string_view Text) {
     Negative = Digits.front() == '-';
     Digits.remove_prefix(1);
   }
-  if (Digits.empty()) RaiseInvalidInteger(Text);
+  if (Digits.empty())
+    RaiseInvalidInteger(Text);
   uint64_t Magnitude = 0;
   if (Digits.front() == '$') {
     Digits.remove_prefix(1);
-    if (Digits.empty() || Digits.size() > 16) RaiseInvalidInteger(Text);
+    if (Digits.empty() || Digits.size() > 16)
+      RaiseInvalidInteger(Text);
     auto [Ptr, Ec] = std::from_chars(Digits.data(), Digits.data() + Digits.size(), Magnitude, 16);
-    if (Ec != std::errc() || Ptr != Digits.data() + Digits.size()) RaiseInvalidInteger(Text);
+    if (Ec != std::errc() || Ptr != Digits.data() + Digits.size())
+      RaiseInvalidInteger(Text);
     const auto Pattern = static_cast<int64_t>(Magnitude);
     return Negative ? static_cast<int64_t>(0 - Magnitude) : Pattern;
   }
   auto [Ptr, Ec] = std::from_chars(Digits.data(), Digits.data() + Digits.size(), Magnitude, 10);
-  if (Ec != std::errc() || Ptr != Digits.data() + Digits.size()) RaiseInvalidInteger(Text);
+  if (Ec != std::errc() || Ptr != Digits.data() + Digits.size())
+    RaiseInvalidInteger(Text);
   constexpr uint64_t MaxPositive = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
   if (Negative) {
-    if (Magnitude > MaxPositive + 1) RaiseInvalidInteger(Text);
+    if (Magnitude > MaxPositive + 1)
+      RaiseInvalidInteger(Text);
     return static_cast<int64_t>(0 - Magnitude);
   }
-  if (Magnitude > MaxPositive) RaiseInvalidInteger(Text);
+  if (Magnitude > MaxPositive)
+    RaiseInvalidInteger(Text);
   return static_cast<int64_t>(Magnitude);
 }
 
 std::string FormatGeneralDouble(double Value) {
-  if (std::isnan(Value)) return "NAN";
-  if (std::isinf(Value)) return Value > 0 ? "INF" : "-INF";
+  if (std::isnan(Value))
+    return "NAN";
+  if (std::isinf(Value))
+    return Value > 0 ? "INF" : "-INF";
   char Buffer[64];
-  auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::general, 15);
+  auto Result =
+      std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::general, 15);
   std::string Text(Buffer, Result.ptr);
   // Exponents as "E-7" / "E20": upper case, no plus sign, no leading zeros.
   const auto E = Text.find('e');
@@ -132,10 +155,12 @@ std::string FormatGeneralDouble(double Value) {
     std::string_view Exponent(Text.data() + E + 1, Text.size() - E - 1);
     std::string Sign;
     if (!Exponent.empty() && (Exponent.front() == '+' || Exponent.front() == '-')) {
-      if (Exponent.front() == '-') Sign = "-";
+      if (Exponent.front() == '-')
+        Sign = "-";
       Exponent.remove_prefix(1);
     }
-    while (Exponent.size() > 1 && Exponent.front() == '0') Exponent.remove_prefix(1);
+    while (Exponent.size() > 1 && Exponent.front() == '0')
+      Exponent.remove_prefix(1);
     Text = Mantissa + "E" + Sign + std::string(Exponent);
   }
   return Text;
@@ -149,12 +174,16 @@ double ParseFloat(std::string_view Text) {
     Negative = Body.front() == '-';
     Body.remove_prefix(1);
   }
-  if (EqualsNoCase(Body, "INF")) return Negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-  if (EqualsNoCase(Body, "NAN")) return std::numeric_limits<double>::quiet_NaN();
+  if (EqualsNoCase(Body, "INF"))
+    return Negative ? -std::numeric_limits<double>::infinity()
+                    : std::numeric_limits<double>::infinity();
+  if (EqualsNoCase(Body, "NAN"))
+    return std::numeric_limits<double>::quiet_NaN();
   if (Body.empty() || !((Body.front() >= '0' && Body.front() <= '9') || Body.front() == '.'))
     RaiseInvalidFloat(Text);
   double Value = 0;
-  if (!ReadPlainDouble(Body, Value)) RaiseInvalidFloat(Text);
+  if (!ReadPlainDouble(Body, Value))
+    RaiseInvalidFloat(Text);
   return Negative ? -Value : Value;
 }
 
@@ -178,10 +207,12 @@ void AppendNotationDouble(std::string& Out, double Value) {
     const double Product = Value * 1e6;
     const auto Micro = static_cast<int64_t>(Product + (Product < 0 ? -0.5 : 0.5));
     if (static_cast<double>(Micro) / 1e6 == Value) {
-      const uint64_t Magnitude = Micro < 0 ? 0 - static_cast<uint64_t>(Micro) : static_cast<uint64_t>(Micro);
+      const uint64_t Magnitude =
+          Micro < 0 ? 0 - static_cast<uint64_t>(Micro) : static_cast<uint64_t>(Micro);
       char Digits[32];
       char* P = Digits;
-      if (Micro < 0) *P++ = '-';
+      if (Micro < 0)
+        *P++ = '-';
       P = std::to_chars(P, Digits + sizeof Digits, Magnitude / 1000000).ptr;
       *P++ = '.';
       uint64_t Fraction = Magnitude % 1000000;
@@ -221,10 +252,14 @@ void AppendNotationDouble(std::string& Out, double Value) {
     return;
   }
   char Scientific[64];
-  const char* ScientificEnd = std::to_chars(Scientific, Scientific + sizeof Scientific, Value, std::chars_format::scientific).ptr;
+  const char* ScientificEnd = std::to_chars(Scientific, Scientific + sizeof Scientific, Value,
+                                            std::chars_format::scientific)
+                                  .ptr;
   const auto ScientificLength = static_cast<std::size_t>(ScientificEnd - Scientific);
-  if (ScientificLength < FixedLength) Out.append(Scientific, ScientificLength);
-  else Out.append(Fixed, FixedLength);
+  if (ScientificLength < FixedLength)
+    Out.append(Scientific, ScientificLength);
+  else
+    Out.append(Fixed, FixedLength);
 }
 
 std::string FormatNotationDouble(double Value) {
@@ -237,7 +272,8 @@ double ParseNotationDouble(std::string_view Text) {
   if (Text == "0.0e9999" || Text == "-0.0e9999" || Text == "+0.0e9999")
     return std::numeric_limits<double>::quiet_NaN();
   double Value = 0;
-  if (!ReadPlainDouble(Text, Value)) RaiseInvalidFloat(Text);
+  if (!ReadPlainDouble(Text, Value))
+    RaiseInvalidFloat(Text);
   return Value;
 }
 

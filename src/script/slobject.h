@@ -51,10 +51,10 @@ inline constexpr const char* kTypeMismatchMessage = "Invalid class typecast";
 [[noreturn]] void RaiseTypeMismatch();
 
 // Obj as a T, or the type-mismatch error (also for null).
-template <class T>
-T* CheckedCast(TSLObject* Obj) {
+template <class T> T* CheckedCast(TSLObject* Obj) {
   T* Result = dynamic_cast<T*>(Obj);
-  if (Result == nullptr) RaiseTypeMismatch();
+  if (Result == nullptr)
+    RaiseTypeMismatch();
   return Result;
 }
 

@@ -18,7 +18,9 @@ public:
   // Retains RecDef; every field starts as a copy of its default.
   explicit TSLRecord(TSLDictionary* RecDef);
   ~TSLRecord() override;
-  static TSLRecord* Create(bool AutoRelease, TSLDictionary* RecDef) { return NewObject<TSLRecord>(AutoRelease, RecDef); }
+  static TSLRecord* Create(bool AutoRelease, TSLDictionary* RecDef) {
+    return NewObject<TSLRecord>(AutoRelease, RecDef);
+  }
 
   TSLDictionary* GetRecDef() const { return FRecDef; }
   TSLArray* GetData() const { return FData; }

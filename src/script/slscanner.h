@@ -2,8 +2,8 @@
 
 #include "script/decoderinterface.h"
 #include "script/elmdbginfo.h"
-#include "script/slobject.h"
 #include "script/sllookaheadstream.h"
+#include "script/slobject.h"
 
 #include <memory>
 
@@ -20,7 +20,8 @@ public:
 
 protected:
   // A position record for a token that started at Pos and ends here.
-  static std::unique_ptr<TDbgInfo> MakeDbgInfo(TSLLookaheadStream& Stream, int64_t Pos, int64_t Line) {
+  static std::unique_ptr<TDbgInfo> MakeDbgInfo(TSLLookaheadStream& Stream, int64_t Pos,
+                                               int64_t Line) {
     return std::make_unique<TElmDbgInfo>(static_cast<int32_t>(Pos),
                                          static_cast<int32_t>(Stream.GetPosition() - Pos),
                                          static_cast<int32_t>(Line), Stream.GetStorageID());

@@ -9,23 +9,29 @@ namespace strovia {
 
 TSLObject* TSLStack::GetObjAtIndex(int Index) const {
   if (Index < 0 || Index >= GetCount())
-    RaiseError(std::string(ClassName()) + ".ObjectAtIndex: no object to fetch at index " + std::to_string(Index));
+    RaiseError(std::string(ClassName()) + ".ObjectAtIndex: no object to fetch at index " +
+               std::to_string(Index));
   return TSLArray::GetObjAtIndex(ListPosition(Index));
 }
 
 void TSLStack::SetObjAtIndex(int Index, TSLObject* Obj) {
-  if (Index < 0 || Index > GetCount()) RaiseIndexError("SetObjAtIndex", Index);
-  if (Index == GetCount()) ArrayInsObjAtIndex(0, Obj);
-  else ArraySetObjAtIndex(ListPosition(Index), Obj);
+  if (Index < 0 || Index > GetCount())
+    RaiseIndexError("SetObjAtIndex", Index);
+  if (Index == GetCount())
+    ArrayInsObjAtIndex(0, Obj);
+  else
+    ArraySetObjAtIndex(ListPosition(Index), Obj);
 }
 
 void TSLStack::DelObjAtIndex(int Index) {
-  if (Index < 0 || Index >= GetCount()) RaiseIndexError("DelObjAtIndex", Index);
+  if (Index < 0 || Index >= GetCount())
+    RaiseIndexError("DelObjAtIndex", Index);
   ArrayDelObjAtIndex(ListPosition(Index));
 }
 
 void TSLStack::InsObjAtIndex(int Index, TSLObject* Obj) {
-  if (Index < 0 || Index > GetCount()) RaiseIndexError("InsObjAtIndex", Index);
+  if (Index < 0 || Index > GetCount())
+    RaiseIndexError("InsObjAtIndex", Index);
   // The new object takes stack index Index: list position Count - Index.
   ArrayInsObjAtIndex(GetCount() - Index, Obj);
 }
@@ -35,7 +41,9 @@ int TSLStack::IndexOfObject(const TSLObject* Obj) const {
   return Position < 0 ? -1 : ListPosition(Position);
 }
 
-void TSLStack::Push(TSLObject* Obj) { ArraySetObjAtIndex(GetCount(), Obj); }
+void TSLStack::Push(TSLObject* Obj) {
+  ArraySetObjAtIndex(GetCount(), Obj);
+}
 
 TRef<TSLObject> TSLStack::Pop(bool ReturnResult) {
   TSLObject* Top = GetObjAtIndex(0);
@@ -48,9 +56,15 @@ TRef<TSLObject> TSLStack::Pop(bool ReturnResult) {
   return Result;
 }
 
-void TSLStack::PushLongint(int64_t Value) { Push(MakeRef<TSLLongint>(Value).Get()); }
-void TSLStack::PushDouble(double Value) { Push(MakeRef<TSLDouble>(Value).Get()); }
-void TSLStack::PushString(const std::string& Value) { Push(MakeRef<TSLString>(Value).Get()); }
+void TSLStack::PushLongint(int64_t Value) {
+  Push(MakeRef<TSLLongint>(Value).Get());
+}
+void TSLStack::PushDouble(double Value) {
+  Push(MakeRef<TSLDouble>(Value).Get());
+}
+void TSLStack::PushString(const std::string& Value) {
+  Push(MakeRef<TSLString>(Value).Get());
+}
 
 int64_t TSLStack::PopLongint() {
   const int64_t Value = GetIntAtIndex(0);

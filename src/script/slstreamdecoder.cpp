@@ -26,7 +26,9 @@ namespace strovia {
 
 // ---- TStreamDecoderInterface ----------------------------------------------
 
-void TStreamDecoderInterface::PushElement(TSLObject* Obj) { FDecoder.Push(Obj); }
+void TStreamDecoderInterface::PushElement(TSLObject* Obj) {
+  FDecoder.Push(Obj);
+}
 
 void TStreamDecoderInterface::BeginOfComposite(char CompType, const std::string& Ident,
                                                std::unique_ptr<TDbgInfo> DbgInfo) {
@@ -36,18 +38,21 @@ void TStreamDecoderInterface::BeginOfComposite(char CompType, const std::string&
   if (Class.CreateEmptyComposite == nullptr)
     RaiseError("unknown composite type '" + std::string(1, CompType) + "'");
   if (FDecoder.FCompositeStack.size() >= TSLStreamDecoder::kMaxNestingDepth)
-    RaiseError("composite nesting deeper than " + std::to_string(TSLStreamDecoder::kMaxNestingDepth) + " levels");
+    RaiseError("composite nesting deeper than " +
+               std::to_string(TSLStreamDecoder::kMaxNestingDepth) + " levels");
   TRef<TSLComposite> Composite(Class.CreateEmptyComposite());
   Composite->SetIdent(Ident);
   Composite->SetDbgInfo(std::move(DbgInfo));
-  if (!Ident.empty()) FDecoder.FIdentDict->SetObjWithName(Ident, Composite.Get());
+  if (!Ident.empty())
+    FDecoder.FIdentDict->SetObjWithName(Ident, Composite.Get());
   FDecoder.Push(Composite.Get());
   FDecoder.FCompList.push_back(Composite);
   FDecoder.FCompositeStack.push_back(FDecoder.FElementStack.size());
 }
 
 void TStreamDecoderInterface::EndOfComposite() {
-  if (FDecoder.FCompositeStack.empty()) RaiseError("composite not opened");
+  if (FDecoder.FCompositeStack.empty())
+    RaiseError("composite not opened");
   const std::size_t Start = FDecoder.FCompositeStack.back();
   std::vector<TSLObject*>& Elements = FDecoder.FElementStack;
   auto* Composite = static_cast<TSLComposite*>(Elements[Start - 1]);
@@ -57,48 +62,66 @@ void TStreamDecoderInterface::EndOfComposite() {
   while (Elements.size() > Start) {
     TSLObject* Obj = Elements.back();
     Elements.pop_back();
-    if (Obj) Obj->ReleaseNoThrow();
+    if (Obj)
+      Obj->ReleaseNoThrow();
   }
 }
 
 void TStreamDecoderInterface::ResolvePointer(int64_t Index) {
   const auto Count = static_cast<int64_t>(FDecoder.FCompList.size());
   if (Index >= Count)
-    RaiseError("pointer index (" + std::to_string(Index) + ") is out of bounds (" + std::to_string(Count) + ")");
+    RaiseError("pointer index (" + std::to_string(Index) + ") is out of bounds (" +
+               std::to_string(Count) + ")");
   FDecoder.Push(FDecoder.FCompList[static_cast<std::size_t>(Index)].Get());
 }
 
 void TStreamDecoderInterface::ResolvePointer(const std::string& Ident) {
   const int Index = FDecoder.FIdentDict->IndexOfName(Ident);
-  if (Index < 0) RaiseError("no composite object named '" + Ident + "' found");
+  if (Index < 0)
+    RaiseError("no composite object named '" + Ident + "' found");
   FDecoder.Push(FDecoder.FIdentDict->GetObjAtIndex(Index));
 }
 
 void TStreamDecoderInterface::ResolveConstant(const std::string& Ident) {
   const int DictIndex = FDecoder.FIdentDict->IndexOfName("CONST");
-  auto* Constants = DictIndex < 0 ? nullptr : dynamic_cast<TSLDictionary*>(FDecoder.FIdentDict->GetObjAtIndex(DictIndex));
-  if (Constants == nullptr) RaiseError("Constant dictionary doesn't exist");
+  auto* Constants =
+      DictIndex < 0 ? nullptr
+                    : dynamic_cast<TSLDictionary*>(FDecoder.FIdentDict->GetObjAtIndex(DictIndex));
+  if (Constants == nullptr)
+    RaiseError("Constant dictionary doesn't exist");
   const int Index = Constants->IndexOfName(Ident);
-  if (Index < 0) RaiseError("Object with name " + Ident + " doesn't exist");
+  if (Index < 0)
+    RaiseError("Object with name " + Ident + " doesn't exist");
   TSLObject* Value = Constants->GetObjAtIndex(Index);
   // A fresh scalar of the same kind and value; other kinds insert nothing.
   TRef<TSLObject> Copy;
-  if (auto* L = dynamic_cast<TSLLongint*>(Value)) Copy = MakeRef<TSLLongint>(L->GetLongintValue());
-  else if (auto* S = dynamic_cast<TSLString*>(Value)) Copy = MakeRef<TSLString>(S->GetStringValue());
-  else if (auto* D = dynamic_cast<TSLDouble*>(Value)) Copy = MakeRef<TSLDouble>(D->GetDoubleValue());
-  else if (auto* B = dynamic_cast<TSLBoolean*>(Value)) Copy = MakeRef<TSLBoolean>(B->GetBooleanValue());
-  if (Copy) FDecoder.Push(Copy.Get());
+  if (auto* L = dynamic_cast<TSLLongint*>(Value))
+    Copy = MakeRef<TSLLongint>(L->GetLongintValue());
+  else if (auto* S = dynamic_cast<TSLString*>(Value))
+    Copy = MakeRef<TSLString>(S->GetStringValue());
+  else if (auto* D = dynamic_cast<TSLDouble*>(Value))
+    Copy = MakeRef<TSLDouble>(D->GetDoubleValue());
+  else if (auto* B = dynamic_cast<TSLBoolean*>(Value))
+    Copy = MakeRef<TSLBoolean>(B->GetBooleanValue());
+  if (Copy)
+    FDecoder.Push(Copy.Get());
 }
 
-TSLLookaheadStream& TStreamDecoderInterface::GetStream() { return *FDecoder.FCurrentStream; }
+TSLLookaheadStream& TStreamDecoderInterface::GetStream() {
+  return *FDecoder.FCurrentStream;
+}
 
 // ---- TSLStreamDecoder -------------------------------------------------------
 
 TSLStreamDecoder::TSLStreamDecoder() : FIdentDict(MakeRef<TSLDictionary>()) {}
 
-TSLStreamDecoder::~TSLStreamDecoder() { ClearElements(); }
+TSLStreamDecoder::~TSLStreamDecoder() {
+  ClearElements();
+}
 
-void TSLStreamDecoder::AddScanner(TSLScanner* Scanner) { FScannerList.emplace_back(Scanner); }
+void TSLStreamDecoder::AddScanner(TSLScanner* Scanner) {
+  FScannerList.emplace_back(Scanner);
+}
 
 void TSLStreamDecoder::RegisterComposite(const TSLCompositeClass& CompClass) {
   const char Letter = CompClass.TypeLetter;
@@ -106,7 +129,8 @@ void TSLStreamDecoder::RegisterComposite(const TSLCompositeClass& CompClass) {
     RaiseError("Internal error: illegal composite type '" + std::string(1, Letter) + "'");
   TSLCompositeClass& Slot = FCompClasses[static_cast<std::size_t>(Letter - 'A')];
   if (Slot.CreateEmptyComposite != nullptr)
-    RaiseError("Internal error: composite of type '" + std::string(1, Letter) + "' is already registered");
+    RaiseError("Internal error: composite of type '" + std::string(1, Letter) +
+               "' is already registered");
   Slot = CompClass;
 }
 
@@ -133,7 +157,8 @@ void TSLStreamDecoder::RegisterStandardComposites() {
 
 void TSLStreamDecoder::Push(TSLObject* Obj) {
   FElementStack.push_back(Obj);
-  if (Obj) Obj->Retain();
+  if (Obj)
+    Obj->Retain();
 }
 
 void TSLStreamDecoder::ClearElements() {
@@ -142,7 +167,8 @@ void TSLStreamDecoder::ClearElements() {
   while (!FElementStack.empty()) {
     TSLObject* Obj = FElementStack.back();
     FElementStack.pop_back();
-    if (Obj) Obj->ReleaseNoThrow();
+    if (Obj)
+      Obj->ReleaseNoThrow();
   }
 }
 
@@ -156,21 +182,26 @@ std::string TSLStreamDecoder::ErrorPrefix() const {
   if (FCurrentStream != nullptr) {
     if (FStorageNameResolver && FCurrentStream->GetStorageID() != 0)
       Name = FStorageNameResolver(FCurrentStream->GetStorageID());
-    if (Name.empty() && FCurrentStream->GetCharStream() != nullptr) Name = FCurrentStream->GetCharStream()->GetName();
+    if (Name.empty() && FCurrentStream->GetCharStream() != nullptr)
+      Name = FCurrentStream->GetCharStream()->GetName();
   }
   const auto Slash = Name.find_last_of("\\/");
-  if (Slash != std::string::npos) Name.erase(0, Slash + 1);
+  if (Slash != std::string::npos)
+    Name.erase(0, Slash + 1);
   const int32_t Line = FCurrentStream ? FCurrentStream->GetLine() : 0;
   return "[" + Name + ", " + std::to_string(Line) + "] Syntax error: ";
 }
 
-void TSLStreamDecoder::RaiseWithPrefix(const std::string& Message) const { RaiseError(ErrorPrefix() + Message); }
+void TSLStreamDecoder::RaiseWithPrefix(const std::string& Message) const {
+  RaiseError(ErrorPrefix() + Message);
+}
 
 void TSLStreamDecoder::DiscardPass() {
   // A partial tree may already hold "@" reference cycles, which releasing
   // alone would never free: empty every composite of the pass first.
   for (const TRef<TSLComposite>& Composite : FCompList)
-    if (Composite) Composite->ReleaseContents();
+    if (Composite)
+      Composite->ReleaseContents();
   ClearElements();
   ResetPass();
 }
@@ -190,8 +221,10 @@ TRef<TSLObject> TSLStreamDecoder::ReadObject(TSLLookaheadStream& Stream, bool De
           Recognised = true;
           break;
         }
-      if (!Recognised) RaiseError("illegal AnsiCharacter '" + CharText(Stream.ReadChar()) + "'");
-      if (FCompositeStack.empty() && FElementStack.size() == 1) break;
+      if (!Recognised)
+        RaiseError("illegal AnsiCharacter '" + CharText(Stream.ReadChar()) + "'");
+      if (FCompositeStack.empty() && FElementStack.size() == 1)
+        break;
     }
   } catch (const EStroviaError& E) {
     const std::string Message = ErrorPrefix() + E.what();

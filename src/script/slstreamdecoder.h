@@ -21,7 +21,8 @@ class TStreamDecoderInterface : public TDecoderInterface {
 public:
   explicit TStreamDecoderInterface(TSLStreamDecoder& Decoder) : FDecoder(Decoder) {}
   void PushElement(TSLObject* Obj) override;
-  void BeginOfComposite(char CompType, const std::string& Ident, std::unique_ptr<TDbgInfo> DbgInfo) override;
+  void BeginOfComposite(char CompType, const std::string& Ident,
+                        std::unique_ptr<TDbgInfo> DbgInfo) override;
   void EndOfComposite() override;
   void ResolvePointer(int64_t Index) override;
   void ResolvePointer(const std::string& Ident) override;
@@ -51,7 +52,9 @@ public:
 
   TSLStreamDecoder();
   ~TSLStreamDecoder() override;
-  static TSLStreamDecoder* Create(bool AutoRelease) { return NewObject<TSLStreamDecoder>(AutoRelease); }
+  static TSLStreamDecoder* Create(bool AutoRelease) {
+    return NewObject<TSLStreamDecoder>(AutoRelease);
+  }
 
   void AddScanner(TSLScanner* Scanner);
   void AddScanner(const TRef<TSLScanner>& Scanner) { AddScanner(Scanner.Get()); }
@@ -63,7 +66,9 @@ public:
   // Array, block, procedure, dictionary, stack, record.
   void RegisterStandardComposites();
 
-  void SetStorageNameResolver(TStorageNameResolver Resolver) { FStorageNameResolver = std::move(Resolver); }
+  void SetStorageNameResolver(TStorageNameResolver Resolver) {
+    FStorageNameResolver = std::move(Resolver);
+  }
 
   // The root object, or null when the stream held none (or ended with
   // composites still open: that partial tree is discarded, and

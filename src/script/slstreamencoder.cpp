@@ -32,8 +32,13 @@ void TStreamEncoderInterface::EncodeString(const std::string& Value) {
   std::size_t Start = 0;
   for (std::size_t I = 0; I < Value.size(); ++I) {
     const char C = Value[I];
-    const char* Escape = C == '\'' ? "@'" : C == '@' ? "@@" : C == '\n' ? "@l" : C == '\r' ? "@n" : nullptr;
-    if (Escape == nullptr) continue;
+    const char* Escape = C == '\''   ? "@'"
+                         : C == '@'  ? "@@"
+                         : C == '\n' ? "@l"
+                         : C == '\r' ? "@n"
+                                     : nullptr;
+    if (Escape == nullptr)
+      continue;
     Out.append(Value, Start, I - Start);
     Out.append(Escape, 2);
     Start = I + 1;
@@ -43,11 +48,14 @@ void TStreamEncoderInterface::EncodeString(const std::string& Value) {
   FEncoder.FlushIfFull();
 }
 
-void TStreamEncoderInterface::EncodeBoolean(bool Value) { FEncoder.Put(Value ? "#1 " : "#0 "); }
+void TStreamEncoderInterface::EncodeBoolean(bool Value) {
+  FEncoder.Put(Value ? "#1 " : "#0 ");
+}
 
 void TStreamEncoderInterface::EncodeIdent(const std::string& Name, bool Executable) {
   FEncoder.CheckIdent(Name, true);
-  if (!Executable) FEncoder.Put('/');
+  if (!Executable)
+    FEncoder.Put('/');
   FEncoder.Put(Name);
   FEncoder.Put(' ');
 }
@@ -64,7 +72,8 @@ void TStreamEncoderInterface::EncodeObject(TSLObject* Obj) {
   }
   std::vector<TSLComposite*>& CompList = FEncoder.FCompList;
   const int Handle = Composite->GetCompositeHandle();
-  if (Handle > 0 && static_cast<std::size_t>(Handle) < CompList.size() && CompList[static_cast<std::size_t>(Handle)] == Composite) {
+  if (Handle > 0 && static_cast<std::size_t>(Handle) < CompList.size() &&
+      CompList[static_cast<std::size_t>(Handle)] == Composite) {
     FEncoder.Put('@');
     EncodeLongint(Handle);
     return;
@@ -92,19 +101,23 @@ void TSLStreamEncoder::CheckIdent(const std::string& Name, bool AllowSeparators)
   bool Valid = !Name.empty() && IsNameStart(static_cast<unsigned char>(Name[0]));
   for (std::size_t I = 1; Valid && I < Name.size(); ++I) {
     const int C = static_cast<unsigned char>(Name[I]);
-    if (IsNameChar(C)) continue;
+    if (IsNameChar(C))
+      continue;
     Valid = AllowSeparators && IsNameSeparator(C) && I + 1 < Name.size() &&
             IsNameStart(static_cast<unsigned char>(Name[I + 1]));
   }
-  if (!Valid) RaiseError(std::string(ClassName()) + ".CheckIdent: illegal ident '" + Name + "'");
+  if (!Valid)
+    RaiseError(std::string(ClassName()) + ".CheckIdent: illegal ident '" + Name + "'");
 }
 
 void TSLStreamEncoder::FlushIfFull() {
-  if (FOut.size() >= kFlushThreshold) Flush();
+  if (FOut.size() >= kFlushThreshold)
+    Flush();
 }
 
 void TSLStreamEncoder::Flush() {
-  if (FOut.empty() || FCurrentStream == nullptr) return;
+  if (FOut.empty() || FCurrentStream == nullptr)
+    return;
   FCurrentStream->WriteBuffer(FOut.data(), FOut.size());
   FOut.clear();
 }

@@ -33,7 +33,9 @@ class TSLStreamEncoder : public TSLObject {
   STROVIA_SL_CLASS(TSLStreamEncoder, TSLObject)
 public:
   TSLStreamEncoder() = default;
-  static TSLStreamEncoder* Create(bool AutoRelease) { return NewObject<TSLStreamEncoder>(AutoRelease); }
+  static TSLStreamEncoder* Create(bool AutoRelease) {
+    return NewObject<TSLStreamEncoder>(AutoRelease);
+  }
 
   // Writes Obj to Stream, which must be open for writing. On failure the
   // text written so far stays in the stream.

@@ -12,7 +12,9 @@ class TSLString : public TSLObject {
   STROVIA_SL_CLASS(TSLString, TSLObject)
 public:
   explicit TSLString(std::string Value = {}) : FStringValue(std::move(Value)) {}
-  static TSLString* Create(bool AutoRelease, std::string Value) { return NewObject<TSLString>(AutoRelease, std::move(Value)); }
+  static TSLString* Create(bool AutoRelease, std::string Value) {
+    return NewObject<TSLString>(AutoRelease, std::move(Value));
+  }
 
   const std::string& GetStringValue() const { return FStringValue; }
   void SetStringValue(std::string Value) { FStringValue = std::move(Value); }

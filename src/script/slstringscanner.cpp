@@ -10,7 +10,9 @@ namespace strovia {
 
 namespace {
 // The text read so far as quoted in error messages.
-std::string Excerpt(const std::string& Text) { return Text.size() > 10 ? Text.substr(0, 10) + "..." : Text; }
+std::string Excerpt(const std::string& Text) {
+  return Text.size() > 10 ? Text.substr(0, 10) + "..." : Text;
+}
 
 [[noreturn]] void RaiseUnterminated(const std::string& Text) {
   RaiseError("missing AnsiString termination in AnsiString '" + Excerpt(Text) + "'");
@@ -29,21 +31,25 @@ bool TSLStringScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
   std::string Value;
   for (;;) {
     C = Stream.ReadChar();
-    if (C == TSLLookaheadStream::kEndOfStream) RaiseUnterminated(Value);
-    if (C == '\'') break;
+    if (C == TSLLookaheadStream::kEndOfStream)
+      RaiseUnterminated(Value);
+    if (C == '\'')
+      break;
     if (C != '@') {
       Value.push_back(static_cast<char>(C));
       continue;
     }
     C = Stream.ReadChar();
-    if (C == TSLLookaheadStream::kEndOfStream) RaiseUnterminated(Value);
+    if (C == TSLLookaheadStream::kEndOfStream)
+      RaiseUnterminated(Value);
     if (C == 'l') {
       Value.push_back('\n');
     } else if (C == 'n') {
       Value.push_back('\r');
     } else if (IsHexDigit(C)) {
       const int Second = Stream.ReadChar();
-      if (!IsHexDigit(Second)) RaiseError("illegal escape sequence in AnsiString '" + Excerpt(Value) + "@...'");
+      if (!IsHexDigit(Second))
+        RaiseError("illegal escape sequence in AnsiString '" + Excerpt(Value) + "@...'");
       Value.push_back(static_cast<char>(HexValue(C) * 16 + HexValue(Second)));
     } else {
       Value.push_back(static_cast<char>(C));

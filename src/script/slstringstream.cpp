@@ -33,7 +33,8 @@ void TSLStringStream::Close() {
 char TSLStringStream::Read() {
   if (!FOpen || FAccess == TStreamAccess::saWrite)
     RaiseError(std::string(ClassName()) + ".Read: stream not in read mode");
-  if (FBufPtr > FBuffer.size()) RaiseError(std::string(ClassName()) + ".Read: end of stream reached");
+  if (FBufPtr > FBuffer.size())
+    RaiseError(std::string(ClassName()) + ".Read: end of stream reached");
   return FBuffer[FBufPtr++ - 1];
 }
 
@@ -54,8 +55,10 @@ void TSLStringStream::CheckWritable() const {
 
 void TSLStringStream::Write(char Ch) {
   CheckWritable();
-  if (FBufPtr > FBuffer.size()) FBuffer.push_back(Ch);
-  else FBuffer[FBufPtr - 1] = Ch;
+  if (FBufPtr > FBuffer.size())
+    FBuffer.push_back(Ch);
+  else
+    FBuffer[FBufPtr - 1] = Ch;
   ++FBufPtr;
 }
 

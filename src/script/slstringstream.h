@@ -12,7 +12,9 @@ class TSLStringStream : public TSLCharStream {
   STROVIA_SL_CLASS(TSLStringStream, TSLCharStream)
 public:
   TSLStringStream() = default;
-  static TSLStringStream* Create(bool AutoRelease) { return NewObject<TSLStringStream>(AutoRelease); }
+  static TSLStringStream* Create(bool AutoRelease) {
+    return NewObject<TSLStringStream>(AutoRelease);
+  }
 
   // Loads Text and opens it for reading.
   void SetBuffer(std::string Text);

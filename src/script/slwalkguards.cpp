@@ -14,10 +14,13 @@ int& TCopyScope::Depth() {
   return Level;
 }
 
-TCopyScope::TCopyScope() { ++Depth(); }
+TCopyScope::TCopyScope() {
+  ++Depth();
+}
 
 TCopyScope::~TCopyScope() {
-  if (--Depth() == 0) Map().clear();
+  if (--Depth() == 0)
+    Map().clear();
 }
 
 TSLObject* TCopyScope::Find(TSLObject* Original) const {
@@ -25,7 +28,9 @@ TSLObject* TCopyScope::Find(TSLObject* Original) const {
   return It == Map().end() ? nullptr : It->second;
 }
 
-void TCopyScope::Add(TSLObject* Original, TSLObject* Copy) { Map()[Original] = Copy; }
+void TCopyScope::Add(TSLObject* Original, TSLObject* Copy) {
+  Map()[Original] = Copy;
+}
 
 std::vector<std::pair<TSLObject*, TSLObject*>>& TEqualityGuard::Path() {
   static std::vector<std::pair<TSLObject*, TSLObject*>> Pairs;
@@ -35,11 +40,13 @@ std::vector<std::pair<TSLObject*, TSLObject*>>& TEqualityGuard::Path() {
 TEqualityGuard::TEqualityGuard(TSLObject* A, TSLObject* B) {
   auto& Pairs = Path();
   FRecursive = std::find(Pairs.begin(), Pairs.end(), std::make_pair(A, B)) != Pairs.end();
-  if (!FRecursive) Pairs.emplace_back(A, B);
+  if (!FRecursive)
+    Pairs.emplace_back(A, B);
 }
 
 TEqualityGuard::~TEqualityGuard() {
-  if (!FRecursive) Path().pop_back();
+  if (!FRecursive)
+    Path().pop_back();
 }
 
 } // namespace strovia

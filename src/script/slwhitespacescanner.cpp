@@ -11,7 +11,8 @@ bool TSLWhitespaceScanner::ScanStream(TDecoderInterface& Decoder, bool) {
     Stream.UnreadChar();
     return false;
   }
-  do C = Stream.ReadChar();
+  do
+    C = Stream.ReadChar();
   while (IsNotationBlank(C));
   Stream.UnreadChar();
   return true;

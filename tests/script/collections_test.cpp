@@ -7,11 +7,9 @@
 #include "script/slrecord.h"
 #include "script/slstack.h"
 #include "script/slstring.h"
-
 #include "support/expect_error.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace strovia {
@@ -23,7 +21,8 @@ protected:
 
   static TRef<TSLArray> ArrayOf(std::initializer_list<int64_t> Values) {
     TRef<TSLArray> Arr = MakeRef<TSLArray>();
-    for (int64_t V : Values) Arr->AddObject(MakeRef<TSLLongint>(V).Get());
+    for (int64_t V : Values)
+      Arr->AddObject(MakeRef<TSLLongint>(V).Get());
     return Arr;
   }
 };
@@ -34,11 +33,16 @@ TEST_F(CollectionTest, ArrayIndexChecksAndMessages) {
   Arr->SetObjAtIndex(3, X.Get());
   EXPECT_EQ(Arr->GetCount(), 4);
   Arr->DelObjAtIndex(3);
-  EXPECT_ERROR_MSG(Arr->SetObjAtIndex(4, X.Get()), "TSLArray.SetObjAtIndex: index (4) out of bounds (3)");
-  EXPECT_ERROR_MSG(Arr->InsObjAtIndex(4, X.Get()), "TSLArray.InsObjAtIndex: index (4) out of bounds (3)");
+  EXPECT_ERROR_MSG(Arr->SetObjAtIndex(4, X.Get()),
+                   "TSLArray.SetObjAtIndex: index (4) out of bounds (3)");
+  EXPECT_ERROR_MSG(Arr->InsObjAtIndex(4, X.Get()),
+                   "TSLArray.InsObjAtIndex: index (4) out of bounds (3)");
   EXPECT_ERROR_MSG(Arr->DelObjAtIndex(3), "TSLArray.DelObjAtIndex: index (3) out of bounds (3)");
-  EXPECT_ERROR_MSG(Arr->GetObjAtIndex(-1), "TSLArray.ObjectAtIndex: no object to fetch at index -1");
-  EXPECT_ERROR_MSG(Arr->MoveObject(0, 3), "TSLArray.MoveObject: Index out of bounds (Elements: 3 FromIndex: 0 ToIndex: 3)");
+  EXPECT_ERROR_MSG(Arr->GetObjAtIndex(-1),
+                   "TSLArray.ObjectAtIndex: no object to fetch at index -1");
+  EXPECT_ERROR_MSG(
+      Arr->MoveObject(0, 3),
+      "TSLArray.MoveObject: Index out of bounds (Elements: 3 FromIndex: 0 ToIndex: 3)");
   EXPECT_EQ(X->GetRefCount(), 1); // failed stores left nothing retained
 }
 
@@ -118,7 +122,8 @@ TEST_F(CollectionTest, StackSeesIndexZeroAsTop) {
 
 TEST_F(CollectionTest, StackInsertAndIndexTranslate) {
   TRef<TSLStack> Stack = MakeRef<TSLStack>();
-  TRef<TSLLongint> A = MakeRef<TSLLongint>(1), B = MakeRef<TSLLongint>(2), C = MakeRef<TSLLongint>(3);
+  TRef<TSLLongint> A = MakeRef<TSLLongint>(1), B = MakeRef<TSLLongint>(2),
+                   C = MakeRef<TSLLongint>(3);
   Stack->Push(A.Get());
   Stack->Push(B.Get());
   Stack->InsertObject(1, C.Get()); // between top (B) and A
@@ -141,19 +146,26 @@ TEST_F(CollectionTest, DictionaryNamesAreCaseInsensitiveAndKeepTheirSpelling) {
   EXPECT_ERROR_MSG(Dict->AddObject("mode", MakeRef<TSLLongint>(2).Get()),
                    "TSLDictionary.AddObject: object with name 'mode' already exists");
   EXPECT_ERROR_MSG(Dict->GetObjWithName("nope"), "TSLDictionary error: no object named nope");
-  EXPECT_ERROR_MSG(Dict->RemoveObject("nope"), "TSLDictionary.RemoveObject: object with name 'nope' not found");
-  EXPECT_ERROR_MSG(Dict->RemoveNamedObject("nope"), "TSLDictionary.RemoveObject: no object found with name 'nope'");
-  EXPECT_ERROR_MSG(Dict->NameAtIndex(2), "TSLDictionary.GetNameAtIndex: index (2) out of bounds (2)");
-  EXPECT_ERROR_MSG(Dict->GetObjAtIndex(5), "TSLDictionary.GetObjAtIndex: index (5) out of bounds (2)");
+  EXPECT_ERROR_MSG(Dict->RemoveObject("nope"),
+                   "TSLDictionary.RemoveObject: object with name 'nope' not found");
+  EXPECT_ERROR_MSG(Dict->RemoveNamedObject("nope"),
+                   "TSLDictionary.RemoveObject: no object found with name 'nope'");
+  EXPECT_ERROR_MSG(Dict->NameAtIndex(2),
+                   "TSLDictionary.GetNameAtIndex: index (2) out of bounds (2)");
+  EXPECT_ERROR_MSG(Dict->GetObjAtIndex(5),
+                   "TSLDictionary.GetObjAtIndex: index (5) out of bounds (2)");
 }
 
 TEST_F(CollectionTest, DictionaryRefusesIndexedChanges) {
   TRef<TSLDictionary> Dict = MakeRef<TSLDictionary>();
   TRef<TSLLongint> X = MakeRef<TSLLongint>(1);
   EXPECT_ERROR_MSG(Dict->SetCount(1), "TSLDictionary.SetCount: not allowed in named collection");
-  EXPECT_ERROR_MSG(Dict->AddObject(X.Get()), "TSLDictionary.SetObjAtIndex: not allowed in named collection");
-  EXPECT_ERROR_MSG(Dict->InsertObject(0, X.Get()), "TSLDictionary.InsObjAtIndex: not allowed in named collection");
-  EXPECT_ERROR_MSG(Dict->RemoveObject(0), "TSLDictionary.DelObjAtIndex: not allowed in named collection");
+  EXPECT_ERROR_MSG(Dict->AddObject(X.Get()),
+                   "TSLDictionary.SetObjAtIndex: not allowed in named collection");
+  EXPECT_ERROR_MSG(Dict->InsertObject(0, X.Get()),
+                   "TSLDictionary.InsObjAtIndex: not allowed in named collection");
+  EXPECT_ERROR_MSG(Dict->RemoveObject(0),
+                   "TSLDictionary.DelObjAtIndex: not allowed in named collection");
 }
 
 TEST_F(CollectionTest, DictionaryTypedSettersOverwriteOnlyTheSameKind) {
@@ -164,7 +176,8 @@ TEST_F(CollectionTest, DictionaryTypedSettersOverwriteOnlyTheSameKind) {
   EXPECT_EQ(Dict->GetObjWithName("n"), Before);
   EXPECT_EQ(Dict->GetIntWithName("n"), 2);
   Dict->SetStrWithName("s", "text");
-  EXPECT_ERROR_MSG(Dict->SetIntWithName("s", 3), "TSLDictionary.SetObjWithName: object with name 's' already exists");
+  EXPECT_ERROR_MSG(Dict->SetIntWithName("s", 3),
+                   "TSLDictionary.SetObjWithName: object with name 's' already exists");
   EXPECT_EQ(Dict->GetStrWithName("s"), "text");
   Dict->SetIntWithName("five", 5);
   Dict->SetFloatWithName("fivef", 5.0);
@@ -177,8 +190,10 @@ TEST_F(CollectionTest, DictionaryTypedSettersOverwriteOnlyTheSameKind) {
 
 TEST_F(CollectionTest, LargeDictionaryLookupStaysCorrectThroughRemovals) {
   TRef<TSLDictionary> Dict = MakeRef<TSLDictionary>();
-  for (int I = 0; I < 5000; ++I) Dict->SetIntWithName("Key" + std::to_string(I), I);
-  for (int I = 0; I < 5000; I += 2) Dict->RemoveObject("KEY" + std::to_string(I));
+  for (int I = 0; I < 5000; ++I)
+    Dict->SetIntWithName("Key" + std::to_string(I), I);
+  for (int I = 0; I < 5000; I += 2)
+    Dict->RemoveObject("KEY" + std::to_string(I));
   ASSERT_EQ(Dict->GetCount(), 2500);
   for (int I = 0; I < 5000; ++I) {
     const std::string Name = "key" + std::to_string(I);
@@ -192,7 +207,8 @@ TEST_F(CollectionTest, LargeDictionaryLookupStaysCorrectThroughRemovals) {
 }
 
 TEST_F(CollectionTest, EqualityComparesClassCountEntriesAndNamesInOrder) {
-  TRef<TSLDictionary> A = MakeRef<TSLDictionary>(), B = MakeRef<TSLDictionary>(), C = MakeRef<TSLDictionary>();
+  TRef<TSLDictionary> A = MakeRef<TSLDictionary>(), B = MakeRef<TSLDictionary>(),
+                      C = MakeRef<TSLDictionary>();
   A->SetIntWithName("a", 1);
   A->SetIntWithName("b", 2);
   B->SetIntWithName("b", 2);
@@ -266,14 +282,16 @@ TEST_F(CollectionTest, ForEachVisitsDepthFirstAndStopsOnAbort) {
                    (Info.Parent ? "" : ":root"));
   };
   EXPECT_TRUE(Root->ForEach(Record, true));
-  EXPECT_EQ(Seen, (std::vector<std::string>{"0::0:root", "1:a:0", "1:list:1", "2::0", "2::1", "2::2", "1:z:2"}));
+  EXPECT_EQ(Seen, (std::vector<std::string>{"0::0:root", "1:a:0", "1:list:1", "2::0", "2::1",
+                                            "2::2", "1:z:2"}));
 
   Seen.clear();
   EXPECT_TRUE(Root->ForEach(Record, false));
   EXPECT_EQ(Seen.front(), "0:a:0");
 
   int Visited = 0;
-  EXPECT_FALSE(Root->ForEach([&Visited](const TForEachInfo&, bool& Abort) { Abort = ++Visited == 3; }, false));
+  EXPECT_FALSE(Root->ForEach(
+      [&Visited](const TForEachInfo&, bool& Abort) { Abort = ++Visited == 3; }, false));
   EXPECT_EQ(Visited, 3);
   List->Clear();
 }
@@ -313,10 +331,14 @@ TEST_F(RecordTest, SettersReplaceFieldsAndClearRestoresDefaults) {
 }
 
 TEST_F(RecordTest, UnknownFieldsFailWithTheNotFoundMessage) {
-  EXPECT_ERROR_MSG(Rec->GetObjWithName("z"), "TSLRecord.GetObjWithName: object with name 'z' not found");
-  EXPECT_ERROR_MSG(Rec->SetFloatWithName("z", 1.0), "TSLRecord.GetObjWithName: object with name 'z' not found");
-  EXPECT_ERROR_MSG(Rec->RemoveNamedObject("z"), "TSLRecord.GetObjWithName: object with name 'z' not found");
-  EXPECT_ERROR_MSG(Rec->RemoveObject("z"), "TSLRecord.RemoveObject: object with name 'z' not found");
+  EXPECT_ERROR_MSG(Rec->GetObjWithName("z"),
+                   "TSLRecord.GetObjWithName: object with name 'z' not found");
+  EXPECT_ERROR_MSG(Rec->SetFloatWithName("z", 1.0),
+                   "TSLRecord.GetObjWithName: object with name 'z' not found");
+  EXPECT_ERROR_MSG(Rec->RemoveNamedObject("z"),
+                   "TSLRecord.GetObjWithName: object with name 'z' not found");
+  EXPECT_ERROR_MSG(Rec->RemoveObject("z"),
+                   "TSLRecord.RemoveObject: object with name 'z' not found");
   EXPECT_ERROR_MSG(Rec->NameAtIndex(2), "TSLRecord.GetNameAtIndex: index (2) out of bounds (2)");
 }
 

@@ -1,13 +1,11 @@
 #include "notation_support.h"
-
 #include "script/error.h"
 #include "script/refobjmanager.h"
 #include "script/sldismantle.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace strovia {
@@ -17,11 +15,12 @@ namespace {
 // few seeds: each must decode or fail with the syntax-error prefix, and
 // whatever decodes must write back to a text that reads back identically.
 TEST(DecoderRegressionTest, EveryStoredInputDecodesOrFailsCleanly) {
-  const std::filesystem::path Folder =
-      std::filesystem::path(STROVIA_SOURCE_DIR) / "tests" / "script" / "data" / "decoder-regressions";
+  const std::filesystem::path Folder = std::filesystem::path(STROVIA_SOURCE_DIR) / "tests" /
+                                       "script" / "data" / "decoder-regressions";
   int Files = 0;
   for (const auto& Entry : std::filesystem::directory_iterator(Folder)) {
-    if (!Entry.is_regular_file()) continue;
+    if (!Entry.is_regular_file())
+      continue;
     ++Files;
     std::ifstream In(Entry.path(), std::ios::binary);
     std::stringstream Content;
@@ -35,7 +34,8 @@ TEST(DecoderRegressionTest, EveryStoredInputDecodesOrFailsCleanly) {
       try {
         Text = Notation.Encode(Root);
       } catch (const EStroviaError& E) {
-        EXPECT_NE(std::string(E.what()).find(".CheckIdent: illegal ident"), std::string::npos) << Name;
+        EXPECT_NE(std::string(E.what()).find(".CheckIdent: illegal ident"), std::string::npos)
+            << Name;
       }
       if (!Text.empty()) {
         TRef<TSLObject> Again = Notation.Decode(Text);
@@ -44,7 +44,8 @@ TEST(DecoderRegressionTest, EveryStoredInputDecodesOrFailsCleanly) {
       }
       DismantleObjectTree(Root.Get());
     } catch (const EStroviaError& E) {
-      EXPECT_NE(std::string(E.what()).find("] Syntax error: "), std::string::npos) << Name << ": " << E.what();
+      EXPECT_NE(std::string(E.what()).find("] Syntax error: "), std::string::npos)
+          << Name << ": " << E.what();
     }
     PurgeAutoReleasePool();
     EXPECT_EQ(TRefObjManager::Instance().GetObjCount(), LiveBefore) << Name << " leaked objects";

@@ -17,7 +17,8 @@ public:
     FDecoder->RegisterStandardComposites();
   }
 
-  TRef<TSLObject> Decode(const std::string& Text, bool Debug = false, const std::string& Name = "test.dat") {
+  TRef<TSLObject> Decode(const std::string& Text, bool Debug = false,
+                         const std::string& Name = "test.dat") {
     TRef<TSLStringStream> Stream = MakeRef<TSLStringStream>();
     Stream->SetName(Name);
     Stream->SetBuffer(Text);

@@ -1,11 +1,10 @@
 #include "notation_support.h"
-
 #include "script/refobjmanager.h"
 #include "script/slarray.h"
 #include "script/slblock.h"
 #include "script/slboolean.h"
-#include "script/sldismantle.h"
 #include "script/sldictionary.h"
+#include "script/sldismantle.h"
 #include "script/sldouble.h"
 #include "script/slident.h"
 #include "script/sllongint.h"
@@ -14,13 +13,11 @@
 #include "script/slrecord.h"
 #include "script/slstack.h"
 #include "script/slstring.h"
-
 #include "support/expect_error.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
 
@@ -37,7 +34,8 @@ protected:
 
 TEST_F(NotationTest, ExampleTextsReadAndWriteBackByteForByte) {
   for (const char* Text : {
-           "[D /FileVersion 10 /LastFileName 'Test.qxc' /WindowPosition [D /Left 100 /Top 50 /Width 1024 /Height 768 ] ] ",
+           "[D /FileVersion 10 /LastFileName 'Test.qxc' /WindowPosition [D /Left 100 /Top 50 "
+           "/Width 1024 /Height 768 ] ] ",
            "[D /a 1.5 /b 'it@'s@n@lok' /c #1 /d [D /x 0.0 ] /e [A @2 ] ] ",
            "[A [D /x 1 ] @2 ] ",
            "[A @0 ] ",
@@ -50,7 +48,8 @@ TEST_F(NotationTest, ExampleTextsReadAndWriteBackByteForByte) {
 }
 
 TEST_F(NotationTest, ReferencesInsertTheSameObject) {
-  TRef<TSLDictionary> Root = RefCast<TSLDictionary>(Notation.Decode("[D /a 1.5 /b 'it@'s@n@lok' /c #1 /d [D /x 0.0 ] /e [A @2 ] ] "));
+  TRef<TSLDictionary> Root = RefCast<TSLDictionary>(
+      Notation.Decode("[D /a 1.5 /b 'it@'s@n@lok' /c #1 /d [D /x 0.0 ] /e [A @2 ] ] "));
   ASSERT_TRUE(Root);
   EXPECT_EQ(Root->GetStrWithName("b"), "it's\r\nok");
   auto* E = static_cast<TSLArray*>(Root->GetObjWithName("e"));
@@ -64,14 +63,16 @@ TEST_F(NotationTest, ReferencesInsertTheSameObject) {
 }
 
 TEST_F(NotationTest, RecordsShareTheirDefinition) {
-  TRef<TSLArray> Arr = RefCast<TSLArray>(Notation.Decode("[A [R [D:Point /x 0.0 /y 0.0 ] [A 1.0 2.0 ] ] [R @Point [A 3.0 -4.5 ] ] ] "));
+  TRef<TSLArray> Arr = RefCast<TSLArray>(Notation.Decode(
+      "[A [R [D:Point /x 0.0 /y 0.0 ] [A 1.0 2.0 ] ] [R @Point [A 3.0 -4.5 ] ] ] "));
   auto* First = dynamic_cast<TSLRecord*>(Arr->GetObjAtIndex(0));
   auto* Second = dynamic_cast<TSLRecord*>(Arr->GetObjAtIndex(1));
   ASSERT_TRUE(First && Second);
   EXPECT_EQ(First->GetRecDef(), Second->GetRecDef());
   EXPECT_EQ(Second->GetTypeName(), "Point");
   EXPECT_EQ(Second->GetFloatWithName("Y"), -4.5);
-  EXPECT_EQ(Notation.Encode(Arr.Get()), "[A [R [D:Point /x 0.0 /y 0.0 ] [A 1.0 2.0 ] ] [R @3 [A 3.0 -4.5 ] ] ] ");
+  EXPECT_EQ(Notation.Encode(Arr.Get()),
+            "[A [R [D:Point /x 0.0 /y 0.0 ] [A 1.0 2.0 ] ] [R @3 [A 3.0 -4.5 ] ] ] ");
 }
 
 TEST_F(NotationTest, NumbersReadAsTheirKind) {
@@ -80,9 +81,17 @@ TEST_F(NotationTest, NumbersReadAsTheirKind) {
     bool IsDouble;
     double Value;
   };
-  for (const TCase& Case : {TCase{"$1F", false, 31}, {"1e3", true, 1000}, {"-7", false, -7}, {"5", false, 5},
-                            {"5.0", true, 5}, {"1.", true, 1}, {"+2", false, 2}, {"2.5E-1", true, 0.25},
-                            {"$ffffffffffffffff", false, -1}, {"1e-400", true, 0}, {"-1e400", true, -INFINITY}}) {
+  for (const TCase& Case : {TCase{"$1F", false, 31},
+                            {"1e3", true, 1000},
+                            {"-7", false, -7},
+                            {"5", false, 5},
+                            {"5.0", true, 5},
+                            {"1.", true, 1},
+                            {"+2", false, 2},
+                            {"2.5E-1", true, 0.25},
+                            {"$ffffffffffffffff", false, -1},
+                            {"1e-400", true, 0},
+                            {"-1e400", true, -INFINITY}}) {
     TRef<TSLObject> Obj = Notation.Decode(Case.Text);
     if (Case.IsDouble) {
       auto* D = dynamic_cast<TSLDouble*>(Obj.Get());
@@ -123,19 +132,23 @@ TEST_F(NotationTest, ScalarsAreWrittenInTheirNotation) {
       {MakeRef<TSLIdent>("run", true), "run "},
       {TRef<TSLObject>(), "@0 "},
   };
-  for (const TCase& Case : Cases) EXPECT_EQ(Notation.Encode(Case.Obj), Case.Text);
+  for (const TCase& Case : Cases)
+    EXPECT_EQ(Notation.Encode(Case.Obj), Case.Text);
 }
 
 TEST_F(NotationTest, EveryDoubleReadsBackExactly) {
   std::mt19937_64 Random(20261212);
-  std::vector<double> Values = {0.0,    -0.0,   1e-300, 5e-324, 1.7976931348623157e308, 1e22, 123456789012345678.0,
-                                0.1,    1e-5,   1e-15,  1e-16,  9.999999999999999e-5,   2.5e-7, -3.3e-10};
+  std::vector<double> Values = {
+      0.0, -0.0, 1e-300, 5e-324, 1.7976931348623157e308, 1e22,   123456789012345678.0,
+      0.1, 1e-5, 1e-15,  1e-16,  9.999999999999999e-5,   2.5e-7, -3.3e-10};
   for (int I = 0; I < 20000; ++I) {
     uint64_t Bits = Random();
     double Value;
     std::memcpy(&Value, &Bits, sizeof Value);
-    if (std::isfinite(Value)) Values.push_back(Value);
-    Values.push_back(std::ldexp(static_cast<double>(Random() % 1000000) / 1000.0, static_cast<int>(Random() % 120) - 60));
+    if (std::isfinite(Value))
+      Values.push_back(Value);
+    Values.push_back(std::ldexp(static_cast<double>(Random() % 1000000) / 1000.0,
+                                static_cast<int>(Random() % 120) - 60));
   }
   for (double Value : Values) {
     const std::string Text = FormatNotationDouble(Value);
@@ -146,7 +159,8 @@ TEST_F(NotationTest, EveryDoubleReadsBackExactly) {
     ASSERT_EQ(std::signbit(D->GetDoubleValue()), std::signbit(Value)) << Text;
   }
   TRef<TSLObject> Inf = Notation.Decode("-1.0e9999");
-  EXPECT_EQ(static_cast<TSLDouble*>(Inf.Get())->GetDoubleValue(), -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(static_cast<TSLDouble*>(Inf.Get())->GetDoubleValue(),
+            -std::numeric_limits<double>::infinity());
   TRef<TSLObject> NaN = Notation.Decode("0.0e9999");
   EXPECT_TRUE(std::isnan(static_cast<TSLDouble*>(NaN.Get())->GetDoubleValue()));
 }
@@ -155,7 +169,8 @@ TEST_F(NotationTest, StringEscapesAndRawBytes) {
   TRef<TSLObject> Obj = Notation.Decode("'@41@7a@@@'@x@l@n\xE9'");
   EXPECT_EQ(static_cast<TSLString*>(Obj.Get())->GetStringValue(), "Az@'x\n\r\xE9");
   std::string AllBytes;
-  for (int C = 0; C < 256; ++C) AllBytes.push_back(static_cast<char>(C));
+  for (int C = 0; C < 256; ++C)
+    AllBytes.push_back(static_cast<char>(C));
   TRef<TSLString> Str = MakeRef<TSLString>(AllBytes);
   TRef<TSLObject> Back = Notation.Decode(Notation.Encode(Str.Get()));
   EXPECT_EQ(static_cast<TSLString*>(Back.Get())->GetStringValue(), AllBytes);
@@ -174,7 +189,8 @@ TEST_F(NotationTest, NamesAndSeparators) {
 }
 
 TEST_F(NotationTest, OnlyTheFirstRootObjectIsRead) {
-  TRef<TSLDictionary> Dict = RefCast<TSLDictionary>(Notation.Decode("  % leading comment\r[D /a 1 ] [D /b 2 ] "));
+  TRef<TSLDictionary> Dict =
+      RefCast<TSLDictionary>(Notation.Decode("  % leading comment\r[D /a 1 ] [D /b 2 ] "));
   ASSERT_TRUE(Dict);
   EXPECT_TRUE(Dict->NameExists("a"));
   EXPECT_FALSE(Dict->NameExists("b"));
@@ -220,7 +236,8 @@ TEST_F(NotationTest, IllegalNamesCannotBeWritten) {
   for (const char* Key : {"two words", "1st", "", "a.", "a..b", "a.1"}) {
     TRef<TSLDictionary> Dict = MakeRef<TSLDictionary>();
     Dict->SetIntWithName(Key, 1);
-    EXPECT_ERROR_MSG(Notation.Encode(Dict.Get()), std::string("TSLStreamEncoder.CheckIdent: illegal ident '") + Key + "'");
+    EXPECT_ERROR_MSG(Notation.Encode(Dict.Get()),
+                     std::string("TSLStreamEncoder.CheckIdent: illegal ident '") + Key + "'");
   }
 }
 
@@ -237,7 +254,8 @@ TEST_F(NotationTest, LinesAreCountedByCarriageReturnsAndLoneLineFeeds) {
       {"% comment\n[A 1 \n!", "[test.dat, 3] Syntax error: illegal AnsiCharacter '!'"},
       {"% comment\r\n[A\r\n% x\r\n!", "[test.dat, 4] Syntax error: illegal AnsiCharacter '!'"},
   };
-  for (const TCase& Case : Cases) EXPECT_ERROR_MSG(Notation.Decode(Case.Text), Case.Message);
+  for (const TCase& Case : Cases)
+    EXPECT_ERROR_MSG(Notation.Decode(Case.Text), Case.Message);
   // A comment ended by a lone line feed does not swallow the next line.
   TRef<TSLObject> Obj = Notation.Decode("% comment\n[A 1 ]");
   EXPECT_NE(dynamic_cast<TSLArray*>(Obj.Get()), nullptr);
@@ -262,10 +280,12 @@ TEST_F(NotationTest, DebugReadingAttachesPositions) {
 }
 
 TEST_F(NotationTest, DictionaryErrorsNameTheLineWhenReadWithPositions) {
-  EXPECT_ERROR_MSG(Notation.Decode("[D\r/a 1\r2 3 ]", true),
-                   "[test.dat, 3] Syntax error: illegal key (TSLLongint) in dictionary at line 3 and index 2");
-  EXPECT_ERROR_MSG(Notation.Decode("[D\r/a ]", true),
-                   "[test.dat, 2] Syntax error: odd number of objects in dictionary starting at line 2 ");
+  EXPECT_ERROR_MSG(
+      Notation.Decode("[D\r/a 1\r2 3 ]", true),
+      "[test.dat, 3] Syntax error: illegal key (TSLLongint) in dictionary at line 3 and index 2");
+  EXPECT_ERROR_MSG(
+      Notation.Decode("[D\r/a ]", true),
+      "[test.dat, 2] Syntax error: odd number of objects in dictionary starting at line 2 ");
 }
 
 TEST_F(NotationTest, BadInputsFailWithTheirMessages) {
@@ -282,7 +302,8 @@ TEST_F(NotationTest, BadInputsFailWithTheirMessages) {
       {"[D @0 2 ] ", P + "illegal key (nil) in dictionary "},
       {"[A @5 ] ", P + "pointer index (5) is out of bounds (2)"},
       {"@1", P + "pointer index (1) is out of bounds (1)"},
-      {"[A @99999999999999999999999 ]", P + "pointer index (9223372036854775807) is out of bounds (2)"},
+      {"[A @99999999999999999999999 ]",
+       P + "pointer index (9223372036854775807) is out of bounds (2)"},
       {"[A 1 2", P + "illegal nesting (check number of opening and closing square brackets)"},
       {"[A", P + "illegal nesting (check number of opening and closing square brackets)"},
       {"[A]", P + "illegal nesting (check number of opening and closing square brackets)"},
@@ -302,7 +323,8 @@ TEST_F(NotationTest, BadInputsFailWithTheirMessages) {
       {"#2", P + "invalid boolean '#2'"},
       {"@-", P + "invalid pointer '@-'"},
       {"@nope", P + "no composite object named 'nope' found"},
-      {"[A [A:X ] [D:x ] ]", P + "TSLDictionary.SetObjWithName: object with name 'x' already exists"},
+      {"[A [A:X ] [D:x ] ]",
+       P + "TSLDictionary.SetObjWithName: object with name 'x' already exists"},
       {"*x ", P + "Constant dictionary doesn't exist"},
       {"[A [D:CONST /Max 10 ] *Min ]", P + "Object with name Min doesn't exist"},
       {"!", P + "illegal AnsiCharacter '!'"},
@@ -314,25 +336,33 @@ TEST_F(NotationTest, BadInputsFailWithTheirMessages) {
       {"[R [D ] 1 ]", P + "TSLRecord.InitComposite: second element is not an array"},
       {"[R [D ] ]", P + "Internal error: no more objects on stack"},
   };
-  for (const TCase& Case : Cases) EXPECT_ERROR_MSG(Notation.Decode(Case.Text), Case.Message);
+  for (const TCase& Case : Cases)
+    EXPECT_ERROR_MSG(Notation.Decode(Case.Text), Case.Message);
 }
 
 TEST_F(NotationTest, TheFileNameInThePrefixComesFromTheStorageName) {
-  EXPECT_ERROR_MSG(Notation.Decode("!", false, "C:\\Data\\DEFAULT.DAT"), "[DEFAULT.DAT, 1] Syntax error: illegal AnsiCharacter '!'");
-  Notation.Decoder().SetStorageNameResolver([](uint16_t ID) { return ID == 7 ? std::string("/x/Kavrel_1.dat") : std::string(); });
+  EXPECT_ERROR_MSG(Notation.Decode("!", false, "C:\\Data\\DEFAULT.DAT"),
+                   "[DEFAULT.DAT, 1] Syntax error: illegal AnsiCharacter '!'");
+  Notation.Decoder().SetStorageNameResolver(
+      [](uint16_t ID) { return ID == 7 ? std::string("/x/Kavrel_1.dat") : std::string(); });
   TRef<TSLStringStream> Stream = MakeRef<TSLStringStream>();
   Stream->SetStorageID(7);
   Stream->SetBuffer("[A\r!");
-  EXPECT_ERROR_MSG(Notation.Decoder().ReadSingleObject(*Stream, false), "[Kavrel_1.dat, 2] Syntax error: illegal AnsiCharacter '!'");
+  EXPECT_ERROR_MSG(Notation.Decoder().ReadSingleObject(*Stream, false),
+                   "[Kavrel_1.dat, 2] Syntax error: illegal AnsiCharacter '!'");
 }
 
 TEST_F(NotationTest, DeepNestingIsRefusedWithoutExhaustingTheStack) {
   std::string Deep;
-  for (int I = 0; I < 1000000; ++I) Deep += "[A";
-  EXPECT_ERROR_MSG(Notation.Decode(Deep), "[test.dat, 1] Syntax error: composite nesting deeper than 1000 levels");
+  for (int I = 0; I < 1000000; ++I)
+    Deep += "[A";
+  EXPECT_ERROR_MSG(Notation.Decode(Deep),
+                   "[test.dat, 1] Syntax error: composite nesting deeper than 1000 levels");
   std::string Allowed;
-  for (std::size_t I = 0; I < TSLStreamDecoder::kMaxNestingDepth; ++I) Allowed += "[A ";
-  for (std::size_t I = 0; I < TSLStreamDecoder::kMaxNestingDepth; ++I) Allowed += "] ";
+  for (std::size_t I = 0; I < TSLStreamDecoder::kMaxNestingDepth; ++I)
+    Allowed += "[A ";
+  for (std::size_t I = 0; I < TSLStreamDecoder::kMaxNestingDepth; ++I)
+    Allowed += "] ";
   TRef<TSLObject> Root = Notation.Decode(Allowed);
   EXPECT_EQ(Notation.Encode(Root), Allowed);
   EXPECT_TRUE(Root->IsEqual(Root->CopyObject().Get()));
@@ -348,7 +378,8 @@ TEST_F(NotationTest, ADecoderIsReusableAfterAFailure) {
 TEST_F(NotationTest, RegistryRejectsBadAndDuplicateLetters) {
   TSLCompositeClass Bad = CompositeClassOf<TSLArray>();
   Bad.TypeLetter = 'a';
-  EXPECT_ERROR_MSG(Notation.Decoder().RegisterComposite(Bad), "Internal error: illegal composite type 'a'");
+  EXPECT_ERROR_MSG(Notation.Decoder().RegisterComposite(Bad),
+                   "Internal error: illegal composite type 'a'");
   EXPECT_ERROR_MSG(Notation.Decoder().RegisterComposite(CompositeClassOf<TSLDictionary>()),
                    "Internal error: composite of type 'D' is already registered");
 }
@@ -371,7 +402,8 @@ TEST_F(NotationTest, StringStreamMessages) {
   Stream->SetBuffer("ab");
   Lookahead->ReadChar();
   Lookahead->UnreadChar();
-  EXPECT_ERROR_MSG(Lookahead->UnreadChar(), "TSLLookaheadStream.UnreadChar: Only one AnsiCharacter can be unread!");
+  EXPECT_ERROR_MSG(Lookahead->UnreadChar(),
+                   "TSLLookaheadStream.UnreadChar: Only one AnsiCharacter can be unread!");
 }
 
 // ---- random trees --------------------------------------------------------
@@ -391,15 +423,18 @@ private:
     std::string Result(1, Start[Pick(sizeof Start - 1)]);
     const int Length = Pick(12);
     for (int I = 0; I < Length; ++I) {
-      if (Pick(8) == 0) Result += Pick(2) ? "." : ":", Result += Start[Pick(sizeof Start - 1)];
-      else Result += Rest[Pick(sizeof Rest - 1)];
+      if (Pick(8) == 0)
+        Result += Pick(2) ? "." : ":", Result += Start[Pick(sizeof Start - 1)];
+      else
+        Result += Rest[Pick(sizeof Rest - 1)];
     }
     return Result;
   }
 
   TRef<TSLObject> Scalar() {
     switch (Pick(7)) {
-    case 0: return MakeRef<TSLLongint>(static_cast<int64_t>(FRandom()) - (Pick(2) ? 0 : INT32_MAX));
+    case 0:
+      return MakeRef<TSLLongint>(static_cast<int64_t>(FRandom()) - (Pick(2) ? 0 : INT32_MAX));
     case 1: {
       double Value;
       do {
@@ -411,38 +446,58 @@ private:
     case 2: {
       std::string Text;
       const int Length = Pick(20);
-      for (int I = 0; I < Length; ++I) Text.push_back(static_cast<char>(Pick(256)));
+      for (int I = 0; I < Length; ++I)
+        Text.push_back(static_cast<char>(Pick(256)));
       return MakeRef<TSLString>(Text);
     }
-    case 3: return MakeRef<TSLBoolean>(Pick(2) == 1);
-    case 4: return MakeRef<TSLIdent>(Name(), Pick(2) == 1);
-    case 5: return TRef<TSLObject>();
-    default: return MakeRef<TSLDouble>(Pick(1000) / 8.0);
+    case 3:
+      return MakeRef<TSLBoolean>(Pick(2) == 1);
+    case 4:
+      return MakeRef<TSLIdent>(Name(), Pick(2) == 1);
+    case 5:
+      return TRef<TSLObject>();
+    default:
+      return MakeRef<TSLDouble>(Pick(1000) / 8.0);
     }
   }
 
   TRef<TSLObject> Composite(int Depth) {
     TRef<TSLCollection> Result;
     switch (Pick(6)) {
-    case 0: Result = MakeRef<TSLDictionary>(); break;
-    case 1: Result = MakeRef<TSLStack>(); break;
-    case 2: Result = MakeRef<TSLBlock>(); break;
-    case 3: Result = MakeRef<TSLDictionary>(); break;
-    default: Result = MakeRef<TSLArray>(); break;
+    case 0:
+      Result = MakeRef<TSLDictionary>();
+      break;
+    case 1:
+      Result = MakeRef<TSLStack>();
+      break;
+    case 2:
+      Result = MakeRef<TSLBlock>();
+      break;
+    case 3:
+      Result = MakeRef<TSLDictionary>();
+      break;
+    default:
+      Result = MakeRef<TSLArray>();
+      break;
     }
-    if (Pick(5) == 0) Result->SetIdent("C" + std::to_string(FNamed++));
+    if (Pick(5) == 0)
+      Result->SetIdent("C" + std::to_string(FNamed++));
     FComposites.push_back(Result);
     const int Count = Pick(8);
     auto* Dict = dynamic_cast<TSLDictionary*>(Result.Get());
     for (int I = 0; I < Count; ++I) {
       TRef<TSLObject> Child;
       const int Kind = Pick(10);
-      if (Kind < 3 && Depth < 6) Child = Composite(Depth + 1);
-      else if (Kind == 3 && !FComposites.empty()) Child = FComposites[static_cast<std::size_t>(Pick(static_cast<int>(FComposites.size())))];
-      else Child = Scalar();
+      if (Kind < 3 && Depth < 6)
+        Child = Composite(Depth + 1);
+      else if (Kind == 3 && !FComposites.empty())
+        Child = FComposites[static_cast<std::size_t>(Pick(static_cast<int>(FComposites.size())))];
+      else
+        Child = Scalar();
       if (Dict) {
         const std::string Key = Name() + std::to_string(I);
-        if (!Dict->NameExists(Key)) Dict->AddObject(Key, Child.Get());
+        if (!Dict->NameExists(Key))
+          Dict->AddObject(Key, Child.Get());
       } else {
         Result->AddObject(Child.Get());
       }

@@ -1,7 +1,6 @@
 #include "script/refobjmanager.h"
 #include "script/slarray.h"
 #include "script/sllongint.h"
-
 #include "support/expect_error.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +52,8 @@ TEST_F(RefObjTest, PoolStartsWith2000SlotsAndGrowsBy1000) {
   EXPECT_GE(Manager.GetPoolCapacity(), 2000u);
   TRef<TSLLongint> Value = MakeRef<TSLLongint>(1);
   const std::size_t Capacity = Manager.GetPoolCapacity();
-  for (std::size_t I = 0; I <= Capacity; ++I) Value->RetainAndAutoRelease();
+  for (std::size_t I = 0; I <= Capacity; ++I)
+    Value->RetainAndAutoRelease();
   EXPECT_EQ(Manager.GetPoolCapacity(), Capacity + 1000);
   EXPECT_EQ(Value->GetRefCount(), static_cast<int32_t>(Capacity + 2));
   PurgeAutoReleasePool();

@@ -6,12 +6,10 @@
 #include "script/slident.h"
 #include "script/sllongint.h"
 #include "script/slstring.h"
-
 #include "support/expect_error.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace strovia {
@@ -27,7 +25,8 @@ TEST_F(ScalarTest, LongintRoundsDoublesToNearestWithTiesToEven) {
     double In;
     int64_t Out;
   };
-  for (const TCase& Case : {TCase{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {2.4, 2}, {-0.6, -1}}) {
+  for (const TCase& Case :
+       {TCase{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {2.4, 2}, {-0.6, -1}}) {
     TRef<TSLLongint> Value = MakeRef<TSLLongint>(0);
     Value->SetDoubleValue(Case.In);
     EXPECT_EQ(Value->GetLongintValue(), Case.Out) << Case.In;
@@ -51,7 +50,8 @@ TEST_F(ScalarTest, LongintConversions) {
   Value->SetStringValue("9223372036854775807");
   EXPECT_EQ(Value->GetLongintValue(), std::numeric_limits<int64_t>::max());
   EXPECT_ERROR_MSG(Value->SetStringValue("12a"), "'12a' is not a valid integer value");
-  EXPECT_ERROR_MSG(Value->SetStringValue("9223372036854775808"), "'9223372036854775808' is not a valid integer value");
+  EXPECT_ERROR_MSG(Value->SetStringValue("9223372036854775808"),
+                   "'9223372036854775808' is not a valid integer value");
   EXPECT_ERROR_MSG(Value->SetDoubleValue(1e30), "Invalid floating point operation");
 }
 
@@ -85,7 +85,8 @@ TEST_F(ScalarTest, StringConversions) {
   Value->SetStringValue("fAlSe");
   EXPECT_FALSE(Value->GetBooleanValue());
   Value->SetStringValue("yes");
-  EXPECT_ERROR_MSG(Value->GetBooleanValue(), "TSLString.GetBooleanValue: can't convert 'yes' to boolean value");
+  EXPECT_ERROR_MSG(Value->GetBooleanValue(),
+                   "TSLString.GetBooleanValue: can't convert 'yes' to boolean value");
   Value->SetBooleanValue(true);
   EXPECT_EQ(Value->GetStringValue(), "true");
   Value->SetLongintValue(-12);

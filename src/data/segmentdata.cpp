@@ -1,0 +1,78 @@
+#include "data/segmentdata.h"
+
+#include "data/customforceinfo.h"
+
+#include <cmath>
+#include <utility>
+
+namespace strovia {
+namespace {
+
+bool ActsInSegment(const TCustomForceInfo* AElement, std::int32_t AFlags) {
+  if (AElement == nullptr || !AElement->IsEnabled() || !AElement->GetSegmentMode())
+    return false;
+  const int Bit = AElement->GetSegmentFlagIndex();
+  if (Bit < 0 || Bit >= 32)
+    return false;
+  return (static_cast<std::uint32_t>(AFlags) >> Bit & 1U) != 0;
+}
+
+} // namespace
+
+void TSegmentData::Reset() {
+  std::vector<double> Kept = std::move(FDataPoints);
+  *this = TSegmentData();
+  FDataPoints = std::move(Kept);
+  FPar4 = 0.75;
+}
+
+void TSegmentData::CopyFrom(const TSegmentData& ASource) {
+  if (&ASource != this)
+    *this = ASource;
+}
+
+std::string TSegmentData::GetListCaption(const TCustomForceInfo* ACustomForce1,
+                                         const TCustomForceInfo* ACustomForce2) const {
+  const std::string Number = std::to_string(FSegmentIndex + 1);
+  const std::string Mark = HasLocalSettings(ACustomForce1, ACustomForce2) ? "*" : "";
+  const std::string Caption = FCaption.empty() ? "Segment #" + Number : FCaption;
+  return Number + ": " + Mark + " " + Caption + " (" + FName + ")";
+}
+
+bool TSegmentData::HasLocalSettings(const TCustomForceInfo* ACustomForce1,
+                                    const TCustomForceInfo* ACustomForce2) const {
+  if (FMass != 0 || FForce != 0 || FDryFriction != 0 || FViscousFriction != 0)
+    return true;
+  if (FSpringType != TSpringType::sptNone && (FSpringStartForce != 0 || FSpringConstant != 0))
+    return true;
+  return ActsInSegment(ACustomForce1, FCustomForceFlags) ||
+         ActsInSegment(ACustomForce2, FCustomForceFlags);
+}
+
+double TSegmentData::GetValue(int AId) const {
+  switch (AId) {
+  case 0:
+    return FSpringConstant;
+  case 1:
+    return FSpringStartPosition;
+  case 2:
+    return FSpringStartForce;
+  default:
+    return 0;
+  }
+}
+
+void TSegmentData::SetStandardSampleCount() {
+  // nearbyint rounds half to even in the default rounding mode; clamping
+  // before the conversion keeps huge or NaN durations well defined.
+  const double Count = std::nearbyint(FDeltaTime / 0.001);
+  if (!(Count >= 32)) {
+    FSampleCount = 32;
+  } else if (Count > 500) {
+    FSampleCount = 500;
+  } else {
+    FSampleCount = static_cast<std::int32_t>(Count);
+  }
+}
+
+} // namespace strovia

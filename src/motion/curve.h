@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+
+namespace strovia {
+
+class TSegmentData;
+
+// Abstract curve law of a segment. Update solves the law from the segment's
+// data (writing its derived values back into that data) and remembers the
+// data; the evaluation functions then give the motion at sample 0..N of the
+// segment and are valid only after that call. The data is not owned.
+class TCurve {
+public:
+  virtual ~TCurve() = default;
+  TCurve(const TCurve&) = delete;
+  TCurve& operator=(const TCurve&) = delete;
+
+  // Whether GetJerk gives a meaningful jerk.
+  virtual bool IsJerkDefined() const { return false; }
+  virtual void Update(TSegmentData& ASegmentData);
+  // Whether the law can start at a non-zero velocity.
+  virtual bool SupportsStartVelocity() const { return false; }
+  // Time of a sample, relative to the segment start or absolute.
+  virtual double GetTime(std::int32_t AIndex, bool AAbsTime) const;
+  // Absolute position at a sample.
+  virtual double GetStroke(std::int32_t AIndex) const = 0;
+  virtual double GetVelocity(std::int32_t AIndex) const = 0;
+  virtual double GetAcceleration(std::int32_t AIndex) const = 0;
+  virtual double GetJerk(std::int32_t AIndex) const;
+  // Extra force the law itself adds at a sample.
+  virtual double GetForce(std::int32_t AIndex) const;
+
+  const TSegmentData* GetSegmentData() const { return FSegmentData; }
+
+protected:
+  TCurve() = default;
+
+  // The data of the last Update; raises a logic error before the first one.
+  const TSegmentData& Data() const;
+  // Time of a sample on the even grid, relative to the segment start.
+  double EvenGridTime(std::int32_t AIndex) const;
+  // Whether the solved duration is not positive; such a segment rests at its
+  // start position, whatever its formulas would give.
+  bool HasNoDuration() const;
+
+  TSegmentData* FSegmentData = nullptr;
+};
+
+} // namespace strovia

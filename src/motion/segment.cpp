@@ -1,0 +1,86 @@
+#include "motion/segment.h"
+
+#include "motion/segmentsequence.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace strovia {
+
+TSegment::TSegment(const TSegmentSequence* ASequence) : FSequence(ASequence) {}
+
+TSegment::~TSegment() = default;
+
+void TSegment::AddFunction(std::unique_ptr<TSegmentFunction> AFunction, int AFunctionIndex) {
+  if (!AFunction)
+    throw std::invalid_argument("TSegment::AddFunction: no function");
+  AFunction->FOwner = this;
+  AFunction->FFunctionIndex = AFunctionIndex;
+  FunctionList.push_back(std::move(AFunction));
+}
+
+TSegmentFunction& TSegment::GetFunction(int AIndex) const {
+  return *FunctionList.at(static_cast<std::size_t>(AIndex));
+}
+
+TSegment& TSegment::GetPrevious() {
+  if (FSequence == nullptr)
+    return *this;
+  const int Count = FSequence->GetSegmentCount();
+  if (Count <= 0)
+    return *this;
+  const int Index = FSegmentIndex > 0 ? FSegmentIndex - 1 : Count - 1;
+  return FSequence->GetSegment(Index);
+}
+
+void TSegment::Setup(std::int32_t ASegmentIndex, std::int32_t ASegmentOffset) {
+  FSegmentIndex = ASegmentIndex;
+  FSegmentOffset = ASegmentOffset;
+}
+
+void TSegment::UpdateCurve() {
+  if (!FCurve)
+    throw std::logic_error("TSegment::UpdateCurve: the segment has no curve law");
+  FCurve->Update(FSegmentData);
+}
+
+void TSegment::UpdateFunction(int AFunctionIndex, int APass) {
+  GetFunction(AFunctionIndex).Update(APass);
+}
+
+bool TSegment::ValidIndex(std::int32_t AIndex) const {
+  // 64-bit sum: offset + N cannot overflow near the top of the 32-bit range.
+  return FSegmentOffset <= AIndex &&
+         static_cast<std::int64_t>(AIndex) <
+             static_cast<std::int64_t>(FSegmentOffset) + FSegmentData.GetSampleCount();
+}
+
+bool TSegment::IsValueInLimits(int AFunctionIndex, int ALowerIndex, int AUpperIndex) const {
+  return IsValueInLimitsCondZero(AFunctionIndex, ALowerIndex, AUpperIndex, false);
+}
+
+bool TSegment::IsValueInLimitsCondZero(int AFunctionIndex, int ALowerIndex, int AUpperIndex,
+                                       bool ACondZero) const {
+  constexpr double Tolerance = 1e-9;
+  const TSegmentFunction& F = GetFunction(AFunctionIndex);
+  const TSegmentFunction* Lower = ALowerIndex >= 0 ? &GetFunction(ALowerIndex) : nullptr;
+  const TSegmentFunction* Upper = AUpperIndex >= 0 ? &GetFunction(AUpperIndex) : nullptr;
+  const std::int32_t N = FSegmentData.GetSampleCount();
+  // The last sample is the next segment's first and is tested there.
+  for (std::int32_t I = 0; I < N; ++I) {
+    const double Value = F.GetValue(I);
+    if (Lower != nullptr) {
+      const double Limit = Lower->GetValue(I);
+      if ((!ACondZero || Limit != 0) && Value < Limit - Tolerance)
+        return false;
+    }
+    if (Upper != nullptr) {
+      const double Limit = Upper->GetValue(I);
+      if ((!ACondZero || Limit != 0) && Value > Limit + Tolerance)
+        return false;
+    }
+  }
+  return true;
+}
+
+} // namespace strovia

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "motion/charvaluetype.h"
+
+#include <cstdint>
+
+namespace strovia {
+
+class TGlobalParameter;
+class TSegment;
+
+// Abstract sampled function of one segment: the values of one global function
+// index at the segment's samples 0..N, plus its characteristic values over the
+// segment. The owning segment keeps its functions in index order.
+class TSegmentFunction {
+public:
+  virtual ~TSegmentFunction() = default;
+  TSegmentFunction(const TSegmentFunction&) = delete;
+  TSegmentFunction& operator=(const TSegmentFunction&) = delete;
+
+  // Whether the function has values in this segment.
+  virtual bool IsDefined() const { return true; }
+  virtual int GetUpdatePassCount() const { return 1; }
+  // Recompute or re-bind for the 1-based pass APass.
+  virtual void Update(int APass);
+  virtual double GetValue(std::int32_t AIndex) const = 0;
+  // Only functions that store values support it; others raise a logic error.
+  virtual void SetValue(std::int32_t AIndex, double AValue);
+  // Characteristic value over this segment, weighted with the owner's time
+  // function (function 0). Means and RMS of a segment without duration are 0.
+  // Raises "Internal error: undefined CharValueType" for an unknown type.
+  virtual double GetCharValue(TCharValueType ACharValueType) const;
+
+  // The function of the same index in the previous segment (the cycle wraps).
+  TSegmentFunction& GetPrevious() const;
+  void SetGlobal(const TGlobalParameter* AGlobal) { FGlobal = AGlobal; }
+
+  TSegment& GetOwner() const;
+  int GetFunctionIndex() const { return FFunctionIndex; }
+  const TGlobalParameter* GetGlobal() const { return FGlobal; }
+  // N of the owner's data; the function has N + 1 samples.
+  std::int32_t GetSampleCount() const;
+
+protected:
+  TSegmentFunction() = default;
+
+private:
+  friend class TSegment;
+
+  TSegment* FOwner = nullptr;
+  int FFunctionIndex = 0;
+  const TGlobalParameter* FGlobal = nullptr;
+};
+
+} // namespace strovia
