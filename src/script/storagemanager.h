@@ -1,0 +1,95 @@
+#pragma once
+
+#include "script/ref.h"
+#include "script/slcharfile.h"
+#include "script/storageidmanager.h"
+#include "script/storageplugininterface.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace strovia {
+
+class TSLDictionary;
+class TSLLookaheadStream;
+class TSLObject;
+class TSLStorageObject;
+class TSLStreamDecoder;
+class TSLStreamEncoder;
+class TSLStringStream;
+
+// The single entry point that turns names into object trees and back. It
+// owns the one encoder and decoder of the text notation, the storage
+// plug-ins, the class paths searched for relative names and the storage IDs
+// that tie decoded tokens and syntax errors to their file. The owner of the
+// program's long-lived objects creates exactly one and passes it on.
+//
+// It also keeps the registries the script interpreter will work with: the
+// system dictionary, the announced dictionaries and the script classes.
+class TStorageManager {
+public:
+  TStorageManager();
+  ~TStorageManager();
+  TStorageManager(const TStorageManager&) = delete;
+  TStorageManager& operator=(const TStorageManager&) = delete;
+
+  TSLStreamEncoder& GetStreamEncoder() { return *FEncoder; }
+  TSLStreamDecoder& GetStreamDecoder() { return *FDecoder; }
+  TStorageIDManager& GetStorageIDManager() { return FStorageIDManager; }
+  bool GetDebug() const { return FDebug; }
+  void SetDebug(bool Debug) { FDebug = Debug; }
+
+  // The storage object of Name, already read; auto-released. Fails with
+  // "TStorageManager.GetObject: object with name '%s' not found".
+  TSLStorageObject* GetObject(const std::string& Name);
+  TSLStorageObject* GetObject(const std::string& Name, TStreamAccess Access);
+  TSLStorageObject* GetObject(const std::string& Name, TStreamAccess Access, bool Debug);
+  // A storage object opened for writing; auto-released. Fails with
+  // "TStorageManager.CreateObject: could not create object '%s'".
+  TSLStorageObject* CreateObject(const std::string& Name);
+  bool ObjectExists(const std::string& Name);
+  bool FindFile(const std::string& Name, std::string& CompleteName) const;
+
+  // Plug-ins are tried in announcement order.
+  void AnnounceStoragePlugin(std::unique_ptr<TStoragePluginInterface> StoragePlugin,
+                             bool IncludeInDefaultSearch);
+  // Folders searched for relative names, after the current folder.
+  void AnnounceClasspath(const std::string& Path);
+  const std::vector<std::string>& GetAnnouncedClasspathes() const { return FClasspathArray; }
+
+  // Named dictionaries that scripts may import.
+  void AnnounceDictionary(const std::string& Name, TSLDictionary* Dict);
+  TSLDictionary& GetAnnouncedDictionaries() { return *FDictionaries; }
+  // Built-in procedures and the constants "true" and "false"; an existing
+  // name fails with the dictionary's already-exists message.
+  void AnnounceSystemProcedure(const std::string& AName, TSLObject* AProc);
+  TSLDictionary& GetSystemDict() { return *FSystemDict; }
+  // Script classes by name, seen by scripts as the namespace "Create". The
+  // interpreter adds AnnounceScriptClass, CreateContext and
+  // ImportIntoContext on top of these registries.
+  TSLDictionary& GetScriptClassDict() { return *FScriptClassDict; }
+  bool ScriptClassExists(const std::string& AName) const;
+
+  // The text notation in memory.
+  TRef<TSLObject> DecodeStringToObject(const std::string& Str);
+  std::string EncodeObjectToString(TSLObject* Obj);
+
+private:
+  TStoragePluginInterface* PluginForScheme(const std::string& Name, std::string& Rest) const;
+
+  TRef<TSLStreamEncoder> FEncoder;
+  TRef<TSLStreamDecoder> FDecoder;
+  TRef<TSLDictionary> FSystemDict;
+  TRef<TSLDictionary> FDictionaries;
+  std::vector<std::string> FClasspathArray;
+  TRef<TSLDictionary> FScriptClassDict;
+  std::vector<std::unique_ptr<TStoragePluginInterface>> FStoragePluginList;
+  std::vector<TStoragePluginInterface*> FDefaultStoragePluginList;
+  TStorageIDManager FStorageIDManager;
+  bool FDebug = false;
+  TRef<TSLStringStream> FStringStream;
+  TRef<TSLLookaheadStream> FLookaheadStream;
+};
+
+} // namespace strovia
