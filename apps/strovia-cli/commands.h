@@ -10,5 +10,6 @@ namespace strovia::cli {
 // Add new subcommands here and in main.cpp.
 void AddProfileCommand(CLI::App& App);
 void AddNotationCommand(CLI::App& App);
+void AddScriptCommand(CLI::App& App);
 
 } // namespace strovia::cli

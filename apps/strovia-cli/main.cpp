@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   App.require_subcommand(1);
   strovia::cli::AddProfileCommand(App);
   strovia::cli::AddNotationCommand(App);
+  strovia::cli::AddScriptCommand(App);
 
   try {
     App.parse(argc, argv);

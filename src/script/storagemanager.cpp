@@ -1,6 +1,7 @@
 #include "script/storagemanager.h"
 
 #include "script/error.h"
+#include "script/opsystemdict.h"
 #include "script/slboolean.h"
 #include "script/sldictionary.h"
 #include "script/sllookaheadstream.h"
@@ -32,7 +33,7 @@ TStorageManager::TStorageManager()
       return {};
     }
   });
-  // The built-in procedures join the system dictionary with the interpreter.
+  AnnounceSystemProcedures(*this);
   FSystemDict->SetBoolWithName("true", true);
   FSystemDict->SetBoolWithName("false", false);
   AnnounceClasspath(ExecutableFolder());

@@ -11,7 +11,12 @@
 
 namespace strovia {
 
+class TScriptClass;
+class TScriptTaskFactoryInterface;
+class TScriptTaskInterface;
+class TSLContext;
 class TSLDictionary;
+class TSLInterpreter;
 class TSLLookaheadStream;
 class TSLObject;
 class TSLStorageObject;
@@ -71,6 +76,22 @@ public:
   TSLDictionary& GetScriptClassDict() { return *FScriptClassDict; }
   bool ScriptClassExists(const std::string& AName) const;
 
+  // Script classes become factories of the namespace "Create". Fails with
+  // "TStorageManager.AnnounceScriptClass: class with name '%s' already
+  // announced".
+  void AnnounceScriptClass(const std::string& AName, std::shared_ptr<TScriptClass> AClass, int AVersion);
+  // Replaces an earlier factory.
+  void AnnounceScriptTaskFactory(std::shared_ptr<TScriptTaskFactoryInterface> ScrTskFactory);
+  // A new task owned by the caller; fails without a factory.
+  TScriptTaskInterface* CreateScriptTask();
+  // A new context over "System", "Create" and a new "Global" (count 0, or
+  // auto-released).
+  TSLContext* CreateContext(bool AutoRelease);
+  // Imports an announced dictionary, else the dictionary stored as Name +
+  // ".stx", under the file part of Name.
+  void ImportIntoContext(const std::string& Name, TSLContext& Context);
+  TSLInterpreter& GetInterpreter();
+
   // The text notation in memory.
   TRef<TSLObject> DecodeStringToObject(const std::string& Str);
   std::string EncodeObjectToString(TSLObject* Obj);
@@ -90,6 +111,9 @@ private:
   bool FDebug = false;
   TRef<TSLStringStream> FStringStream;
   TRef<TSLLookaheadStream> FLookaheadStream;
+  // Shared pointers: their types stay incomplete here.
+  std::shared_ptr<TScriptTaskFactoryInterface> FScriptTaskFactory;
+  std::shared_ptr<TSLInterpreter> FInterpreter;
 };
 
 } // namespace strovia
