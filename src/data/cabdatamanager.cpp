@@ -8,7 +8,7 @@ void TCabDataManager::ReadFromArray(TSLArray& CabArray, const std::string& AName
   for (int I = 0; I < CabArray.GetCount(); ++I) {
     auto Cable = std::make_unique<TCableData>(*CheckedCast<TSLNamedCollection>(CabArray.GetObjAtIndex(I)), ANamePrefix);
     if (TCableData* Loaded = GetCable(Cable->GetCabName())) {
-      if (!HasUserGroup(Loaded->GetUserGroups(), 0)) Loaded->AddUserGroup(AUserGroup);
+      if (!Loaded->GetUserGroups().Contains(0)) Loaded->AddUserGroup(AUserGroup);
       continue;
     }
     Cable->AddUserGroup(AUserGroup);

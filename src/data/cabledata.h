@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/refmotor.h"
 #include "data/usergroups.h"
 #include "script/ref.h"
 #include "script/slnamedcollection.h"
@@ -10,7 +11,7 @@
 namespace strovia {
 
 // One motor cable of the catalogue, read from a "CableData" record.
-class TCableData {
+class TCableData : public IRefCable {
 public:
   // Reads Rec; the record is retained.
   TCableData(TSLNamedCollection& Rec, const std::string& ANamePrefix);
@@ -26,8 +27,8 @@ public:
 
   // Resistance of the cable in the motor's circuit: one conductor, both for
   // a two-phase motor (its phases have separate return conductors).
-  double CalcCabRes(double ALength, int APhaseNo) const;
-  void AddUserGroup(TUserGroupIndex AGroup) { strovia::AddUserGroup(FUserGroups, AGroup); }
+  double CalcCabRes(double ALength, int APhaseNo) const override;
+  void AddUserGroup(TUserGroupIndex AGroup) { FUserGroups.Include(AGroup); }
 
 private:
   TRef<TSLNamedCollection> FData;

@@ -86,7 +86,7 @@ public:
   // Whether the supply with this RefId is offered for the drive.
   bool IsSupplySupported(int32_t ASupplyRefId) const;
   bool IsSupplySupported(const TSupplyData& ASupply) const;
-  void AddUserGroup(TUserGroupIndex AGroup) { strovia::AddUserGroup(FUserGroups, AGroup); }
+  void AddUserGroup(TUserGroupIndex AGroup) { FUserGroups.Include(AGroup); }
 
 private:
   void RequireCustom(const char* AMessage) const;

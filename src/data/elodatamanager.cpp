@@ -9,7 +9,7 @@ void TEloDataManager::ReadFromArray(TSLArray& ElecArray, const std::string& ANam
   for (int I = 0; I < ElecArray.GetCount(); ++I) {
     auto Drive = std::make_unique<TElecData>(*CheckedCast<TSLNamedCollection>(ElecArray.GetObjAtIndex(I)), ANamePrefix);
     if (TElecData* Loaded = GetElectronic(Drive->GetEloName())) {
-      if (!HasUserGroup(Loaded->GetUserGroups(), 0)) Loaded->AddUserGroup(AUserGroup);
+      if (!Loaded->GetUserGroups().Contains(0)) Loaded->AddUserGroup(AUserGroup);
       continue;
     }
     Drive->AddUserGroup(AUserGroup);

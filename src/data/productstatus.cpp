@@ -1,15 +1,13 @@
 #include "data/productstatus.h"
 
-#include <array>
-
 namespace strovia {
 
-const std::string& GetProductStatusCaption(int AStatus) {
-  static const std::array<std::string, 9> Captions = {
-      "Unknown",      "Not yet available", "Prototype",    "Preliminary",      "New product",
-      "Standard product", "Old product",   "Discontinued", "No more available"};
-  if (AStatus < 0 || AStatus >= static_cast<int>(Captions.size())) return Captions[psUnknown];
-  return Captions[static_cast<size_t>(AStatus)];
+const char* GetProductStatusCaption(int32_t AStatus) {
+  static const char* const Captions[] = {"Unknown",          "Not yet available", "Prototype",
+                                         "Preliminary",      "New product",       "Standard product",
+                                         "Old product",      "Discontinued",      "No more available"};
+  if (AStatus < 0 || AStatus > psNoMoreAvail) return Captions[0];
+  return Captions[AStatus];
 }
 
 } // namespace strovia

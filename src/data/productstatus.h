@@ -1,30 +1,27 @@
 #pragma once
 
-#include <string>
+#include <cstdint>
 
 namespace strovia {
 
-// Life-cycle state shared by motors, drives, cables and modules. The values
-// are stored in the data files; a component at psDiscontinued or above is
-// hidden unless a design names it.
-enum TProductStatus : int {
-  psUnknown,
-  psNotYetAvail,
-  psPrototype,
-  psPreliminary,
-  psNewProduct,
-  psStandard,
-  psOldProduct,
-  psDiscontinued,
-  psNoMoreAvail
+// Life-cycle state of a catalogue component; the numbers are the files'.
+// Components from psDiscontinued on are hidden unless a design names them.
+enum TProductStatus : int32_t {
+  psUnknown = 0,
+  psNotYetAvail = 1,
+  psPrototype = 2,
+  psPreliminary = 3,
+  psNewProduct = 4,
+  psStandard = 5,
+  psOldProduct = 6,
+  psDiscontinued = 7,
+  psNoMoreAvail = 8
 };
 
-constexpr int kFirstHiddenProductStatus = psDiscontinued;
+// The status caption ("Standard product", ...); "Unknown" outside the table.
+const char* GetProductStatusCaption(int32_t AStatus);
 
-// Caption of a status value; a value outside the table reads "Unknown".
-const std::string& GetProductStatusCaption(int AStatus);
-
-// Whether a component of this status is shown without a design naming it.
-constexpr bool IsProductStatusVisible(int AStatus) { return AStatus < kFirstHiddenProductStatus; }
+// Components with a status above psOldProduct start hidden.
+inline bool IsProductStatusVisible(int32_t AStatus) { return AStatus < psDiscontinued; }
 
 } // namespace strovia

@@ -4,21 +4,27 @@
 
 namespace strovia {
 
-// Index of the user group a data file's records belong to (0: files without
-// a "UserGroup" section); a set of them is stored in every motor, drive,
-// cable and module.
+// Index of a user group: 0 for files without a "UserGroup" section, then one
+// per file that defines a group, in load order.
 using TUserGroupIndex = int;
-using TUserGroups = std::bitset<128>;
 
-constexpr TUserGroupIndex kMaxUserGroupIndex = 103;
+inline constexpr TUserGroupIndex kMaxUserGroupIndex = 103;
 
-// Indexes above kMaxUserGroupIndex (or negative) are never stored.
-inline void AddUserGroup(TUserGroups& AGroups, TUserGroupIndex AGroup) {
-  if (AGroup >= 0 && AGroup <= kMaxUserGroupIndex) AGroups.set(static_cast<size_t>(AGroup));
-}
+// The user groups a component belongs to. Indexes above 103 (or below 0)
+// are never stored: including one does nothing.
+class TUserGroups {
+public:
+  void Include(TUserGroupIndex AGroup) {
+    if (AGroup >= 0 && AGroup <= kMaxUserGroupIndex) FBits.set(static_cast<std::size_t>(AGroup));
+  }
+  bool Contains(TUserGroupIndex AGroup) const {
+    return AGroup >= 0 && AGroup <= kMaxUserGroupIndex && FBits.test(static_cast<std::size_t>(AGroup));
+  }
+  bool IsEmpty() const { return FBits.none(); }
+  friend bool operator==(const TUserGroups&, const TUserGroups&) = default;
 
-inline bool HasUserGroup(const TUserGroups& AGroups, TUserGroupIndex AGroup) {
-  return AGroup >= 0 && AGroup <= kMaxUserGroupIndex && AGroups.test(static_cast<size_t>(AGroup));
-}
+private:
+  std::bitset<128> FBits;
+};
 
 } // namespace strovia

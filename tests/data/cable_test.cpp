@@ -35,8 +35,8 @@ TEST(Cable, PrefixDuplicatesAndGroups) {
   const TCableData& C1 = *Cables.GetCable("C1");
   EXPECT_EQ(C1.GetCabNameExt(), "a");
   EXPECT_EQ(C1.GetProductStatus(), psNoMoreAvail);
-  EXPECT_EQ(C1.GetUserGroups(), TUserGroups().set(1).set(3));
-  EXPECT_EQ(Cables.GetCable("P-C2")->GetUserGroups(), TUserGroups().set(2));
+  EXPECT_EQ(C1.GetUserGroups(), test::Groups({1, 3}));
+  EXPECT_EQ(Cables.GetCable("P-C2")->GetUserGroups(), test::Groups({2}));
   EXPECT_EQ(TCabDataManager().GetDefaultCable(), nullptr);
 }
 

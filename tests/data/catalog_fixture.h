@@ -1,11 +1,13 @@
 #pragma once
 
+#include "data/usergroups.h"
 #include "script/slarray.h"
 #include "script/sldictionary.h"
 #include "script/storagemanager.h"
 
 #include <fstream>
 #include <sstream>
+#include <initializer_list>
 #include <string>
 
 namespace strovia::test {
@@ -29,5 +31,11 @@ public:
 private:
   TStorageManager FStorage;
 };
+
+inline TUserGroups Groups(std::initializer_list<TUserGroupIndex> AGroups) {
+  TUserGroups Result;
+  for (TUserGroupIndex G : AGroups) Result.Include(G);
+  return Result;
+}
 
 } // namespace strovia::test

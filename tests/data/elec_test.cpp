@@ -103,15 +103,13 @@ TEST_F(ElecTest, DuplicateNameOnlyAddsTheUserGroup) {
   ASSERT_EQ(Drives.GetCount(), 1);
   const TElecData& D = *Drives.GetElectronic("D1");
   EXPECT_EQ(D.GetRefId(), 1);  // the first file's data stay
-  EXPECT_TRUE(D.GetUserGroups().test(1));
-  EXPECT_TRUE(D.GetUserGroups().test(2));
-  EXPECT_EQ(D.GetUserGroups().count(), 2u);  // 200 is beyond the last group index
+  EXPECT_EQ(D.GetUserGroups(), test::Groups({1, 2}));  // 200 is beyond the last group index
 
   // A drive of group 0 (the base file) never gains further groups.
   TEloDataManager Base;
   Base.ReadFromArray(*Text.Array("[A " + DriveText("D1", 1, 0) + " ]"), "", 0);
   Base.ReadFromArray(*Text.Array("[A " + DriveText("D1", 1, 0) + " ]"), "", 3);
-  EXPECT_EQ(Base.GetElectronic("D1")->GetUserGroups(), TUserGroups().set(0));
+  EXPECT_EQ(Base.GetElectronic("D1")->GetUserGroups(), test::Groups({0}));
 }
 
 TEST_F(ElecTest, PropertyFlagsAndBrakingMethods) {
@@ -227,10 +225,10 @@ TEST_F(ElecTest, DiscontinuedDriveStartsHidden) {
 }
 
 TEST(ProductStatus, CaptionsAndVisibility) {
-  EXPECT_EQ(GetProductStatusCaption(psStandard), "Standard product");
-  EXPECT_EQ(GetProductStatusCaption(psNoMoreAvail), "No more available");
-  EXPECT_EQ(GetProductStatusCaption(9), "Unknown");
-  EXPECT_EQ(GetProductStatusCaption(-1), "Unknown");
+  EXPECT_STREQ(GetProductStatusCaption(psStandard), "Standard product");
+  EXPECT_STREQ(GetProductStatusCaption(psNoMoreAvail), "No more available");
+  EXPECT_STREQ(GetProductStatusCaption(9), "Unknown");
+  EXPECT_STREQ(GetProductStatusCaption(-1), "Unknown");
   EXPECT_TRUE(IsProductStatusVisible(psOldProduct));
   EXPECT_FALSE(IsProductStatusVisible(psDiscontinued));
 }
@@ -282,7 +280,7 @@ TEST(ShippedCatalogue, DrivesAndSuppliesAreConsistent) {
   // The component file's drives carry its prefix.
   const TElecData& Last = *Drives.GetElectronicAtIndex(Drives.GetCount() - 1);
   EXPECT_EQ(Last.GetEloName().rfind("KDI-", 0), 0u) << Last.GetEloName();
-  EXPECT_EQ(Last.GetUserGroups(), TUserGroups().set(1));
+  EXPECT_EQ(Last.GetUserGroups(), test::Groups({1}));
 }
 
 } // namespace
