@@ -27,7 +27,7 @@ std::string ReadStrOr(const TSLNamedCollection& Src, const std::string& Name, co
   return Src.NameExists(Name) ? Src.GetStrWithName(Name) : Default;
 }
 
-const TSLNamedCollection& RecordAt(const TSLArray& Array, int Index) {
+TSLNamedCollection& RecordAt(const TSLArray& Array, int Index) {
   return *CheckedCast<TSLNamedCollection>(Array.GetObjAtIndex(Index));
 }
 

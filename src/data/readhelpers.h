@@ -21,7 +21,7 @@ std::string ReadStrOr(const TSLNamedCollection& Src, const std::string& Name, co
 
 // Element Index of a section array as a record (or dictionary); anything else
 // fails with the type-mismatch error.
-const TSLNamedCollection& RecordAt(const TSLArray& Array, int Index);
+TSLNamedCollection& RecordAt(const TSLArray& Array, int Index);
 
 // The array under Name, or null when Name is absent; another kind fails.
 TSLArray* FindArray(const TSLNamedCollection& Src, const std::string& Name);
