@@ -4,7 +4,7 @@
 
 namespace strovia {
 
-void TCabDataManager::ReadFromArray(TSLArray& CabArray, const std::string& ANamePrefix, TUserGroupIndex AUserGroup) {
+void TCabDataManager::ReadFromArray(const TSLArray& CabArray, const std::string& ANamePrefix, TUserGroupIndex AUserGroup) {
   for (int I = 0; I < CabArray.GetCount(); ++I) {
     auto Cable = std::make_unique<TCableData>(*CheckedCast<TSLNamedCollection>(CabArray.GetObjAtIndex(I)), ANamePrefix);
     if (TCableData* Loaded = GetCable(Cable->GetCabName())) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/cabledata.h"
+#include "data/sectionreader.h"
 
 #include <memory>
 #include <string>
@@ -11,7 +12,7 @@ namespace strovia {
 class TSLArray;
 
 // The motor cables of the catalogue in load order.
-class TCabDataManager {
+class TCabDataManager : public ISectionReader {
 public:
   TCabDataManager() = default;
   TCabDataManager(const TCabDataManager&) = delete;
@@ -19,7 +20,12 @@ public:
 
   // Reads every record of CabArray. A cable whose name is already loaded is
   // not added again; the loaded one gains AUserGroup unless it is in group 0.
-  void ReadFromArray(TSLArray& CabArray, const std::string& ANamePrefix, TUserGroupIndex AUserGroup);
+  void ReadFromArray(const TSLArray& CabArray, const std::string& ANamePrefix, TUserGroupIndex AUserGroup);
+
+  void ReadSection(const TSLArray& AArray, const std::string& ANamePrefix, TUserGroupIndex AUserGroup) override {
+    ReadFromArray(AArray, ANamePrefix, AUserGroup);
+  }
+  int GetRecordCount() const override { return GetCount(); }
 
   int GetCount() const { return static_cast<int>(FList.size()); }
   // Null when out of range or absent.

@@ -5,7 +5,7 @@
 
 namespace strovia {
 
-void TEloDataManager::ReadFromArray(TSLArray& ElecArray, const std::string& ANamePrefix, TUserGroupIndex AUserGroup) {
+void TEloDataManager::ReadFromArray(const TSLArray& ElecArray, const std::string& ANamePrefix, TUserGroupIndex AUserGroup) {
   for (int I = 0; I < ElecArray.GetCount(); ++I) {
     auto Drive = std::make_unique<TElecData>(*CheckedCast<TSLNamedCollection>(ElecArray.GetObjAtIndex(I)), ANamePrefix);
     if (TElecData* Loaded = GetElectronic(Drive->GetEloName())) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/elecdata.h"
+#include "data/sectionreader.h"
 
 #include <memory>
 #include <string>
@@ -12,7 +13,7 @@ class TSLArray;
 
 // The drives of the catalogue in load order, with the custom drive and the
 // values it had in the file (the design restores them from there).
-class TEloDataManager {
+class TEloDataManager : public ISectionReader {
 public:
   TEloDataManager() = default;
   TEloDataManager(const TEloDataManager&) = delete;
@@ -21,7 +22,12 @@ public:
   // Reads every record of ElecArray. A drive whose name is already loaded is
   // not added again; the loaded one gains AUserGroup unless it is in group 0.
   // A failing record stops the read; the drives before it stay loaded.
-  void ReadFromArray(TSLArray& ElecArray, const std::string& ANamePrefix, TUserGroupIndex AUserGroup);
+  void ReadFromArray(const TSLArray& ElecArray, const std::string& ANamePrefix, TUserGroupIndex AUserGroup);
+
+  void ReadSection(const TSLArray& AArray, const std::string& ANamePrefix, TUserGroupIndex AUserGroup) override {
+    ReadFromArray(AArray, ANamePrefix, AUserGroup);
+  }
+  int GetRecordCount() const override { return GetCount(); }
 
   int GetCount() const { return static_cast<int>(FList.size()); }
   // Null when out of range or absent.

@@ -2,6 +2,7 @@
 
 #include "data/motordata.h"
 #include "data/paramtable.h"
+#include "data/sectionreader.h"
 
 #include <memory>
 #include <string>
@@ -15,7 +16,7 @@ class TSLArray;
 
 // The linear and the rotary motors of the catalogue in load order, with the
 // two parameter tables that own their records.
-class TMotDataManager {
+class TMotDataManager : public IModuleMotorBuilder {
 public:
   // AParamManager and the context's tables must outlive the manager.
   TMotDataManager(const TParamManager& AParamManager, TMotorContext AContext);
@@ -30,7 +31,10 @@ public:
   void ReadFromArray(const TSLArray& MotArray, const std::string& ANamePrefix, TUserGroupIndex AUserGroup, bool Rotary);
   // Adds the module's linear and rotary motor (each where the module names a
   // base motor); an unknown base motor is reported and gives no motor.
-  void AddModule(const TModuleData& AModule);
+  void AddModule(const TModuleData& AModule) override;
+  // The readers of the "MotorLinData" and "MotorRotData" sections.
+  ISectionReader& GetLinearReader() { return FLinearReader; }
+  ISectionReader& GetRotaryReader() { return FRotaryReader; }
 
   int LinearMotorCount() const { return static_cast<int>(FLinearMotors.size()); }
   int RotMotCount() const { return static_cast<int>(FRotMotors.size()); }
@@ -46,6 +50,19 @@ public:
 
 private:
   using TMotorList = std::vector<std::unique_ptr<TMotorData>>;
+  class TKindReader : public ISectionReader {
+  public:
+    TKindReader(TMotDataManager& AOwner, bool ARotary) : FOwner(AOwner), FRotary(ARotary) {}
+    void ReadSection(const TSLArray& AArray, const std::string& ANamePrefix, TUserGroupIndex AUserGroup) override {
+      FOwner.ReadFromArray(AArray, ANamePrefix, AUserGroup, FRotary);
+    }
+    int GetRecordCount() const override { return FRotary ? FOwner.RotMotCount() : FOwner.LinearMotorCount(); }
+
+  private:
+    TMotDataManager& FOwner;
+    bool FRotary;
+  };
+
   void Warn(const std::string& AText) const;
   void AddModuleMotor(const TModuleData& AModule, const std::string& ABaseName, bool Rotary);
 
@@ -54,6 +71,8 @@ private:
   TMotorList FRotMotors;
   TParamTable FLinTable;
   TParamTable FRotTable;
+  TKindReader FLinearReader{*this, false};
+  TKindReader FRotaryReader{*this, true};
 };
 
 } // namespace strovia

@@ -1,6 +1,7 @@
 #include "data/motordata.h"
 
 #include "data/coolinginterface.h"
+#include "data/elecdata.h"
 #include "data/coolingmanager.h"
 #include "data/layoutdata.h"
 #include "data/layoutdatamanager.h"
@@ -186,6 +187,10 @@ const TImageReferenceEntry* TMotorData::CalcDirImage(const TLayoutData* ALayout,
   else
     Image = MovingStator && FDirImageMovSt != nullptr ? FDirImageMovSt : FDirImage;
   return Image != nullptr && Image->GetRefId() > 0 ? Image : nullptr;
+}
+
+bool TMotorData::IsDriveSupported(const TElecData& ADrive) const {
+  return ADrive.IsMotorSupported(L(parMot_IntegratedDriveId), L(parMot_ElMagMainInd), L(parMot_ElMagSubInd));
 }
 
 double TMotorData::CalcCoRes(double AT) const {

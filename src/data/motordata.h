@@ -16,6 +16,7 @@
 namespace strovia {
 
 class TCoolingData;
+class TElecData;
 class TCoolingInterface;
 class TLayoutData;
 class TModuleData;
@@ -89,6 +90,9 @@ public:
   // and the given moving part; null when there is none.
   const TImageReferenceEntry* CalcDirImage(const TLayoutData* ALayout, TMovingPart AMovingPart) const;
   void AddUserGroup(TUserGroupIndex AGroup) { FUserGroups.Include(AGroup); }
+  // Whether ADrive runs this motor (its integrated drive, else the drive's
+  // support of the electromagnetic family and sub-index).
+  bool IsDriveSupported(const TElecData& ADrive) const;
 
   // Electrical and thermal values (temperatures in degrees Celsius).
   double CalcCoRes(double AT) const override;

@@ -4,7 +4,7 @@
 
 namespace strovia {
 
-void TSupDataManager::ReadFromArray(TSLArray& SupArray) {
+void TSupDataManager::ReadFromArray(const TSLArray& SupArray) {
   for (int I = 0; I < SupArray.GetCount(); ++I) {
     auto Supply = std::make_unique<TSupplyData>(*CheckedCast<TSLNamedCollection>(SupArray.GetObjAtIndex(I)));
     if (Supply->GetIsCustomSupply()) FCustomSupply[static_cast<size_t>(Supply->GetSupType())] = Supply.get();

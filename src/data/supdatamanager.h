@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/sectionreader.h"
 #include "data/supplydata.h"
 
 #include <array>
@@ -13,14 +14,18 @@ class TSLArray;
 
 // The supplies of the base file in load order, and the custom supply of
 // each supply type (the last custom one read of a type wins).
-class TSupDataManager {
+class TSupDataManager : public ISectionReader {
 public:
   TSupDataManager() = default;
   TSupDataManager(const TSupDataManager&) = delete;
   TSupDataManager& operator=(const TSupDataManager&) = delete;
 
   // Appends every record of SupArray without a name check.
-  void ReadFromArray(TSLArray& SupArray);
+  void ReadFromArray(const TSLArray& SupArray);
+
+  // Supplies take no prefix and no user group.
+  void ReadSection(const TSLArray& AArray, const std::string&, TUserGroupIndex) override { ReadFromArray(AArray); }
+  int GetRecordCount() const override { return GetSupplyCount(); }
 
   int GetSupplyCount() const { return static_cast<int>(FList.size()); }
   // Null when out of range or absent.
