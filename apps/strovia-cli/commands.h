@@ -9,5 +9,6 @@ namespace strovia::cli {
 // else escaping it is an internal error (exit status 2).
 // Add new subcommands here and in main.cpp.
 void AddNotationCommand(CLI::App& App);
+void AddCatalogCommand(CLI::App& App);
 
 } // namespace strovia::cli

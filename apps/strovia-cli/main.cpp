@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   App.set_version_flag("--version", std::string("strovia-cli ") + STROVIA_VERSION);
   App.require_subcommand(1);
   strovia::cli::AddNotationCommand(App);
+  strovia::cli::AddCatalogCommand(App);
 
   try {
     App.parse(argc, argv);
