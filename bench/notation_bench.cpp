@@ -85,15 +85,33 @@ TFixture& Fixture() {
 void BM_NotationDecode(benchmark::State& State) {
   TFixture& F = Fixture();
   TRef<TSLStringStream> In = MakeRef<TSLStringStream>();
+  In->SetBuffer(F.Text);
   for (auto _ : State) {
-    In->SetBuffer(F.Text);
+    In->Reset(TStreamAccess::saRead);
     TRef<TSLObject> Root = F.Decoder->ReadSingleObject(*In, false);
     benchmark::DoNotOptimize(Root.Get());
+    State.PauseTiming();
+    Root.Reset();
+    State.ResumeTiming();
   }
   State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(F.Text.size()));
   State.counters["text_bytes"] = static_cast<double>(F.Text.size());
 }
 BENCHMARK(BM_NotationDecode)->Unit(benchmark::kMillisecond);
+
+// Decoding plus releasing the decoded tree, as a load followed by a purge.
+void BM_NotationDecodeAndRelease(benchmark::State& State) {
+  TFixture& F = Fixture();
+  TRef<TSLStringStream> In = MakeRef<TSLStringStream>();
+  In->SetBuffer(F.Text);
+  for (auto _ : State) {
+    In->Reset(TStreamAccess::saRead);
+    TRef<TSLObject> Root = F.Decoder->ReadSingleObject(*In, false);
+    benchmark::DoNotOptimize(Root.Get());
+  }
+  State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(F.Text.size()));
+}
+BENCHMARK(BM_NotationDecodeAndRelease)->Unit(benchmark::kMillisecond);
 
 void BM_NotationEncode(benchmark::State& State) {
   TFixture& F = Fixture();

@@ -11,7 +11,7 @@ struct TCheckTexts {
   const char* Caption;
   const char* Message;
   const char* Action;
-  const char* NotFound;   // around the name: prefix, suffix
+  const char* NotFound; // around the name: prefix, suffix
   const char* NotFoundEnd;
   const char* Deprecated; // followed by "name (status)"
 };
@@ -29,22 +29,25 @@ const TCheckTexts& TextsOf(TComponentType AKind) {
                                  "Electronic unit '",
                                  "' not found in database.",
                                  "The configuration file contains the deprecated drive "};
-  if (AKind == ctMotor) return Motor;
-  if (AKind == ctController) return Drive;
+  if (AKind == ctMotor)
+    return Motor;
+  if (AKind == ctController)
+    return Drive;
   RaiseError("No name check for component type " + std::string(GetComponentTypeCaption(AKind)));
 }
 
 } // namespace
 
-void CheckComponentName(TComponentType AKind, const TComponentLookup& ALookup, const TMappingManager& AMapping,
-                        const TSelectionHandler& AAsk, const TWarningSink& AWarn, std::string& AName,
-                        bool& AModified) {
+void CheckComponentName(TComponentType AKind, const TComponentLookup& ALookup,
+                        const TMappingManager& AMapping, const TSelectionHandler& AAsk,
+                        const TWarningSink& AWarn, std::string& AName, bool& AModified) {
   const TCheckTexts& Texts = TextsOf(AKind);
   AModified = false;
   if (!ALookup.Exists(AName)) {
     AModified = true;
     const std::string Replacement = AMapping.GetNewName(AName, AKind, AAsk);
-    if (!Replacement.empty()) AName = Replacement;
+    if (!Replacement.empty())
+      AName = Replacement;
   }
   if (!ALookup.Exists(AName)) {
     TSelectionRequest Request;
@@ -55,10 +58,12 @@ void CheckComponentName(TComponentType AKind, const TComponentLookup& ALookup, c
     Request.Choices = ALookup.Names();
     AName = AAsk ? AAsk(Request) : std::string();
   }
-  if (!ALookup.Exists(AName)) RaiseError(Texts.NotFound + AName + Texts.NotFoundEnd);
+  if (!ALookup.Exists(AName))
+    RaiseError(Texts.NotFound + AName + Texts.NotFoundEnd);
   const int32_t Status = ALookup.ProductStatus(AName);
   if (!IsProductStatusVisible(Status)) {
-    if (AWarn) AWarn(Texts.Deprecated + AName + " (" + GetProductStatusCaption(Status) + ")");
+    if (AWarn)
+      AWarn(Texts.Deprecated + AName + " (" + GetProductStatusCaption(Status) + ")");
     ALookup.MakeVisible(AName);
   }
 }

@@ -29,8 +29,8 @@ struct TComponentLookup {
 // "Electronic unit '%s' not found in database." when nothing is found. A
 // deprecated component is reported through AWarn and made visible.
 // AModified tells whether the name had to be replaced.
-void CheckComponentName(TComponentType AKind, const TComponentLookup& ALookup, const TMappingManager& AMapping,
-                        const TSelectionHandler& AAsk, const TWarningSink& AWarn, std::string& AName,
-                        bool& AModified);
+void CheckComponentName(TComponentType AKind, const TComponentLookup& ALookup,
+                        const TMappingManager& AMapping, const TSelectionHandler& AAsk,
+                        const TWarningSink& AWarn, std::string& AName, bool& AModified);
 
 } // namespace strovia

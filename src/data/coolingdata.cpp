@@ -17,8 +17,7 @@ TCoolingData::TCoolingData(const TSLNamedCollection& Rec, const TCoolingInterfac
       FIsDefault(ReadInt32(Rec, "DefaultCooling") != 0),
       FLegacyFlag(ReadInt32(Rec, "LegacyCoolingFlag")),
       FFlangeMass(Rec.GetFloatWithName("AddFlangeMass")),
-      FHintText(Rec.GetStrWithName("Hint_Description")),
-      FHintImageId(ReadInt32(Rec, "Hint_ImgId")),
+      FHintText(Rec.GetStrWithName("Hint_Description")), FHintImageId(ReadInt32(Rec, "Hint_ImgId")),
       FHintImage(ResolveImage(AManager.GetImages(), FHintImageId)),
       FMotConstAtTCalc2nd(Rec.GetFloatWithName("MotConstAtTCalc2nd")),
       FMotPowCoupFact(Rec.GetFloatWithName("MotPowCoupFact")),
@@ -30,10 +29,13 @@ TCoolingData::TCoolingData(const TSLNamedCollection& Rec, const TCoolingInterfac
   FCoolingGroup = AManager.GetCoolingGroups().GetRefEntry(FCoolingType->GetGroupId());
 }
 
-std::string TCoolingData::GetCaption() const { return FCoolingGroup->GetCaption() + " @ " + FCoolingType->GetCaption(); }
+std::string TCoolingData::GetCaption() const {
+  return FCoolingGroup->GetCaption() + " @ " + FCoolingType->GetCaption();
+}
 
 double TCoolingData::CalcMax2ndMotorPower(double AAmbTemp, double AMotMaxTemp) const {
-  return std::min((AMotMaxTemp - AAmbTemp) / (FThermRes * FMotPowCoupFact), (FMotTempMax2nd - AAmbTemp) / FThermRes2nd);
+  return std::min((AMotMaxTemp - AAmbTemp) / (FThermRes * FMotPowCoupFact),
+                  (FMotTempMax2nd - AAmbTemp) / FThermRes2nd);
 }
 
 } // namespace strovia

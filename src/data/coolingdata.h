@@ -19,7 +19,8 @@ class TCoolingData {
 public:
   // Reads Rec; the type, group and hint picture are resolved through the
   // manager's tables (a hint picture id naming no picture fails).
-  TCoolingData(const TSLNamedCollection& Rec, const TCoolingInterface& AInterface, const TCoolingManager& AManager);
+  TCoolingData(const TSLNamedCollection& Rec, const TCoolingInterface& AInterface,
+               const TCoolingManager& AManager);
   TCoolingData(const TCoolingData&) = delete;
   TCoolingData& operator=(const TCoolingData&) = delete;
 

@@ -12,10 +12,13 @@ const std::array<std::string, 4>& TCoolingManager::GetLegacyNames() {
 }
 
 void TCoolingManager::Load(const TSLNamedCollection& ADict) {
-  if (const TSLArray* Groups = FindArray(ADict, "RefCoolingGroup")) FCoolingGroups.ReadFromArray(*Groups);
-  if (const TSLArray* Types = FindArray(ADict, "RefCoolingType")) FCoolingTypes.ReadFromArray(*Types);
+  if (const TSLArray* Groups = FindArray(ADict, "RefCoolingGroup"))
+    FCoolingGroups.ReadFromArray(*Groups);
+  if (const TSLArray* Types = FindArray(ADict, "RefCoolingType"))
+    FCoolingTypes.ReadFromArray(*Types);
   const TSLArray* Coolings = FindArray(ADict, "CoolingData");
-  if (Coolings == nullptr) return;
+  if (Coolings == nullptr)
+    return;
   for (int I = 0; I < Coolings->GetCount(); ++I) {
     const TSLNamedCollection& Rec = RecordAt(*Coolings, I);
     const std::string Name = Rec.GetStrWithName("CoolingInterface");
@@ -34,7 +37,8 @@ const TCoolingInterface* TCoolingManager::GetInterfaceWithName(const std::string
 }
 
 const TCoolingInterface* TCoolingManager::GetInterfaceAtIndex(int AIndex) const {
-  if (AIndex < 0 || AIndex >= GetInterfaceCount()) return nullptr;
+  if (AIndex < 0 || AIndex >= GetInterfaceCount())
+    return nullptr;
   return FInterfaces[static_cast<std::size_t>(AIndex)].get();
 }
 

@@ -33,7 +33,9 @@ public:
   // "%s @ %s": caption of the type's group, caption of the type.
   std::string GetCoolingCaption(int32_t AType) const;
 
-  const TReferenceManager<TCoolingGroupReferenceEntry>& GetCoolingGroups() const { return FCoolingGroups; }
+  const TReferenceManager<TCoolingGroupReferenceEntry>& GetCoolingGroups() const {
+    return FCoolingGroups;
+  }
   const TReferenceManager<>& GetCoolingTypes() const { return FCoolingTypes; }
   const TImageManager& GetImages() const { return FImages; }
   // "Flange", "Fan", "Compair", "Fluid": legacy flags 1 to 4.

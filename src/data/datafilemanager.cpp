@@ -16,13 +16,17 @@ namespace strovia {
 
 namespace {
 
-const char* const kSectionKeys[] = {"SupplyData", "MotorLinData", "MotorRotData", "ElectronicData", "CableData"};
+const char* const kSectionKeys[] = {"SupplyData", "MotorLinData", "MotorRotData", "ElectronicData",
+                                    "CableData"};
 
-std::string FileNamePart(const std::string& APath) { return std::filesystem::path(APath).filename().string(); }
+std::string FileNamePart(const std::string& APath) {
+  return std::filesystem::path(APath).filename().string();
+}
 
 bool EqualNoCase(const std::string& A, const std::string& B) {
   return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char X, char Y) {
-           return std::tolower(static_cast<unsigned char>(X)) == std::tolower(static_cast<unsigned char>(Y));
+           return std::tolower(static_cast<unsigned char>(X)) ==
+                  std::tolower(static_cast<unsigned char>(Y));
          });
 }
 
@@ -30,7 +34,8 @@ bool EqualNoCase(const std::string& A, const std::string& B) {
 bool IsComponentFileName(const std::string& AName) {
   const std::string Prefix = "Kavrel_";
   const std::string Extension = ".dat";
-  return AName.size() >= Prefix.size() + Extension.size() && AName.compare(0, Prefix.size(), Prefix) == 0 &&
+  return AName.size() >= Prefix.size() + Extension.size() &&
+         AName.compare(0, Prefix.size(), Prefix) == 0 &&
          EqualNoCase(AName.substr(AName.size() - Extension.size()), Extension);
 }
 
@@ -53,14 +58,14 @@ struct TPoolPurge {
 
 } // namespace
 
-TDataFileManager::TDataFileManager(int32_t AComponentFileVersion, const TParamManager& AParamManager,
-                                   TStorageManager& AStorage)
-    : FComponentFileVersion(AComponentFileVersion),
-      FParamManager(AParamManager),
-      FStorage(AStorage),
-      FileDictionary(MakeRef<TSLDictionary>()),
-      FLvtKitManager(LvtDataManager, [this](const std::string& AText) { Notify(TCatalogNotice::Warning, AText); }),
-      ModuleDataManager(TModuleContext{ModuleFamilyManager, ModuleFamilyGroupManager, LvtDataManager, FLvtKitManager}),
+TDataFileManager::TDataFileManager(int32_t AComponentFileVersion,
+                                   const TParamManager& AParamManager, TStorageManager& AStorage)
+    : FComponentFileVersion(AComponentFileVersion), FParamManager(AParamManager),
+      FStorage(AStorage), FileDictionary(MakeRef<TSLDictionary>()),
+      FLvtKitManager(LvtDataManager,
+                     [this](const std::string& AText) { Notify(TCatalogNotice::Warning, AText); }),
+      ModuleDataManager(TModuleContext{ModuleFamilyManager, ModuleFamilyGroupManager,
+                                       LvtDataManager, FLvtKitManager}),
       FUserGroupArray(MakeRef<TSLArray>()) {}
 
 TDataFileManager::~TDataFileManager() = default;
@@ -78,13 +83,15 @@ void TDataFileManager::RegisterSectionReader(const std::string& AKey, ISectionRe
 
 ISectionReader* TDataFileManager::FindReader(const std::string& AKey) const {
   for (const auto& Entry : FSectionReaders)
-    if (Entry.first == AKey) return Entry.second;
+    if (Entry.first == AKey)
+      return Entry.second;
   return nullptr;
 }
 
 void TDataFileManager::Notify(TCatalogNotice::TKind AKind, const std::string& AText) {
   FNotices.push_back({AKind, AText});
-  if (FNoticeHandler) FNoticeHandler(FNotices.back());
+  if (FNoticeHandler)
+    FNoticeHandler(FNotices.back());
 }
 
 TWarningSink TDataFileManager::GetWarningSink() {
@@ -93,7 +100,8 @@ TWarningSink TDataFileManager::GetWarningSink() {
 
 void TDataFileManager::LoadResourceFile(const std::string& AFileName) {
   auto Archive = TZipArchive::Open(AFileName);
-  if (Archive == nullptr) return;
+  if (Archive == nullptr)
+    return;
   FLayoutDataManager.LoadResources(*Archive);
   FResourceFileList.push_back(std::move(Archive));
 }
@@ -127,29 +135,39 @@ void TDataFileManager::ReadFileSections(TSLDictionary& ADict, bool BaseFile) {
     FUserGroupArray->AddObject(Group);
   }
 
-  if (const TSLArray* Images = FindArray(ADict, "RefImages")) FImageManager.ReadFromArray(*Images);
-  if (const TSLArray* Layouts = FindArray(ADict, "LayoutData")) FLayoutDataManager.LoadLayoutData(*Layouts);
+  if (const TSLArray* Images = FindArray(ADict, "RefImages"))
+    FImageManager.ReadFromArray(*Images);
+  if (const TSLArray* Layouts = FindArray(ADict, "LayoutData"))
+    FLayoutDataManager.LoadLayoutData(*Layouts);
   FCoolingManager.Load(ADict);
   const std::pair<const char*, TReferenceManager<>*> Tables[] = {
-      {"RefMotVariant", &MotorVariantManager},       {"RefMotFamily", &MotorFamilyManager},
-      {"RefMotFamilyGroup", &MotorFamilyGroupManager}, {"RefMotModCategory", &MotorCategoryManager}};
+      {"RefMotVariant", &MotorVariantManager},
+      {"RefMotFamily", &MotorFamilyManager},
+      {"RefMotFamilyGroup", &MotorFamilyGroupManager},
+      {"RefMotModCategory", &MotorCategoryManager}};
   for (const auto& [Key, Table] : Tables)
-    if (const TSLArray* Array = FindArray(ADict, Key)) Table->ReadFromArray(*Array);
-  if (const TSLArray* Array = FindArray(ADict, "RefLvtFamily")) LvtFamilyManager.ReadFromArray(*Array);
+    if (const TSLArray* Array = FindArray(ADict, Key))
+      Table->ReadFromArray(*Array);
+  if (const TSLArray* Array = FindArray(ADict, "RefLvtFamily"))
+    LvtFamilyManager.ReadFromArray(*Array);
   const std::pair<const char*, TReferenceManager<>*> ModuleTables[] = {
       {"RefModuleFamily", &ModuleFamilyManager},
       {"RefModuleFamilyGroup", &ModuleFamilyGroupManager},
       {"RefMotPropFlags", &MotorPropertyFlagManager}};
   for (const auto& [Key, Table] : ModuleTables)
-    if (const TSLArray* Array = FindArray(ADict, Key)) Table->ReadFromArray(*Array);
+    if (const TSLArray* Array = FindArray(ADict, Key))
+      Table->ReadFromArray(*Array);
 
-  if (BaseFile) ReadBaseSections(ADict);
+  if (BaseFile)
+    ReadBaseSections(ADict);
 
   const std::string MotPrefix = ReadStrOr(ADict, "MotNamePrefix", "");
   ReadSection(ADict, "MotorLinData", MotPrefix, UserGroup);
   ReadSection(ADict, "MotorRotData", MotPrefix, UserGroup);
-  if (const TSLArray* Array = FindArray(ADict, "LevitorData")) LvtDataManager.ReadFromArray(*Array, MotPrefix, UserGroup);
-  if (const TSLArray* Array = FindArray(ADict, "LevitorKitData")) FLvtKitManager.ReadFromArray(*Array);
+  if (const TSLArray* Array = FindArray(ADict, "LevitorData"))
+    LvtDataManager.ReadFromArray(*Array, MotPrefix, UserGroup);
+  if (const TSLArray* Array = FindArray(ADict, "LevitorKitData"))
+    FLvtKitManager.ReadFromArray(*Array);
 
   ReadSection(ADict, "ElectronicData", ReadStrOr(ADict, "EloNamePrefix", ""), UserGroup);
   ReadSection(ADict, "CableData", ReadStrOr(ADict, "CabNamePrefix", ""), UserGroup);
@@ -160,7 +178,8 @@ void TDataFileManager::ReadFileSections(TSLDictionary& ADict, bool BaseFile) {
     if (FModuleMotorBuilder != nullptr)
       for (int I = 0; I < ModuleDataManager.GetCount(); ++I) {
         TModuleData& Module = *ModuleDataManager.GetModuleAtIndex(I);
-        if (Module.IsAddedAsMotor()) continue;
+        if (Module.IsAddedAsMotor())
+          continue;
         FModuleMotorBuilder->AddModule(Module);
         Module.SetAddedAsMotor();
       }
@@ -168,18 +187,24 @@ void TDataFileManager::ReadFileSections(TSLDictionary& ADict, bool BaseFile) {
 }
 
 void TDataFileManager::ReadBaseSections(TSLDictionary& ADict) {
-  if (ADict.NameExists("FileVersion")) FBaseFileVersion = ReadInt32(ADict, "FileVersion");
-  if (ADict.NameExists("FileDate")) FBaseFileDate = ADict.GetStrWithName("FileDate");
+  if (ADict.NameExists("FileVersion"))
+    FBaseFileVersion = ReadInt32(ADict, "FileVersion");
+  if (ADict.NameExists("FileDate"))
+    FBaseFileDate = ADict.GetStrWithName("FileDate");
 
-  if (!ADict.NameExists("CompanyData")) RaiseError("CompanyData not found in BaseFile");
-  FCompanyInfo = TRef<TSLDictionary>(CheckedCast<TSLDictionary>(ADict.GetObjWithName("CompanyData")));
+  if (!ADict.NameExists("CompanyData"))
+    RaiseError("CompanyData not found in BaseFile");
+  FCompanyInfo =
+      TRef<TSLDictionary>(CheckedCast<TSLDictionary>(ADict.GetObjWithName("CompanyData")));
   FCompanyLogo = ReadStrOr(*FCompanyInfo, "Logo", "");
   FPrintLogo = ReadStrOr(*FCompanyInfo, "PrintLogo", "");
 
-  if (const TSLArray* Array = FindArray(ADict, "RefCompRepl")) MappingManager.ReadFromArray(*Array);
+  if (const TSLArray* Array = FindArray(ADict, "RefCompRepl"))
+    MappingManager.ReadFromArray(*Array);
 
   for (const char* Key : {"NewLinData", "NewRotData"}) {
-    if (!ADict.NameExists(Key)) RaiseError(std::string(Key) + " not found in BaseFile");
+    if (!ADict.NameExists(Key))
+      RaiseError(std::string(Key) + " not found in BaseFile");
     (std::string(Key) == "NewLinData" ? FNewLinData : FNewRotData) =
         TRef<TSLDictionary>(CheckedCast<TSLDictionary>(ADict.GetObjWithName(Key)));
   }
@@ -187,29 +212,35 @@ void TDataFileManager::ReadBaseSections(TSLDictionary& ADict) {
   // Without a supply manager the file's own list stands for it.
   ISectionReader* Supplies = FindReader("SupplyData");
   const TSLArray* SupplyArray = FindArray(ADict, "SupplyData");
-  if (SupplyArray != nullptr && Supplies != nullptr) Supplies->ReadSection(*SupplyArray, "", 0);
-  const int SupplyCount =
-      Supplies != nullptr ? Supplies->GetRecordCount() : (SupplyArray != nullptr ? SupplyArray->GetCount() : 0);
-  if (SupplyCount == 0) RaiseError("No Supply Types found in BaseFile");
+  if (SupplyArray != nullptr && Supplies != nullptr)
+    Supplies->ReadSection(*SupplyArray, "", 0);
+  const int SupplyCount = Supplies != nullptr
+                              ? Supplies->GetRecordCount()
+                              : (SupplyArray != nullptr ? SupplyArray->GetCount() : 0);
+  if (SupplyCount == 0)
+    RaiseError("No Supply Types found in BaseFile");
 
   if (ADict.NameExists("Various"))
     FVariousData = TRef<TSLDictionary>(CheckedCast<TSLDictionary>(ADict.GetObjWithName("Various")));
 }
 
-void TDataFileManager::ReadSection(const TSLDictionary& ADict, const std::string& AKey, const std::string& ANamePrefix,
-                                   TUserGroupIndex AUserGroup) {
+void TDataFileManager::ReadSection(const TSLDictionary& ADict, const std::string& AKey,
+                                   const std::string& ANamePrefix, TUserGroupIndex AUserGroup) {
   ISectionReader* Reader = FindReader(AKey);
   const TSLArray* Array = FindArray(ADict, AKey);
-  if (Reader != nullptr && Array != nullptr) Reader->ReadSection(*Array, ANamePrefix, AUserGroup);
+  if (Reader != nullptr && Array != nullptr)
+    Reader->ReadSection(*Array, ANamePrefix, AUserGroup);
 }
 
 std::vector<std::string> TDataFileManager::ListComponentFiles(const std::string& AFolder) {
   std::vector<std::string> Files;
   std::error_code Error;
-  for (std::filesystem::directory_iterator It(AFolder, Error), End; !Error && It != End; It.increment(Error)) {
+  for (std::filesystem::directory_iterator It(AFolder, Error), End; !Error && It != End;
+       It.increment(Error)) {
     const std::string Name = It->path().filename().string();
     std::error_code TypeError;
-    if (IsComponentFileName(Name) && It->is_regular_file(TypeError)) Files.push_back(It->path().string());
+    if (IsComponentFileName(Name) && It->is_regular_file(TypeError))
+      Files.push_back(It->path().string());
   }
   // Directory order is arbitrary on POSIX file systems; name order makes the
   // merge of the catalogue the same on every machine.
@@ -221,7 +252,8 @@ bool TDataFileManager::LoadStartupFiles(const std::string& AFolder) {
   const std::filesystem::path Folder(AFolder);
   LoadResourceFile((Folder / "resources.zip").string());
   LoadFile((Folder / "DEFAULT.DAT").string(), true);
-  if (GetInfo("ApplName").empty()) return false;
+  if (GetInfo("ApplName").empty())
+    return false;
   for (const std::string& File : ListComponentFiles(AFolder)) {
     try {
       LoadFile(File, false);
@@ -232,11 +264,15 @@ bool TDataFileManager::LoadStartupFiles(const std::string& AFolder) {
   return true;
 }
 
-void TDataFileManager::Setup(int /*AMode*/) { LvtTreeManager.Setup(); }
+void TDataFileManager::Setup(int /*AMode*/) {
+  LvtTreeManager.Setup();
+}
 
-void TDataFileManager::WriteEloDataFile(const TSLNamedCollection& ASourceRecord, const std::string& NewName,
+void TDataFileManager::WriteEloDataFile(const TSLNamedCollection& ASourceRecord,
+                                        const std::string& NewName,
                                         const std::string& FileName) const {
-  if (EqualNoCase(FileNamePart(FileName), "DEFAULT.DAT")) RaiseError("can't override DEFAULT.DAT");
+  if (EqualNoCase(FileNamePart(FileName), "DEFAULT.DAT"))
+    RaiseError("can't override DEFAULT.DAT");
   const TPoolPurge Purge;
   const auto Dict = MakeRef<TSLDictionary>();
   Dict->SetStrWithName("FileType", "dat");
@@ -244,7 +280,8 @@ void TDataFileManager::WriteEloDataFile(const TSLNamedCollection& ASourceRecord,
   Dict->SetIntWithName("FileVersion", 0);
   Dict->SetStrWithName("FileDate", TodayText());
   const TRef<TSLObject> Copy = const_cast<TSLNamedCollection&>(ASourceRecord).CopyObject();
-  if (!NewName.empty()) CheckedCast<TSLNamedCollection>(Copy.Get())->SetStrWithName("EloName", NewName);
+  if (!NewName.empty())
+    CheckedCast<TSLNamedCollection>(Copy.Get())->SetStrWithName("EloName", NewName);
   const auto Array = MakeRef<TSLArray>();
   Array->AddObject(Copy);
   Dict->AddObject("ElectronicData", TRef<TSLObject>(Array));
@@ -257,30 +294,38 @@ std::string TDataFileManager::GetInfo(const std::string& AKey) const {
   return FCompanyInfo ? ReadStrOr(*FCompanyInfo, AKey, "") : std::string();
 }
 
-std::string TDataFileManager::GetBomUrl() const { return FVariousData ? ReadStrOr(*FVariousData, "BomUrl", "") : ""; }
+std::string TDataFileManager::GetBomUrl() const {
+  return FVariousData ? ReadStrOr(*FVariousData, "BomUrl", "") : "";
+}
 
 std::string TDataFileManager::GetUpdateUrl() const {
   return FVariousData ? ReadStrOr(*FVariousData, "UpdateUrl", "") : "";
 }
 
 std::string TDataFileManager::GetUserGroupCaption(TUserGroupIndex AUserGroup) const {
-  if (AUserGroup < 0 || AUserGroup >= GetUserGroupCount()) return "Unknown";
-  return ReadStrOr(*CheckedCast<TSLDictionary>(FUserGroupArray->GetObjAtIndex(AUserGroup)), "UserGroupName", "");
+  if (AUserGroup < 0 || AUserGroup >= GetUserGroupCount())
+    return "Unknown";
+  return ReadStrOr(*CheckedCast<TSLDictionary>(FUserGroupArray->GetObjAtIndex(AUserGroup)),
+                   "UserGroupName", "");
 }
 
 std::string TDataFileManager::GetUserGroupDescription(const TUserGroups& AUserGroups) const {
   std::string Result;
   for (TUserGroupIndex Group = 0; Group < GetUserGroupCount(); ++Group) {
-    if (!AUserGroups.Contains(Group)) continue;
-    if (!Result.empty()) Result += ", ";
-    Result += ReadStrOr(*CheckedCast<TSLDictionary>(FUserGroupArray->GetObjAtIndex(Group)), "UserGroupNameShort", "");
+    if (!AUserGroups.Contains(Group))
+      continue;
+    if (!Result.empty())
+      Result += ", ";
+    Result += ReadStrOr(*CheckedCast<TSLDictionary>(FUserGroupArray->GetObjAtIndex(Group)),
+                        "UserGroupNameShort", "");
   }
   return Result;
 }
 
 std::vector<std::string> TDataFileManager::GetLoadedFileNames() const {
   std::vector<std::string> Names;
-  for (int I = 0; I < FileDictionary->GetCount(); ++I) Names.push_back(FileDictionary->NameAtIndex(I));
+  for (int I = 0; I < FileDictionary->GetCount(); ++I)
+    Names.push_back(FileDictionary->NameAtIndex(I));
   return Names;
 }
 

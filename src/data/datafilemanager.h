@@ -3,6 +3,7 @@
 #include "data/coolingmanager.h"
 #include "data/imagereferenceentry.h"
 #include "data/layoutdatamanager.h"
+#include "data/layoutreferenceentry.h"
 #include "data/lvtdatamanager.h"
 #include "data/lvtfamilyreferenceentry.h"
 #include "data/lvtkitmanager.h"
@@ -29,12 +30,6 @@ namespace strovia {
 
 class TStorageManager;
 
-// Layout entries that no file section fills; the table stays empty.
-class TLayoutReferenceEntry : public TReferenceEntry {
-public:
-  using TReferenceEntry::TReferenceEntry;
-};
-
 // A message the desktop program shows in a message box while loading;
 // batch use prints it as a warning.
 struct TCatalogNotice {
@@ -54,7 +49,8 @@ struct TCatalogNotice {
 class TDataFileManager {
 public:
   // AParamManager and AStorage must outlive the manager.
-  TDataFileManager(int32_t AComponentFileVersion, const TParamManager& AParamManager, TStorageManager& AStorage);
+  TDataFileManager(int32_t AComponentFileVersion, const TParamManager& AParamManager,
+                   TStorageManager& AStorage);
   ~TDataFileManager();
   TDataFileManager(const TDataFileManager&) = delete;
   TDataFileManager& operator=(const TDataFileManager&) = delete;
@@ -62,7 +58,9 @@ public:
   // AKey is one of "SupplyData", "MotorLinData", "MotorRotData",
   // "ElectronicData", "CableData"; the reader must outlive the manager.
   void RegisterSectionReader(const std::string& AKey, ISectionReader& AReader);
-  void RegisterModuleMotorBuilder(IModuleMotorBuilder& ABuilder) { FModuleMotorBuilder = &ABuilder; }
+  void RegisterModuleMotorBuilder(IModuleMotorBuilder& ABuilder) {
+    FModuleMotorBuilder = &ABuilder;
+  }
 
   // Opens the archive and registers its layout pictures; a missing or
   // invalid archive is ignored.
@@ -100,7 +98,9 @@ public:
   // Notices in the order they arose; AHandler additionally sees each one as
   // it comes (a message box).
   const std::vector<TCatalogNotice>& GetNotices() const { return FNotices; }
-  void SetNoticeHandler(std::function<void(const TCatalogNotice&)> AHandler) { FNoticeHandler = std::move(AHandler); }
+  void SetNoticeHandler(std::function<void(const TCatalogNotice&)> AHandler) {
+    FNoticeHandler = std::move(AHandler);
+  }
   // A sink for the record managers' notices.
   TWarningSink GetWarningSink();
   // Answers the pick-one questions (replacement choices); none cancels.
@@ -128,7 +128,9 @@ public:
   const TReferenceManager<TLayoutReferenceEntry>& GetLayouts() const { return FLayoutManager; }
   const TModuleDataManager& GetModuleData() const { return ModuleDataManager; }
   const TLvtDataManager& GetLvtData() const { return LvtDataManager; }
-  const TReferenceManager<TLvtFamilyReferenceEntry>& GetLvtFamily() const { return LvtFamilyManager; }
+  const TReferenceManager<TLvtFamilyReferenceEntry>& GetLvtFamily() const {
+    return LvtFamilyManager;
+  }
   const TLvtTreeManager& GetLvtTree() const { return LvtTreeManager; }
   const TLvtKitManager& GetLvtKitManager() const { return FLvtKitManager; }
   const TLayoutDataManager& GetLayoutDataManager() const { return FLayoutDataManager; }
@@ -149,8 +151,8 @@ private:
   void Notify(TCatalogNotice::TKind AKind, const std::string& AText);
   void ReadFileSections(TSLDictionary& ADict, bool BaseFile);
   void ReadBaseSections(TSLDictionary& ADict);
-  void ReadSection(const TSLDictionary& ADict, const std::string& AKey, const std::string& ANamePrefix,
-                   TUserGroupIndex AUserGroup);
+  void ReadSection(const TSLDictionary& ADict, const std::string& AKey,
+                   const std::string& ANamePrefix, TUserGroupIndex AUserGroup);
   ISectionReader* FindReader(const std::string& AKey) const;
 
   int32_t FComponentFileVersion;

@@ -2,6 +2,7 @@
 
 #include "data/layoutdata.h"
 #include "data/layoutdatamanager.h"
+#include "script/error.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,16 +10,23 @@
 namespace strovia {
 
 std::string TLayoutConfig::LoadPicture(const std::string& AName) const {
-  // A picture missing from the archive only leaves the drawing without it;
-  // it must not stop the refresh of the whole design.
-  if (FLayoutDataManager == nullptr || !FLayoutDataManager->HasImage(AName)) return {};
-  return FLayoutDataManager->LoadImage(AName);
+  // A picture missing from the archive or unreadable only leaves the
+  // drawing without it; it must not stop the refresh of the whole design.
+  if (FLayoutDataManager == nullptr || !FLayoutDataManager->HasImage(AName))
+    return {};
+  try {
+    return FLayoutDataManager->LoadImage(AName);
+  } catch (const EStroviaError&) {
+    return {};
+  }
 }
 
 void TLayoutConfig::LoadPictures(const TLayoutMotorInput& AMotor) {
-  if (AMotor.Layout == FLayoutData) return;
+  if (AMotor.Layout == FLayoutData)
+    return;
   FLayoutData = AMotor.Layout;
-  if (FLayoutData == nullptr) return;
+  if (FLayoutData == nullptr)
+    return;
   const std::string PriName = FLayoutData->GetPriImageName();
   const std::string SecName = FLayoutData->FormatSecImageName(AMotor.SliderImageSuffix);
   if (PriName != FPriImageName) {
@@ -42,7 +50,8 @@ void TLayoutConfig::Update(const TLayoutMotorInput& AMotor, double AMinPos, doub
   FMeasureFrontEnd = true;
 
   LoadPictures(AMotor);
-  FTitle = AMotor.MotorName + (FLayoutData != nullptr ? FLayoutData->GetPriNameSuffix() : std::string());
+  FTitle =
+      AMotor.MotorName + (FLayoutData != nullptr ? FLayoutData->GetPriNameSuffix() : std::string());
   FStrokeScale = AMotor.MotorScale;
 
   const auto ToMotor = [&](double U) { return (U - AMotor.Offset) / AMotor.Scale; };
@@ -59,7 +68,8 @@ void TLayoutConfig::Update(const TLayoutMotorInput& AMotor, double AMinPos, doub
   FSsMax = AMotor.ShortMax;
   if (FIsModule && AMotor.ModulePriDirection < 0) {
     // The module mounts the stator the other way round: mirror every range.
-    for (const auto& Range : {std::pair{&FAsMin, &FAsMax}, std::pair{&FEsMin, &FEsMax}, std::pair{&FSsMin, &FSsMax}}) {
+    for (const auto& Range :
+         {std::pair{&FAsMin, &FAsMax}, std::pair{&FEsMin, &FEsMax}, std::pair{&FSsMin, &FSsMax}}) {
       const double Min = *Range.first;
       *Range.first = -*Range.second;
       *Range.second = -Min;
@@ -68,7 +78,8 @@ void TLayoutConfig::Update(const TLayoutMotorInput& AMotor, double AMinPos, doub
 
   FStLen = AMotor.PriLen;
   double Po = AMotor.PriOrigPos * (FIsModule ? AMotor.ModulePriDirection : 1.0);
-  if (Po < 0) Po += FStLen;
+  if (Po < 0)
+    Po += FStLen;
   FSdLen = AMotor.SecLen;
   FFlipSecImage = false;
   double So = AMotor.SecOrigPos;
@@ -78,7 +89,8 @@ void TLayoutConfig::Update(const TLayoutMotorInput& AMotor, double AMinPos, doub
     So = -So;
     FFlipSecImage = true;
   }
-  if (So < 0) So += FSdLen;
+  if (So < 0)
+    So += FSdLen;
   FZP = So - Po;
 
   FOffs1Min = FZP + FEsMin;

@@ -13,9 +13,9 @@ class TLayoutDataManager;
 struct TLayoutMotorInput {
   bool IsLinear = false;
   bool IsModule = false;
-  bool HiddenSlider = false;   // motor property flag 22
-  bool MovingSlider = true;    // false: the stator moves
-  bool ReversedSlider = false; // the configured slider mounting is reversed
+  bool HiddenSlider = false;           // motor property flag 22
+  bool MovingSlider = true;            // false: the stator moves
+  bool ReversedSlider = false;         // the configured slider mounting is reversed
   const TLayoutData* Layout = nullptr; // the motor's layout at the configured index
   std::string MotorName;
   std::string SliderImageSuffix; // "Mot_LayImgSlidSuffix"

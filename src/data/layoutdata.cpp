@@ -10,17 +10,21 @@ namespace strovia {
 namespace {
 
 // Reads a front and a back point and orders them so that front.X >= back.X.
-void ReadPoints(const TSLNamedCollection& Rec, const std::string& Prefix, TPixelPoint& Front, TPixelPoint& Back) {
+void ReadPoints(const TSLNamedCollection& Rec, const std::string& Prefix, TPixelPoint& Front,
+                TPixelPoint& Back) {
   Front = {ReadInt32(Rec, Prefix + "_PixRefFront_X"), ReadInt32(Rec, Prefix + "_PixRefFront_Y")};
   Back = {ReadInt32(Rec, Prefix + "_PixRefBack_X"), ReadInt32(Rec, Prefix + "_PixRefBack_Y")};
-  if (Front.X < Back.X) std::swap(Front, Back);
+  if (Front.X < Back.X)
+    std::swap(Front, Back);
 }
 
 } // namespace
 
-TLayoutData::TLayoutData(const TSLNamedCollection* Rec, int32_t ARefId, int32_t ASortIndex, const TImageManager* Images)
+TLayoutData::TLayoutData(const TSLNamedCollection* Rec, int32_t ARefId, int32_t ASortIndex,
+                         const TImageManager* Images)
     : TReferenceEntry(Rec, ARefId, ASortIndex) {
-  if (Rec == nullptr) return;
+  if (Rec == nullptr)
+    return;
   FPriImageName = Rec->GetStrWithName("Pri_ImgName");
   FPriImageObjLength = Rec->GetFloatWithName("Pri_ImageObjLength");
   FPriConnectionType = Rec->GetStrWithName("LayTypeInfo");

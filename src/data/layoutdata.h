@@ -18,7 +18,8 @@ struct TPixelPoint {
 class TLayoutData : public TReferenceEntry {
 public:
   // Images resolves the direction picture ids; it must outlive the record.
-  TLayoutData(const TSLNamedCollection* Rec, int32_t ARefId, int32_t ASortIndex, const TImageManager* Images);
+  TLayoutData(const TSLNamedCollection* Rec, int32_t ARefId, int32_t ASortIndex,
+              const TImageManager* Images);
 
   const std::string& GetPriImageName() const { return FPriImageName; }
   double GetPriImageObjLength() const { return FPriImageObjLength; }

@@ -23,7 +23,8 @@ enum TLvtPropFlag : int { lvtUndefined = 0, lvtSemifinished = 1 };
 class TLvtData {
 public:
   // AFamily and ALayout are resolved by the caller (ALayout may be null).
-  TLvtData(TSLNamedCollection& Rec, const TLvtFamilyReferenceEntry& AFamily, const TLayoutData* ALayout);
+  TLvtData(TSLNamedCollection& Rec, const TLvtFamilyReferenceEntry& AFamily,
+           const TLayoutData* ALayout);
   TLvtData(const TLvtData&) = delete;
   TLvtData& operator=(const TLvtData&) = delete;
 

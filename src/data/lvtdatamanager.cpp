@@ -10,7 +10,8 @@ namespace {
 constexpr int32_t kLevitorLayoutId = 137;
 } // namespace
 
-void TLvtDataManager::ReadFromArray(const TSLArray& ADataArray, const std::string&, TUserGroupIndex) {
+void TLvtDataManager::ReadFromArray(const TSLArray& ADataArray, const std::string&,
+                                    TUserGroupIndex) {
   for (int I = 0; I < ADataArray.GetCount(); ++I) {
     TSLNamedCollection& Rec = RecordAt(ADataArray, I);
     const TLvtFamilyReferenceEntry* Family = FFamilies.GetRefEntry(ReadInt32(Rec, "Lvt_Family"));
@@ -19,13 +20,15 @@ void TLvtDataManager::ReadFromArray(const TSLArray& ADataArray, const std::strin
 }
 
 TLvtData* TLvtDataManager::GetLvtDataAtIndex(int AIndex) const {
-  if (AIndex < 0 || AIndex >= GetCount()) return nullptr;
+  if (AIndex < 0 || AIndex >= GetCount())
+    return nullptr;
   return FList[static_cast<std::size_t>(AIndex)].get();
 }
 
 TLvtData* TLvtDataManager::GetLvtData(const std::string& AName) const {
   for (const auto& Lvt : FList)
-    if (Lvt->GetName() == AName) return Lvt.get();
+    if (Lvt->GetName() == AName)
+      return Lvt.get();
   return nullptr;
 }
 

@@ -18,14 +18,16 @@ class TLayoutDataManager;
 class TLvtDataManager {
 public:
   // Both tables must outlive the manager.
-  TLvtDataManager(const TReferenceManager<TLvtFamilyReferenceEntry>& AFamilies, const TLayoutDataManager& ALayouts)
+  TLvtDataManager(const TReferenceManager<TLvtFamilyReferenceEntry>& AFamilies,
+                  const TLayoutDataManager& ALayouts)
       : FFamilies(AFamilies), FLayouts(ALayouts) {}
   TLvtDataManager(const TLvtDataManager&) = delete;
   TLvtDataManager& operator=(const TLvtDataManager&) = delete;
 
   // The name prefix and the user group are accepted for symmetry with the
   // other readers and not used.
-  void ReadFromArray(const TSLArray& ADataArray, const std::string& ANamePrefix, TUserGroupIndex AUserGroup);
+  void ReadFromArray(const TSLArray& ADataArray, const std::string& ANamePrefix,
+                     TUserGroupIndex AUserGroup);
 
   int GetCount() const { return static_cast<int>(FList.size()); }
   // Null outside.

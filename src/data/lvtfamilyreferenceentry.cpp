@@ -4,9 +4,11 @@
 
 namespace strovia {
 
-TLvtFamilyReferenceEntry::TLvtFamilyReferenceEntry(const TSLNamedCollection* Rec, int32_t ARefId, int32_t ASortIndex)
+TLvtFamilyReferenceEntry::TLvtFamilyReferenceEntry(const TSLNamedCollection* Rec, int32_t ARefId,
+                                                   int32_t ASortIndex)
     : TReferenceEntry(Rec, ARefId, ASortIndex) {
-  if (Rec == nullptr) return;
+  if (Rec == nullptr)
+    return;
   FForceSwitchDist = Rec->GetFloatWithName("LvtForceSwitchDist");
   FForceSwitchC1 = Rec->GetFloatWithName("LvtForceSwitch_C1");
   FForceSwitchC3 = Rec->GetFloatWithName("LvtForceSwitch_C3");

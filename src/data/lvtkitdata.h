@@ -16,8 +16,9 @@ class TLvtKitData {
 public:
   // Levitor names are resolved by the caller; an unknown one comes as null
   // with its count set to 0.
-  TLvtKitData(TSLNamedCollection& Rec, const TLvtKitGroup& AGroup, const TLvtData* ALvt1, int ALvt1Count,
-              std::string ALvt1Name, const TLvtData* ALvt2, int ALvt2Count, std::string ALvt2Name);
+  TLvtKitData(TSLNamedCollection& Rec, const TLvtKitGroup& AGroup, const TLvtData* ALvt1,
+              int ALvt1Count, std::string ALvt1Name, const TLvtData* ALvt2, int ALvt2Count,
+              std::string ALvt2Name);
   TLvtKitData(const TLvtKitData&) = delete;
   TLvtKitData& operator=(const TLvtKitData&) = delete;
 

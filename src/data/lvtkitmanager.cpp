@@ -18,22 +18,27 @@ void TLvtKitManager::ReadFromArray(const TSLArray& ADataArray) {
   }
 }
 
-const TLvtKitGroup* TLvtKitManager::GetGroup(const std::string& AName) const { return FindGroup(AName); }
+const TLvtKitGroup* TLvtKitManager::GetGroup(const std::string& AName) const {
+  return FindGroup(AName);
+}
 
 TLvtKitGroup* TLvtKitManager::FindGroup(const std::string& AName) const {
   for (const auto& Group : FGroups)
-    if (Group->GetName() == AName) return Group.get();
+    if (Group->GetName() == AName)
+      return Group.get();
   return nullptr;
 }
 
 const TLvtKitGroup* TLvtKitManager::GetGroupAtIndex(int AIndex) const {
-  if (AIndex < 0 || AIndex >= GetGroupCount()) return nullptr;
+  if (AIndex < 0 || AIndex >= GetGroupCount())
+    return nullptr;
   return FGroups[static_cast<std::size_t>(AIndex)].get();
 }
 
 int TLvtKitManager::GetKitCount() const {
   int Count = 0;
-  for (const auto& Group : FGroups) Count += Group->GetCount();
+  for (const auto& Group : FGroups)
+    Count += Group->GetCount();
   return Count;
 }
 

@@ -17,7 +17,8 @@ class TLvtKitManager {
 public:
   // ALevitors must outlive the manager; AWarn receives the notices about
   // unknown Levitors.
-  TLvtKitManager(const TLvtDataManager& ALevitors, TWarningSink AWarn) : FLevitors(ALevitors), FWarn(std::move(AWarn)) {}
+  TLvtKitManager(const TLvtDataManager& ALevitors, TWarningSink AWarn)
+      : FLevitors(ALevitors), FWarn(std::move(AWarn)) {}
   TLvtKitManager(const TLvtKitManager&) = delete;
   TLvtKitManager& operator=(const TLvtKitManager&) = delete;
 

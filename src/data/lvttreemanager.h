@@ -13,7 +13,8 @@ class TLvtData;
 // their family ordered by stroke. Semi-finished Levitors are left out.
 class TLvtTreeManager {
 public:
-  explicit TLvtTreeManager(TLvtDataManager& ALevitors) : FLevitors(ALevitors), FRootNode(nullptr, "ROOT", 0, 0, nullptr) {}
+  explicit TLvtTreeManager(TLvtDataManager& ALevitors)
+      : FLevitors(ALevitors), FRootNode(nullptr, "ROOT", 0, 0, nullptr) {}
   TLvtTreeManager(const TLvtTreeManager&) = delete;
   TLvtTreeManager& operator=(const TLvtTreeManager&) = delete;
 

@@ -5,7 +5,8 @@
 namespace strovia {
 
 const TLvtTreeNode* TLvtTreeNode::GetNode(int AIndex) const {
-  if (AIndex < 0 || AIndex >= GetCount()) return nullptr;
+  if (AIndex < 0 || AIndex >= GetCount())
+    return nullptr;
   return FNodeList[static_cast<std::size_t>(AIndex)].get();
 }
 

@@ -12,8 +12,10 @@ class TLvtData;
 // A node of the Levitor tree: the root, a family node or a Levitor leaf.
 class TLvtTreeNode {
 public:
-  TLvtTreeNode(const TLvtTreeNode* AOwner, std::string ACaption, int32_t ARefId, int32_t ASortId, const TLvtData* AItem)
-      : FOwner(AOwner), FCaption(std::move(ACaption)), FRefId(ARefId), FSortId(ASortId), FItem(AItem) {}
+  TLvtTreeNode(const TLvtTreeNode* AOwner, std::string ACaption, int32_t ARefId, int32_t ASortId,
+               const TLvtData* AItem)
+      : FOwner(AOwner), FCaption(std::move(ACaption)), FRefId(ARefId), FSortId(ASortId),
+        FItem(AItem) {}
   TLvtTreeNode(const TLvtTreeNode&) = delete;
   TLvtTreeNode& operator=(const TLvtTreeNode&) = delete;
 
@@ -29,7 +31,9 @@ public:
 
   // Inserts a child before position AIndex (clamped to the end).
   TLvtTreeNode& InsertNode(int AIndex, std::unique_ptr<TLvtTreeNode> ANode);
-  TLvtTreeNode* GetMutableNode(int AIndex) { return FNodeList[static_cast<std::size_t>(AIndex)].get(); }
+  TLvtTreeNode* GetMutableNode(int AIndex) {
+    return FNodeList[static_cast<std::size_t>(AIndex)].get();
+  }
   void Clear() { FNodeList.clear(); }
 
 private:

@@ -8,10 +8,14 @@ namespace strovia {
 
 const char* GetComponentTypeCaption(TComponentType AType) {
   switch (AType) {
-  case ctMotor: return "Motor";
-  case ctController: return "Drive";
-  case ctCable: return "Cable";
-  default: return "Unknown";
+  case ctMotor:
+    return "Motor";
+  case ctController:
+    return "Drive";
+  case ctCable:
+    return "Cable";
+  default:
+    return "Unknown";
   }
 }
 
@@ -31,14 +35,19 @@ std::string TMappingManager::GetNewName(const std::string& OldName, TComponentTy
                                         const TSelectionHandler& AAsk) const {
   std::vector<std::string> Choices;
   for (const auto& Entry : FEntries) {
-    if (Entry.FCompType != ACompType || Entry.FCompNameOld != OldName) continue;
-    if (Entry.FCompReplMethod == rmReplace) return Entry.FCompNameNew;
-    if (Entry.FCompReplMethod == rmChoice) Choices.push_back(Entry.FCompNameNew);
+    if (Entry.FCompType != ACompType || Entry.FCompNameOld != OldName)
+      continue;
+    if (Entry.FCompReplMethod == rmReplace)
+      return Entry.FCompNameNew;
+    if (Entry.FCompReplMethod == rmChoice)
+      Choices.push_back(Entry.FCompNameNew);
   }
-  if (Choices.empty() || !AAsk) return {};
+  if (Choices.empty() || !AAsk)
+    return {};
   TSelectionRequest Request;
   Request.Caption = "Component Replacement";
-  Request.Message = std::string("The following ") + GetComponentTypeCaption(ACompType) + " is no longer supported:";
+  Request.Message = std::string("The following ") + GetComponentTypeCaption(ACompType) +
+                    " is no longer supported:";
   Request.Name = OldName;
   Request.Action = "Please select the appropriate replacement:";
   Request.Choices = std::move(Choices);

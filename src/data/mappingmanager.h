@@ -33,10 +33,13 @@ public:
   // The successor of OldName of kind ACompType: the first rmReplace entry
   // wins; otherwise the rmChoice entries are offered through AAsk (none or a
   // cancelled question gives the empty string).
-  std::string GetNewName(const std::string& OldName, TComponentType ACompType, const TSelectionHandler& AAsk = {}) const;
+  std::string GetNewName(const std::string& OldName, TComponentType ACompType,
+                         const TSelectionHandler& AAsk = {}) const;
 
   int GetCount() const { return static_cast<int>(FEntries.size()); }
-  const TMappingEntry& GetEntry(int AIndex) const { return FEntries.at(static_cast<std::size_t>(AIndex)); }
+  const TMappingEntry& GetEntry(int AIndex) const {
+    return FEntries.at(static_cast<std::size_t>(AIndex));
+  }
 
 private:
   std::vector<TMappingEntry> FEntries;

@@ -16,27 +16,21 @@ std::string NamedOrEmpty(const TSLNamedCollection& Rec, const std::string& Key) 
 } // namespace
 
 TModuleData::TModuleData(TSLNamedCollection& Rec, const TModuleContext& AContext)
-    : FData(&Rec),
-      FName(Rec.GetStrWithName("Mod_Name")),
+    : FData(&Rec), FName(Rec.GetStrWithName("Mod_Name")),
       FNameExtension(ReadStrOr(Rec, "Mod_NameExtension", "")),
-      FMotName(Rec.GetStrWithName("Mod_MotName")),
-      FFam(ReadInt32(Rec, "Mod_Fam")),
+      FMotName(Rec.GetStrWithName("Mod_MotName")), FFam(ReadInt32(Rec, "Mod_Fam")),
       FFamGroup(ReadInt32(Rec, "Mod_FamGroup")),
       FModuleFamily(AContext.ModuleFamilies.GetRefEntry(FFam)),
       FModuleFamilyGroup(AContext.ModuleFamilyGroups.GetRefEntry(FFamGroup)),
-      FGuideName(Rec.GetStrWithName("Mod_GuideName")),
-      FStroke(Rec.GetFloatWithName("Mod_Stroke")),
+      FGuideName(Rec.GetStrWithName("Mod_GuideName")), FStroke(Rec.GetFloatWithName("Mod_Stroke")),
       FElMagMainInd(ReadInt32(Rec, "Mod_ElMagMainInd")),
-      FElMagSubInd(ReadInt32(Rec, "Mod_ElMagSubInd")),
-      FPriLen(Rec.GetFloatWithName("ModPriLen")),
+      FElMagSubInd(ReadInt32(Rec, "Mod_ElMagSubInd")), FPriLen(Rec.GetFloatWithName("ModPriLen")),
       FPriLenMechLim1(Rec.GetFloatWithName("PriLenMechLim1")),
       FPriLenMechLim2(Rec.GetFloatWithName("PriLenMechLim2")),
-      FPriMass(Rec.GetFloatWithName("ModPri_Mass")),
-      FSecMass(Rec.GetFloatWithName("ModSec_Mass")),
+      FPriMass(Rec.GetFloatWithName("ModPri_Mass")), FSecMass(Rec.GetFloatWithName("ModSec_Mass")),
       FPriOrigPos(Rec.GetFloatWithName("ModPriOrigPos")),
       FSecOrigPos(Rec.GetFloatWithName("ModSecOrigPos")),
-      FSecLen(Rec.GetFloatWithName("ModSecLen")),
-      FProductStatus(ReadInt32(Rec, "Mod_ProdStatus")),
+      FSecLen(Rec.GetFloatWithName("ModSecLen")), FProductStatus(ReadInt32(Rec, "Mod_ProdStatus")),
       FFricBear(Rec.GetFloatWithName("ModFricBear")),
       FFricTypeDef(ReadInt32(Rec, "ModFricTypeDef")),
       FFricTypeSup(ReadInt32(Rec, "ModFricTypeSup")),
@@ -55,7 +49,8 @@ TModuleData::TModuleData(TSLNamedCollection& Rec, const TModuleContext& AContext
       FIntegratedDriveId(ReadInt32(Rec, "Mod_IntegratedDriveId")),
       FDirImgId(ReadInt32(Rec, "Mod_DirImgId")),
       FDirImgIdMovSt(ReadInt32(Rec, "Mod_DirImgIdMovSt")) {
-  for (int I = 0; I < 5; ++I) FLayoutIds[I] = ReadInt32(Rec, "Mod_LayoutId" + std::to_string(I + 1));
+  for (int I = 0; I < 5; ++I)
+    FLayoutIds[I] = ReadInt32(Rec, "Mod_LayoutId" + std::to_string(I + 1));
 
   const std::string LvtName = NamedOrEmpty(Rec, "Mod_LvtName");
   if (!LvtName.empty()) {
@@ -66,13 +61,17 @@ TModuleData::TModuleData(TSLNamedCollection& Rec, const TModuleContext& AContext
     FLvtDirection = Force > 0 ? 1 : (Force < 0 ? -1 : 0);
   }
   const std::string KitGroupName = NamedOrEmpty(Rec, "Mod_LvtKitGroupName");
-  if (!KitGroupName.empty()) FLvtKitGroup = AContext.LvtKits.GetGroup(KitGroupName);
+  if (!KitGroupName.empty())
+    FLvtKitGroup = AContext.LvtKits.GetGroup(KitGroupName);
 }
 
-int32_t TModuleData::GetLayoutId(int AIndex) const { return AIndex >= 0 && AIndex < 5 ? FLayoutIds[AIndex] : 0; }
+int32_t TModuleData::GetLayoutId(int AIndex) const {
+  return AIndex >= 0 && AIndex < 5 ? FLayoutIds[AIndex] : 0;
+}
 
 double TModuleData::CalcLvtForce(double AStroke) const {
-  if (FLvtData == nullptr) return 0;
+  if (FLvtData == nullptr)
+    return 0;
   return FLvtData->CalcForce(AStroke, FLvtOffset, lvcTotSym) * FLvtCount;
 }
 

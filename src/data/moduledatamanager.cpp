@@ -5,7 +5,8 @@
 
 namespace strovia {
 
-void TModuleDataManager::ReadFromArray(const TSLArray& ADataArray, const std::string&, TUserGroupIndex AUserGroup) {
+void TModuleDataManager::ReadFromArray(const TSLArray& ADataArray, const std::string&,
+                                       TUserGroupIndex AUserGroup) {
   for (int I = 0; I < ADataArray.GetCount(); ++I) {
     auto Module = std::make_unique<TModuleData>(RecordAt(ADataArray, I), FContext);
     Module->AddUserGroup(AUserGroup);
@@ -14,13 +15,15 @@ void TModuleDataManager::ReadFromArray(const TSLArray& ADataArray, const std::st
 }
 
 TModuleData* TModuleDataManager::GetModuleAtIndex(int AIndex) const {
-  if (AIndex < 0 || AIndex >= GetCount()) return nullptr;
+  if (AIndex < 0 || AIndex >= GetCount())
+    return nullptr;
   return FList[static_cast<std::size_t>(AIndex)].get();
 }
 
 TModuleData* TModuleDataManager::GetModule(const std::string& AName) const {
   for (const auto& Module : FList)
-    if (Module->GetName() == AName) return Module.get();
+    if (Module->GetName() == AName)
+      return Module.get();
   return nullptr;
 }
 

@@ -19,7 +19,8 @@ public:
   TModuleDataManager& operator=(const TModuleDataManager&) = delete;
 
   // Module names take no prefix; ANamePrefix is accepted and not applied.
-  void ReadFromArray(const TSLArray& ADataArray, const std::string& ANamePrefix, TUserGroupIndex AUserGroup);
+  void ReadFromArray(const TSLArray& ADataArray, const std::string& ANamePrefix,
+                     TUserGroupIndex AUserGroup);
   int GetCount() const { return static_cast<int>(FList.size()); }
   // Null outside.
   TModuleData* GetModuleAtIndex(int AIndex) const;

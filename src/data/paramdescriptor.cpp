@@ -6,7 +6,8 @@ namespace strovia {
 
 int TParamDescriptor::GetArrayIndex(int AIdx) const {
   if (AIdx < 0 || AIdx >= FDim)
-    RaiseError("Array index \"" + std::to_string(AIdx) + "\" out of bounds for parameter \"" + GetParName() + "\"");
+    RaiseError("Array index \"" + std::to_string(AIdx) + "\" out of bounds for parameter \"" +
+               GetParName() + "\"");
   return FArrayIndex + AIdx;
 }
 

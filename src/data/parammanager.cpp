@@ -118,7 +118,8 @@ TParamRecDef& TParamManager::AddRecDef(std::unique_ptr<TParamRecDef> ARecDef) {
 
 const TParamRecDef& TParamManager::GetRecDef(const std::string& AName) const {
   for (const auto& Def : RecDefs)
-    if (Def->GetName() == AName) return *Def;
+    if (Def->GetName() == AName)
+      return *Def;
   RaiseError("Record definition with name '" + AName + "' doesn't exists");
 }
 

@@ -44,8 +44,7 @@ public:
   int GetStringCount() const { return FStringCount; }
 
 private:
-  template <class TDescriptor>
-  void AddParam(TParId AParId, int ADim, int& ACounter);
+  template <class TDescriptor> void AddParam(TParId AParId, int ADim, int& ACounter);
   int GetTypedIndex(TParId AParId, int AIdx, TParamType AType) const;
 
   std::string FName;

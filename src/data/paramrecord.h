@@ -36,7 +36,9 @@ public:
 
   const TParamRecDef& GetRecDef() const { return FRecDef; }
   TRecId GetRecId() const override { return FRecDef.GetRecId(); }
-  const TParamDescriptor& GetDescriptorAtIdx(int AIdx) const override { return FRecDef.GetDescriptorAtIdx(AIdx); }
+  const TParamDescriptor& GetDescriptorAtIdx(int AIdx) const override {
+    return FRecDef.GetDescriptorAtIdx(AIdx);
+  }
   int GetCount() const override { return FRecDef.GetCount(); }
 
   bool GetBoolean(TParId AParId, int AIdx) const override;

@@ -22,6 +22,8 @@ enum TProductStatus : int32_t {
 const char* GetProductStatusCaption(int32_t AStatus);
 
 // Components with a status above psOldProduct start hidden.
-inline bool IsProductStatusVisible(int32_t AStatus) { return AStatus < psDiscontinued; }
+inline bool IsProductStatusVisible(int32_t AStatus) {
+  return AStatus < psDiscontinued;
+}
 
 } // namespace strovia

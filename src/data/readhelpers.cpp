@@ -23,7 +23,8 @@ double ReadFloatOr(const TSLNamedCollection& Src, const std::string& Name, doubl
   return Src.NameExists(Name) ? Src.GetFloatWithName(Name) : Default;
 }
 
-std::string ReadStrOr(const TSLNamedCollection& Src, const std::string& Name, const std::string& Default) {
+std::string ReadStrOr(const TSLNamedCollection& Src, const std::string& Name,
+                      const std::string& Default) {
   return Src.NameExists(Name) ? Src.GetStrWithName(Name) : Default;
 }
 
@@ -32,7 +33,8 @@ TSLNamedCollection& RecordAt(const TSLArray& Array, int Index) {
 }
 
 TSLArray* FindArray(const TSLNamedCollection& Src, const std::string& Name) {
-  if (!Src.NameExists(Name)) return nullptr;
+  if (!Src.NameExists(Name))
+    return nullptr;
   return CheckedCast<TSLArray>(Src.GetObjWithName(Name));
 }
 

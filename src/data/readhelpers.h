@@ -17,7 +17,8 @@ class TSLNamedCollection;
 int32_t ReadInt32(const TSLNamedCollection& Src, const std::string& Name);
 int32_t ReadInt32Or(const TSLNamedCollection& Src, const std::string& Name, int32_t Default);
 double ReadFloatOr(const TSLNamedCollection& Src, const std::string& Name, double Default);
-std::string ReadStrOr(const TSLNamedCollection& Src, const std::string& Name, const std::string& Default);
+std::string ReadStrOr(const TSLNamedCollection& Src, const std::string& Name,
+                      const std::string& Default);
 
 // Element Index of a section array as a record (or dictionary); anything else
 // fails with the type-mismatch error.

@@ -9,22 +9,26 @@
 
 namespace strovia {
 
-void TRefData::Setup(const IRefMotor& AMot, const IRefCable* ACab, int ANoOfMotors, double ADcLinkVolt,
-                     double AAmbTemp, double ACableLength, double ADriveGainMax) {
+void TRefData::Setup(const IRefMotor& AMot, const IRefCable* ACab, int ANoOfMotors,
+                     double ADcLinkVolt, double AAmbTemp, double ACableLength,
+                     double ADriveGainMax) {
   const IParamRecord& Par = AMot.GetPar();
   const int PhaseNo = Par.GetLongint(parPriPhNr, 0);
   FMot = &AMot;
   FAmbTemp = AAmbTemp;
   FRefPhaseNo = ANoOfMotors * PhaseNo;
   FRefVoltage = ADcLinkVolt * ADriveGainMax;
-  if (PhaseNo == 3) FRefVoltage /= std::sqrt(3.0);
-  if (ADcLinkVolt == 0) FRefVoltage = 1;
+  if (PhaseNo == 3)
+    FRefVoltage /= std::sqrt(3.0);
+  if (ADcLinkVolt == 0)
+    FRefVoltage = 1;
   FRefOhmRes = (ACab != nullptr ? ACab->CalcCabRes(ACableLength, PhaseNo) : 0.0) +
                AMot.CalcCoRes(Par.GetDouble(parMotTempCalc, 0));
   FRefCurrent = FRefVoltage / FRefOhmRes;
   FRefPower = FRefPhaseNo * 0.5 * FRefVoltage * FRefCurrent;
   FRefForceFact = AMot.CalcMotFactMax(AAmbTemp) * ANoOfMotors;
-  FRefInductance = 2 * Par.GetDouble(parPriPolePitch, 0) * FRefForceFact / (FRefPhaseNo * std::numbers::pi * FRefCurrent);
+  FRefInductance = 2 * Par.GetDouble(parPriPolePitch, 0) * FRefForceFact /
+                   (FRefPhaseNo * std::numbers::pi * FRefCurrent);
   FRefVelocity = FRefPhaseNo * FRefVoltage / (2 * FRefForceFact);
   FRefForce = FRefForceFact * FRefCurrent;
   FRefQuality = 2 * FRefForceFact * FRefForceFact / (FRefPhaseNo * FRefOhmRes);
@@ -52,16 +56,21 @@ double SolveV0Quartic(double E, double M, double L, double H, double G) {
   const auto F = [&](double X) { return (((E * X + M) * X + L) * X + H) * X + G; };
   const auto DF = [&](double X) { return ((4 * E * X + 3 * M) * X + 2 * L) * X + H; };
   const bool Monotone = E >= 0 && M >= 0 && L > 0 && H >= 0 && G < 0;
-  if (!Monotone) return T;
-  if (!std::isfinite(T) || T <= 0) T = std::max(1.0, -G / L + 1.0);
+  if (!Monotone)
+    return T;
+  if (!std::isfinite(T) || T <= 0)
+    T = std::max(1.0, -G / L + 1.0);
   for (int Step = 0; Step < 60; ++Step) {
     const double Slope = DF(T);
-    if (!(Slope > 0)) break;
+    if (!(Slope > 0))
+      break;
     const double Next = T - F(T) / Slope;
-    if (!std::isfinite(Next) || Next == T) break;
+    if (!std::isfinite(Next) || Next == T)
+      break;
     // Past the first step Newton approaches from above; a step that no
     // longer shrinks the residual is rounding noise.
-    if (Step > 1 && std::abs(F(Next)) >= std::abs(F(T))) break;
+    if (Step > 1 && std::abs(F(Next)) >= std::abs(F(T)))
+      break;
     T = Next;
   }
   return T;

@@ -13,8 +13,8 @@ class TRefData {
 public:
   // ACab may be null (no cable: no cable resistance). The motor must stay
   // alive while CalcV0 is used.
-  void Setup(const IRefMotor& AMot, const IRefCable* ACab, int ANoOfMotors, double ADcLinkVolt, double AAmbTemp,
-             double ACableLength, double ADriveGainMax);
+  void Setup(const IRefMotor& AMot, const IRefCable* ACab, int ANoOfMotors, double ADcLinkVolt,
+             double AAmbTemp, double ACableLength, double ADriveGainMax);
 
   // Velocity at which the reference voltage is used up by back-EMF,
   // resistive drop and iron losses (m/s, rotary: rad/s).

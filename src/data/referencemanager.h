@@ -15,10 +15,10 @@ namespace strovia {
 // An id-keyed table of reference entries of one class, in load order, with
 // its undefined entry (RefId 0, caption "Undefinied"). Tables only grow: the
 // first definition of an id wins, also across files.
-template <class TEntry = TReferenceEntry>
-class TReferenceManager {
+template <class TEntry = TReferenceEntry> class TReferenceManager {
 public:
-  using TEntryFactory = std::function<std::unique_ptr<TEntry>(const TSLNamedCollection* Rec, int32_t ARefId, int32_t ASortIndex)>;
+  using TEntryFactory = std::function<std::unique_ptr<TEntry>(const TSLNamedCollection* Rec,
+                                                              int32_t ARefId, int32_t ASortIndex)>;
 
   TReferenceManager()
       : TReferenceManager([](const TSLNamedCollection* Rec, int32_t ARefId, int32_t ASortIndex) {
@@ -34,7 +34,8 @@ public:
     for (int I = 0; I < RefArray.GetCount(); ++I) {
       const TSLNamedCollection& Rec = RecordAt(RefArray, I);
       const int32_t RefId = ReadInt32(Rec, "RefId");
-      if (RefId == 0 || EntryExists(RefId)) continue;
+      if (RefId == 0 || EntryExists(RefId))
+        continue;
       const int32_t SortIndex = ReadInt32Or(Rec, "SortId", 0);
       FIndexOfId.emplace(RefId, FEntries.size());
       FEntries.push_back(FFactory(&Rec, RefId, SortIndex));
@@ -50,12 +51,14 @@ public:
   // Exact match on "Ident", else the undefined entry.
   const TEntry* GetRefEntryWithIdent(const std::string& AIdent) const {
     for (const auto& Entry : FEntries)
-      if (Entry->GetIdent() == AIdent) return Entry.get();
+      if (Entry->GetIdent() == AIdent)
+        return Entry.get();
     return FUndefined.get();
   }
   // Load order; null outside.
   const TEntry* GetSortedRefEntry(int AIndex) const {
-    if (AIndex < 0 || AIndex >= GetCount()) return nullptr;
+    if (AIndex < 0 || AIndex >= GetCount())
+      return nullptr;
     return FEntries[static_cast<std::size_t>(AIndex)].get();
   }
   int GetCount() const { return static_cast<int>(FEntries.size()); }

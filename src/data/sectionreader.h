@@ -15,7 +15,8 @@ class TSLArray;
 class ISectionReader {
 public:
   virtual ~ISectionReader() = default;
-  virtual void ReadSection(const TSLArray& AArray, const std::string& ANamePrefix, TUserGroupIndex AUserGroup) = 0;
+  virtual void ReadSection(const TSLArray& AArray, const std::string& ANamePrefix,
+                           TUserGroupIndex AUserGroup) = 0;
   // Records held so far (the base file must yield at least one supply).
   virtual int GetRecordCount() const = 0;
 };

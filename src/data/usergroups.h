@@ -15,10 +15,12 @@ inline constexpr TUserGroupIndex kMaxUserGroupIndex = 103;
 class TUserGroups {
 public:
   void Include(TUserGroupIndex AGroup) {
-    if (AGroup >= 0 && AGroup <= kMaxUserGroupIndex) FBits.set(static_cast<std::size_t>(AGroup));
+    if (AGroup >= 0 && AGroup <= kMaxUserGroupIndex)
+      FBits.set(static_cast<std::size_t>(AGroup));
   }
   bool Contains(TUserGroupIndex AGroup) const {
-    return AGroup >= 0 && AGroup <= kMaxUserGroupIndex && FBits.test(static_cast<std::size_t>(AGroup));
+    return AGroup >= 0 && AGroup <= kMaxUserGroupIndex &&
+           FBits.test(static_cast<std::size_t>(AGroup));
   }
   bool IsEmpty() const { return FBits.none(); }
   friend bool operator==(const TUserGroups&, const TUserGroups&) = default;

@@ -27,7 +27,8 @@ public:
   std::string ReadEntry(int64_t AIndex) const;
 
 private:
-  TZipArchive(zip* AArchive, std::string AFileName) : FArchive(AArchive), FFileName(std::move(AFileName)) {}
+  TZipArchive(zip* AArchive, std::string AFileName)
+      : FArchive(AArchive), FFileName(std::move(AFileName)) {}
 
   zip* FArchive;
   std::string FFileName;

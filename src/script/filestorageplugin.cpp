@@ -12,6 +12,14 @@ bool TFileStoragePlugin::ObjectExists(const std::string& Name) {
   return FStorage.FindFile(Name, CompleteName);
 }
 
+TSLStorageObject* TFileStoragePlugin::GetObject(const std::string& Name) {
+  return GetObject(Name, TStreamAccess::saRead, FStorage.GetDebug());
+}
+
+TSLStorageObject* TFileStoragePlugin::GetObject(const std::string& Name, TStreamAccess Access) {
+  return GetObject(Name, Access, FStorage.GetDebug());
+}
+
 TSLStorageObject* TFileStoragePlugin::GetObject(const std::string& Name, TStreamAccess Access,
                                                 bool Debug) {
   std::string CompleteName;

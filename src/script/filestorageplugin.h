@@ -13,6 +13,9 @@ public:
   explicit TFileStoragePlugin(TStorageManager& Storage) : FStorage(Storage) {}
 
   bool ObjectExists(const std::string& Name) override;
+  // Read access and the storage manager's Debug unless given.
+  TSLStorageObject* GetObject(const std::string& Name);
+  TSLStorageObject* GetObject(const std::string& Name, TStreamAccess Access);
   // Fails with "TFileStoragePlugin error: no object named %s found".
   TSLStorageObject* GetObject(const std::string& Name, TStreamAccess Access, bool Debug) override;
   // True when the folder part of Name exists.

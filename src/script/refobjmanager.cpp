@@ -9,14 +9,12 @@ constexpr std::size_t kInitialPoolCapacity = 2000;
 constexpr std::size_t kPoolGrowth = 1000;
 } // namespace
 
-TRefObjManager& TRefObjManager::Instance() {
-  static TRefObjManager Manager;
-  return Manager;
-}
-
-TRefObjManager::TRefObjManager() { FAutoReleasePool.reserve(kInitialPoolCapacity); }
+// Constant-initialised, so it exists before any counted object of any
+// translation unit is constructed.
+constinit TRefObjManager TRefObjManager::FInstance;
 
 void TRefObjManager::AddToPool(TRefObj* Obj) {
+  if (FAutoReleasePool.capacity() < kInitialPoolCapacity) FAutoReleasePool.reserve(kInitialPoolCapacity);
   if (FAutoReleasePool.size() == FAutoReleasePool.capacity())
     FAutoReleasePool.reserve(FAutoReleasePool.capacity() + kPoolGrowth);
   FAutoReleasePool.push_back(Obj);

@@ -14,7 +14,7 @@ class TRefObj;
 // tree cannot overflow the stack.
 class TRefObjManager {
 public:
-  static TRefObjManager& Instance();
+  static TRefObjManager& Instance() { return FInstance; }
 
   // Releases every pooled entry once, in insertion order, then empties the
   // pool. Entries added while purging are kept for the next purge.
@@ -27,7 +27,8 @@ public:
 
 private:
   friend class TRefObj;
-  TRefObjManager();
+  constexpr TRefObjManager() = default;
+  static TRefObjManager FInstance;
 
   void AddToPool(TRefObj* Obj);
   void Destroy(TRefObj* Obj) noexcept;

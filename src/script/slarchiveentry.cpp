@@ -3,9 +3,9 @@
 #include "script/error.h"
 #include "script/slarchive.h"
 #include "script/slcryptfile.h"
-#include "script/sllookaheadstream.h"
 #include "script/slstreamdecoder.h"
 #include "script/slstreamencoder.h"
+#include "script/slstringstream.h"
 #include "script/storageidmanager.h"
 #include "script/storagemanager.h"
 
@@ -50,25 +50,35 @@ void TSLArchiveEntry::DecodeContent() {
     RaiseError(std::string(ClassName()) + ".GetData: archive file of entry '" + GetName() +
                "' is not open");
   In->Seek(FPosition);
-  In->SetStorageID(FStorageID);
   FFormat = In->DetectFormat();
+  // The content is read as exactly Size bytes, so a damaged or empty entry
+  // can never be completed by the bytes of the entry after it. Positions in
+  // the text then count from the first byte of the (unscrambled) text.
+  uint64_t TextSize = FStreamHeader.Size;
+  std::string Text;
   try {
-    int64_t Offset = -FPosition;
     if (FFormat == sfEASCII) {
+      if (TextSize < TSLCryptFile::CryptHeaderSize)
+        RaiseError("wrong crypt header in stream");
       In->SetCrypt(true);
       In->InitDecryptor();
-      Offset -= TSLCryptFile::CryptHeaderSize;
+      TextSize -= TSLCryptFile::CryptHeaderSize;
     }
-    // Reported positions count from the entry's first content byte.
-    auto Lookahead = MakeRef<TSLLookaheadStream>(In, Offset);
-    TStorageManager& Storage = FOwner->GetStorage();
-    FData = Storage.GetStreamDecoder().ReadSingleObject(*Lookahead, FOwner->GetDebug());
-    Storage.GetStorageIDManager().GetIDInfo(FStorageID).Data = FData.Get();
+    Text.resize(static_cast<std::size_t>(TextSize));
+    if (In->ReadBuffer(Text.data(), Text.size()) != Text.size())
+      RaiseError("Try to read past the end of the file");
   } catch (...) {
     In->SetCrypt(false);
     throw;
   }
   In->SetCrypt(false);
+
+  auto Content = MakeRef<TSLStringStream>();
+  Content->SetBuffer(std::move(Text));
+  Content->SetStorageID(FStorageID);
+  TStorageManager& Storage = FOwner->GetStorage();
+  FData = Storage.GetStreamDecoder().ReadSingleObject(*Content, FOwner->GetDebug());
+  Storage.GetStorageIDManager().GetIDInfo(FStorageID).Data = FData.Get();
   FLazy = false;
 }
 

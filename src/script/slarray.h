@@ -39,6 +39,7 @@ public:
   void InitComposite(TSLCompData& CompData) override;
   void EncodeCompositeContent(TEncoderInterface& Encoder) override;
   char GetCompositeType() const override { return kCompositeType; }
+  void ReleaseContents() override { Clear(); }
 
 protected:
   [[noreturn]] void RaiseIndexError(const char* Operation, int Index) const;

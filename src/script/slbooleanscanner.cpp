@@ -8,7 +8,7 @@ namespace strovia {
 
 bool TSLBooleanScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
   TSLLookaheadStream& Stream = Decoder.GetStream();
-  const int64_t Pos = Stream.GetPosition();
+  const int64_t Pos = Debug ? Stream.GetPosition() : 0;
   const int32_t Line = Stream.GetLine();
   int C = Stream.ReadChar();
   if (C != '#') {

@@ -2,9 +2,11 @@
 
 #include "script/error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -180,10 +182,12 @@ void TSLCharFile::Close() {
     DiscardRewrite();
     throw;
   }
+  const std::string Folder = FolderOf(FCommitName);
   FTempName.clear();
   FCommitName.clear();
   CloseHandle();
-  SyncFolder(FolderOf(FCommitName));
+  // The rename itself is only durable once the folder is on disk too.
+  SyncFolder(Folder);
 }
 
 void TSLCharFile::DiscardRewrite() noexcept {
@@ -214,30 +218,53 @@ void TSLCharFile::FlushWrites() {
   FWriteBuf.clear();
 }
 
+void TSLCharFile::FillReadBuffer() {
+  if (!FWriteBuf.empty())
+    FlushWrites();
+  ssize_t N;
+  do {
+    N = ::pread(FFileHandle, FFileBuf.data(), FFileBuf.size(), static_cast<off_t>(FActFilePos));
+  } while (N < 0 && errno == EINTR);
+  if (N <= 0)
+    RaiseError(std::string(ClassName()) + " error: tried to read past the end of file");
+  FBufStart = FActFilePos;
+  FBufSize = static_cast<std::size_t>(N);
+  FBufPos = 0;
+}
+
 char TSLCharFile::Read() {
   if (!FFileIsOpen)
     RaiseError("File not opened");
   if (FAtEof)
     RaiseError("Try to read past the end of the file");
-  if (!FWriteBuf.empty())
-    FlushWrites();
-  if (FBufPos >= FBufSize) {
-    ssize_t N;
-    do {
-      N = ::pread(FFileHandle, FFileBuf.data(), FFileBuf.size(), static_cast<off_t>(FActFilePos));
-    } while (N < 0 && errno == EINTR);
-    if (N <= 0)
-      RaiseError(std::string(ClassName()) + " error: tried to read past the end of file");
-    FBufStart = FActFilePos;
-    FBufSize = static_cast<std::size_t>(N);
-    FBufPos = 0;
-  }
+  if (FBufPos >= FBufSize)
+    FillReadBuffer();
   if (FBufStart + static_cast<int64_t>(FBufPos) != FActFilePos)
     RaiseError("Internal error");
   const auto Ch = static_cast<char>(FFileBuf[FBufPos++]);
   ++FActFilePos;
   FAtEof = FActFilePos >= FCachedFileSize;
   return Ch;
+}
+
+std::size_t TSLCharFile::ReadBuffer(char* Dest, std::size_t Max) {
+  if (!FFileIsOpen)
+    RaiseError("File not opened");
+  std::size_t Count = 0;
+  while (Count < Max && !FAtEof) {
+    if (FBufPos >= FBufSize)
+      FillReadBuffer();
+    if (FBufStart + static_cast<int64_t>(FBufPos) != FActFilePos)
+      RaiseError("Internal error");
+    const auto Left = static_cast<std::size_t>(FCachedFileSize - FActFilePos);
+    const std::size_t Take = std::min({Max - Count, FBufSize - FBufPos, Left});
+    std::memcpy(Dest + Count, FFileBuf.data() + FBufPos, Take);
+    FBufPos += Take;
+    Count += Take;
+    FActFilePos += static_cast<int64_t>(Take);
+    FAtEof = FActFilePos >= FCachedFileSize;
+  }
+  return Count;
 }
 
 void TSLCharFile::Write(char Ch) { TSLCharFile::WriteBuffer(&Ch, 1); }

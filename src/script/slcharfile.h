@@ -49,6 +49,7 @@ public:
   char Read() override;
   void Write(char Ch) override;
   void WriteBuffer(const char* Data, std::size_t Size) override;
+  std::size_t ReadBuffer(char* Dest, std::size_t Max) override;
   void Seek(int64_t N) override;
   bool Eof() const override { return FAtEof; }
   int64_t FileSize() const { return FCachedFileSize; }
@@ -64,6 +65,7 @@ public:
 
 private:
   void FlushWrites();
+  void FillReadBuffer();
   void ResetPositions();
   void CloseHandle() noexcept;
 

@@ -40,8 +40,13 @@ public:
   // Writes the elements between the brackets.
   virtual void EncodeCompositeContent(TEncoderInterface& Encoder) = 0;
   virtual char GetCompositeType() const = 0;
+  // Releases everything the composite holds, leaving it empty. Used to break
+  // reference cycles (which counting alone never frees) before a tree is
+  // dropped; see DismantleObjectTree.
+  virtual void ReleaseContents() = 0;
 
   void Encode(TEncoderInterface& Encoder) override;
+  TSLComposite* AsComposite() override { return this; }
 
 private:
   std::string FIdent;

@@ -16,6 +16,18 @@ char TSLCryptFile::Read() {
   return static_cast<char>(Plain);
 }
 
+std::size_t TSLCryptFile::ReadBuffer(char* Dest, std::size_t Max) {
+  const std::size_t Count = TSLCharFile::ReadBuffer(Dest, Max);
+  if (FCrypt) {
+    for (std::size_t I = 0; I < Count; ++I) {
+      const auto Stored = static_cast<uint8_t>(Dest[I]);
+      Dest[I] = static_cast<char>(Stored ^ (FKey >> 8));
+      FKey = static_cast<uint16_t>((Stored + FKey) * FC1 + FC2);
+    }
+  }
+  return Count;
+}
+
 void TSLCryptFile::Write(char Ch) {
   if (!FCrypt) {
     TSLCharFile::Write(Ch);

@@ -45,6 +45,7 @@ public:
   char Read() override;
   void Write(char Ch) override;
   void WriteBuffer(const char* Data, std::size_t Size) override;
+  std::size_t ReadBuffer(char* Dest, std::size_t Max) override;
 
 private:
   uint16_t FKey = 0;

@@ -119,7 +119,7 @@ void TSLDictionary::InitComposite(TSLCompData& CompData) {
   const int Count = CompData.GetElementCount();
   for (int I = 0; I < Count; I += 2) {
     TSLObject* Key = CompData.GetElementAtIndex(I);
-    auto* Ident = dynamic_cast<TSLIdent*>(Key);
+    auto* Ident = Key != nullptr && Key->IsKindOf(TSLIdent::StaticClassInfo()) ? static_cast<TSLIdent*>(Key) : nullptr;
     if (Ident == nullptr) {
       std::string Message = "illegal key (";
       Message.append(Key ? Key->ClassName() : "nil").append(") in dictionary ").append(LocationText(Key, I));

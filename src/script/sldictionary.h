@@ -46,6 +46,7 @@ public:
   void InitComposite(TSLCompData& CompData) override;
   void EncodeCompositeContent(TEncoderInterface& Encoder) override;
   char GetCompositeType() const override { return kCompositeType; }
+  void ReleaseContents() override { Clear(); }
 
 private:
   struct TEntry {

@@ -23,14 +23,8 @@ bool TSLLookaheadStream::FillBlock() {
   return FBlockLength > 0;
 }
 
-void TSLLookaheadStream::UnreadChar() {
-  if (FLastWasEnd) return;
-  if (FCharIsBuffered)
-    RaiseError(std::string(ClassName()) + ".UnreadChar: Only one AnsiCharacter can be unread!");
-  FCharIsBuffered = true;
-  if (FLastCounted) --FLineCount;
-  FLastCounted = false;
-  FPrevChar = FSavedPrevChar;
+void TSLLookaheadStream::RaiseDoubleUnread() const {
+  RaiseError(std::string(ClassName()) + ".UnreadChar: Only one AnsiCharacter can be unread!");
 }
 
 } // namespace strovia

@@ -52,7 +52,14 @@ public:
   }
   // Pushes back the last character read; only one can be pending. Pushing
   // back the end of the stream does nothing.
-  void UnreadChar();
+  void UnreadChar() {
+    if (FLastWasEnd) return;
+    if (FCharIsBuffered) RaiseDoubleUnread();
+    FCharIsBuffered = true;
+    if (FLastCounted) --FLineCount;
+    FLastCounted = false;
+    FPrevChar = FSavedPrevChar;
+  }
   bool IsEndOfStream() const { return !FCharIsBuffered && FBlockPos == FBlockLength && FCharStream->Eof(); }
 
   int64_t GetPosition() const {
@@ -64,6 +71,7 @@ public:
 
 private:
   bool FillBlock();
+  [[noreturn]] void RaiseDoubleUnread() const;
 
   TRef<TSLCharStream> FCharStream;
   int64_t FPositionOffset = 0;

@@ -2,6 +2,7 @@
 
 #include "script/error.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -157,25 +158,79 @@ double ParseFloat(std::string_view Text) {
   return Negative ? -Value : Value;
 }
 
-std::string FormatNotationDouble(double Value) {
-  if (std::isnan(Value)) return "0.0e9999";
-  if (std::isinf(Value)) return Value > 0 ? "1.0e9999" : "-1.0e9999";
+void AppendNotationDouble(std::string& Out, double Value) {
+  if (std::isnan(Value)) {
+    Out += "0.0e9999";
+    return;
+  }
+  if (std::isinf(Value)) {
+    Out += Value > 0 ? "1.0e9999" : "-1.0e9999";
+    return;
+  }
+  if (Value == 0.0) {
+    Out += std::signbit(Value) ? "-0.0" : "0.0";
+    return;
+  }
+  // Fast path for the common engineering value with at most six decimals:
+  // when Scaled / 10^6 (both exact, one correctly rounded division) gives
+  // back the value, the decimal text of that quotient reads back as it too.
+  if (std::fabs(Value) < 1e9) {
+    const double Product = Value * 1e6;
+    const auto Micro = static_cast<int64_t>(Product + (Product < 0 ? -0.5 : 0.5));
+    if (static_cast<double>(Micro) / 1e6 == Value) {
+      const uint64_t Magnitude = Micro < 0 ? 0 - static_cast<uint64_t>(Micro) : static_cast<uint64_t>(Micro);
+      char Digits[32];
+      char* P = Digits;
+      if (Micro < 0) *P++ = '-';
+      P = std::to_chars(P, Digits + sizeof Digits, Magnitude / 1000000).ptr;
+      *P++ = '.';
+      uint64_t Fraction = Magnitude % 1000000;
+      int Places = 6;
+      while (Places > 1 && Fraction % 10 == 0) {
+        Fraction /= 10;
+        --Places;
+      }
+      for (int I = Places - 1; I >= 0; --I) {
+        P[I] = static_cast<char>('0' + Fraction % 10);
+        Fraction /= 10;
+      }
+      Out.append(Digits, static_cast<std::size_t>(P + Places - Digits));
+      return;
+    }
+  }
   // The shortest digits that read back as this very double, laid out in
   // fixed notation; that is the "0.0##############" form whenever it needs
   // at most fifteen fraction digits. Otherwise (tiny or huge magnitudes,
   // values needing sixteen or seventeen digits) the shorter of the fixed
   // and the exponent layout is written.
-  char Buffer[400];
-  auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::fixed);
-  std::string Fixed(Buffer, Result.ptr);
-  const auto Point = Fixed.find('.');
-  if (Point == std::string::npos) Fixed += ".0";
-  const std::size_t FractionDigits = Point == std::string::npos ? 1 : Fixed.size() - Point - 1;
-  const std::size_t IntegerDigits = (Point == std::string::npos ? Fixed.size() - 2 : Point) - (Value < 0 ? 1 : 0);
-  if (FractionDigits <= 15 && IntegerDigits <= 17) return Fixed;
-  Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::scientific);
-  std::string Scientific(Buffer, Result.ptr);
-  return Scientific.size() < Fixed.size() ? Scientific : Fixed;
+  char Fixed[400];
+  char* End = std::to_chars(Fixed, Fixed + sizeof Fixed - 2, Value, std::chars_format::fixed).ptr;
+  const char* Point = std::find(Fixed, End, '.');
+  std::size_t FractionDigits;
+  if (Point == End) {
+    *End++ = '.';
+    *End++ = '0';
+    FractionDigits = 1;
+  } else {
+    FractionDigits = static_cast<std::size_t>(End - Point - 1);
+  }
+  const auto IntegerDigits = static_cast<std::size_t>(Point - Fixed) - (Value < 0 ? 1 : 0);
+  const auto FixedLength = static_cast<std::size_t>(End - Fixed);
+  if (FractionDigits <= 15 && IntegerDigits <= 17) {
+    Out.append(Fixed, FixedLength);
+    return;
+  }
+  char Scientific[64];
+  const char* ScientificEnd = std::to_chars(Scientific, Scientific + sizeof Scientific, Value, std::chars_format::scientific).ptr;
+  const auto ScientificLength = static_cast<std::size_t>(ScientificEnd - Scientific);
+  if (ScientificLength < FixedLength) Out.append(Scientific, ScientificLength);
+  else Out.append(Fixed, FixedLength);
+}
+
+std::string FormatNotationDouble(double Value) {
+  std::string Text;
+  AppendNotationDouble(Text, Value);
+  return Text;
 }
 
 double ParseNotationDouble(std::string_view Text) {

@@ -34,6 +34,8 @@ double ParseFloat(std::string_view Text);
 // "-1.0e9999" (out of range, so they read back as infinities) and NaN as the
 // reserved spelling "0.0e9999".
 std::string FormatNotationDouble(double Value);
+// FormatNotationDouble appended to Out.
+void AppendNotationDouble(std::string& Out, double Value);
 
 // Converts a number token the notation scanner accepted as a double
 // (digits, optional ".", optional exponent). Magnitudes beyond the double

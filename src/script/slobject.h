@@ -33,6 +33,10 @@ public:
   virtual void Execute(TSLContext& Context);
   virtual int DepthIncrement() const { return 0; }
 
+  // This object as a composite, or null; cheaper than a dynamic_cast on the
+  // encoder's path, which asks it of every object it writes.
+  virtual class TSLComposite* AsComposite() { return nullptr; }
+
   // Position record of the token this object was decoded from, or null.
   TDbgInfo* GetDbgInfo() const { return FDbgInfo.get(); }
   void SetDbgInfo(std::unique_ptr<TDbgInfo> Info) { FDbgInfo = std::move(Info); }

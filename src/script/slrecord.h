@@ -49,6 +49,8 @@ public:
   void InitComposite(TSLCompData& CompData) override;
   void EncodeCompositeContent(TEncoderInterface& Encoder) override;
   char GetCompositeType() const override { return kCompositeType; }
+  // Drops the definition and the values.
+  void ReleaseContents() override { SetDefinition(nullptr, nullptr); }
 
 private:
   int FieldIndex(const std::string& AName) const;

@@ -132,17 +132,18 @@ void TSLStreamDecoder::RegisterStandardComposites() {
 }
 
 void TSLStreamDecoder::Push(TSLObject* Obj) {
-  FElementStack.reserve(FElementStack.size() + 1);
-  if (Obj) Obj->Retain();
   FElementStack.push_back(Obj);
+  if (Obj) Obj->Retain();
 }
 
 void TSLStreamDecoder::ClearElements() {
+  // Keeps the stack's capacity: the next pass needs about as much again.
   FCompositeStack.clear();
-  std::vector<TSLObject*> Elements;
-  Elements.swap(FElementStack);
-  for (auto It = Elements.rbegin(); It != Elements.rend(); ++It)
-    if (*It) (*It)->ReleaseNoThrow();
+  while (!FElementStack.empty()) {
+    TSLObject* Obj = FElementStack.back();
+    FElementStack.pop_back();
+    if (Obj) Obj->ReleaseNoThrow();
+  }
 }
 
 void TSLStreamDecoder::ResetPass() {
@@ -165,9 +166,19 @@ std::string TSLStreamDecoder::ErrorPrefix() const {
 
 void TSLStreamDecoder::RaiseWithPrefix(const std::string& Message) const { RaiseError(ErrorPrefix() + Message); }
 
+void TSLStreamDecoder::DiscardPass() {
+  // A partial tree may already hold "@" reference cycles, which releasing
+  // alone would never free: empty every composite of the pass first.
+  for (const TRef<TSLComposite>& Composite : FCompList)
+    if (Composite) Composite->ReleaseContents();
+  ClearElements();
+  ResetPass();
+}
+
 TRef<TSLObject> TSLStreamDecoder::ReadObject(TSLLookaheadStream& Stream, bool Debug) {
   ClearElements();
   ResetPass();
+  FLeftOpen = false;
   FCompList.emplace_back(nullptr);
   FCurrentStream = &Stream;
   TRef<TSLObject> Root;
@@ -184,29 +195,30 @@ TRef<TSLObject> TSLStreamDecoder::ReadObject(TSLLookaheadStream& Stream, bool De
     }
   } catch (const EStroviaError& E) {
     const std::string Message = ErrorPrefix() + E.what();
-    ClearElements();
-    ResetPass();
+    DiscardPass();
     FCurrentStream = nullptr;
     RaiseError(Message);
   } catch (...) {
-    ClearElements();
-    ResetPass();
+    DiscardPass();
     FCurrentStream = nullptr;
     throw;
   }
   if (FCompositeStack.empty() && FElementStack.size() == 1) {
     Root = TRef<TSLObject>(FElementStack.back());
     ClearElements();
+    ResetPass();
+  } else {
+    // The stream ended inside a composite.
+    FLeftOpen = !FElementStack.empty();
+    DiscardPass();
   }
-  ResetPass();
   return Root;
 }
 
 TRef<TSLObject> TSLStreamDecoder::ReadSingleObject(TSLLookaheadStream& Stream, bool Debug) {
   TRef<TSLObject> Root = ReadObject(Stream, Debug);
-  if (!FElementStack.empty()) {
-    ClearElements();
-    FCurrentStream = &Stream;
+  if (FLeftOpen) {
+    FLeftOpen = false;
     const std::string Prefix = ErrorPrefix();
     FCurrentStream = nullptr;
     RaiseError(Prefix + "illegal nesting (check number of opening and closing square brackets)");

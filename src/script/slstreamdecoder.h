@@ -66,7 +66,8 @@ public:
   void SetStorageNameResolver(TStorageNameResolver Resolver) { FStorageNameResolver = std::move(Resolver); }
 
   // The root object, or null when the stream held none (or ended with
-  // composites still open; ReadSingleObject reports that).
+  // composites still open: that partial tree is discarded, and
+  // ReadSingleObject reports it).
   TRef<TSLObject> ReadObject(TSLLookaheadStream& Stream, bool Debug);
   // As ReadObject, but a stream that ends inside a composite fails with
   // "illegal nesting (check number of opening and closing square brackets)".
@@ -79,6 +80,7 @@ private:
   friend class TStreamDecoderInterface;
 
   void ResetPass();
+  void DiscardPass();
   void ClearElements();
   void Push(TSLObject* Obj);
   [[noreturn]] void RaiseWithPrefix(const std::string& Message) const;
@@ -95,6 +97,7 @@ private:
   std::vector<TRef<TSLComposite>> FCompList;
   TRef<TSLDictionary> FIdentDict;
   TSLLookaheadStream* FCurrentStream = nullptr;
+  bool FLeftOpen = false;
   TStorageNameResolver FStorageNameResolver;
 };
 

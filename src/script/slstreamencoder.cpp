@@ -22,7 +22,7 @@ void TStreamEncoderInterface::EncodeLongint(int64_t Value) {
 }
 
 void TStreamEncoderInterface::EncodeDouble(double Value) {
-  FEncoder.Put(FormatNotationDouble(Value));
+  AppendNotationDouble(FEncoder.FOut, Value);
   FEncoder.Put(' ');
 }
 
@@ -57,7 +57,7 @@ void TStreamEncoderInterface::EncodeObject(TSLObject* Obj) {
     FEncoder.Put("@0 ");
     return;
   }
-  auto* Composite = dynamic_cast<TSLComposite*>(Obj);
+  TSLComposite* Composite = Obj->AsComposite();
   if (Composite == nullptr) {
     Obj->Encode(*this);
     return;

@@ -19,7 +19,7 @@ std::string Excerpt(const std::string& Text) { return Text.size() > 10 ? Text.su
 
 bool TSLStringScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
   TSLLookaheadStream& Stream = Decoder.GetStream();
-  const int64_t Pos = Stream.GetPosition();
+  const int64_t Pos = Debug ? Stream.GetPosition() : 0;
   const int32_t Line = Stream.GetLine();
   int C = Stream.ReadChar();
   if (C != '\'') {

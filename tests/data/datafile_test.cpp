@@ -1,5 +1,4 @@
 #include "data/datafilemanager.h"
-
 #include "script/error.h"
 #include "script/filestorageplugin.h"
 #include "script/refobjmanager.h"
@@ -24,10 +23,12 @@ public:
     std::vector<std::string> Names;
   };
   explicit TRecordingReader(std::string ANameKey) : FNameKey(std::move(ANameKey)) {}
-  void ReadSection(const TSLArray& AArray, const std::string& ANamePrefix, TUserGroupIndex AUserGroup) override {
+  void ReadSection(const TSLArray& AArray, const std::string& ANamePrefix,
+                   TUserGroupIndex AUserGroup) override {
     TCall Call{ANamePrefix, AUserGroup, {}};
     for (int I = 0; I < AArray.GetCount(); ++I)
-      Call.Names.push_back(CheckedCast<TSLNamedCollection>(AArray.GetObjAtIndex(I))->GetStrWithName(FNameKey));
+      Call.Names.push_back(
+          CheckedCast<TSLNamedCollection>(AArray.GetObjAtIndex(I))->GetStrWithName(FNameKey));
     Count += AArray.GetCount();
     Calls.push_back(std::move(Call));
   }
@@ -59,33 +60,47 @@ std::string Group(const std::string& Name, const std::string& Short) {
 
 std::string Drives(const std::vector<std::string>& Names) {
   std::string Text = "/ElectronicData [A";
-  for (const auto& Name : Names) Text += " [D /EloName '" + Name + "']";
+  for (const auto& Name : Names)
+    Text += " [D /EloName '" + Name + "']";
   return Text + " ]";
 }
 
 std::string ModuleRecord(const std::string& Name) {
-  return "[D /Mod_Name '" + Name + "' /Mod_MotName 'M' /Mod_Fam 0 /Mod_FamGroup 0 /Mod_GuideName 'g' /Mod_Stroke 0.1"
-         " /Mod_ElMagMainInd 0 /Mod_ElMagSubInd 0 /ModPriLen 0.1 /PriLenMechLim1 0.0 /PriLenMechLim2 0.0"
-         " /ModPri_Mass 1.0 /ModSec_Mass 1.0 /ModPriOrigPos 0.0 /ModSecOrigPos 0.0 /ModSecLen 0.2 /Mod_ProdStatus 5"
-         " /ModFricBear 1.0 /ModFricTypeDef 1 /ModFricTypeSup 1 /Mod_AccMechLim 1.0 /Mod_SpeedMechLim 1.0"
-         " /DirMotPri_ModPri 1 /DirMotSec_ModSec 1 /DirMotSec_MotPri 1 /ModRot_MotName '' /ModRot_DirImgId 0"
-         " /ModRot_MomentOfInertia 0.0 /ModRot_Friction 0.0 /ModRot_CoolingInterface '' /Mod_CoolingInterface 'C'"
-         " /Mod_PropFlags 0 /Mod_IntegratedDriveId 0 /Mod_DirImgId 0 /Mod_DirImgIdMovSt 0 /Mod_LayoutId1 0"
+  return "[D /Mod_Name '" + Name +
+         "' /Mod_MotName 'M' /Mod_Fam 0 /Mod_FamGroup 0 /Mod_GuideName 'g' /Mod_Stroke 0.1"
+         " /Mod_ElMagMainInd 0 /Mod_ElMagSubInd 0 /ModPriLen 0.1 /PriLenMechLim1 0.0 "
+         "/PriLenMechLim2 0.0"
+         " /ModPri_Mass 1.0 /ModSec_Mass 1.0 /ModPriOrigPos 0.0 /ModSecOrigPos 0.0 /ModSecLen 0.2 "
+         "/Mod_ProdStatus 5"
+         " /ModFricBear 1.0 /ModFricTypeDef 1 /ModFricTypeSup 1 /Mod_AccMechLim 1.0 "
+         "/Mod_SpeedMechLim 1.0"
+         " /DirMotPri_ModPri 1 /DirMotSec_ModSec 1 /DirMotSec_MotPri 1 /ModRot_MotName '' "
+         "/ModRot_DirImgId 0"
+         " /ModRot_MomentOfInertia 0.0 /ModRot_Friction 0.0 /ModRot_CoolingInterface '' "
+         "/Mod_CoolingInterface 'C'"
+         " /Mod_PropFlags 0 /Mod_IntegratedDriveId 0 /Mod_DirImgId 0 /Mod_DirImgIdMovSt 0 "
+         "/Mod_LayoutId1 0"
          " /Mod_LayoutId2 0 /Mod_LayoutId3 0 /Mod_LayoutId4 0 /Mod_LayoutId5 0]";
 }
 
 std::string LevitorRecord(const std::string& Name) {
-  return "[D /Lvt_Name '" + Name + "' /Lvt_Family 0 /Lvt_PropFlags 0 /Lvt_StName 'st' /Lvt_SdName 'sd'"
-         " /Lvt_StMass 0.4 /Lvt_SdMass 0.3 /Lvt_StDiam 0.04 /Lvt_SdDiam 0.02 /Lvt_StLen 0.16 /Lvt_SdLen 0.27"
-         " /Lvt_Force 30.0 /Lvt_FricForceMax 3.0 /Lvt_Stroke 0.1 /Lvt_ZeroPos 0.05 /Lvt_ZeroPosRev 0.06"
+  return "[D /Lvt_Name '" + Name +
+         "' /Lvt_Family 0 /Lvt_PropFlags 0 /Lvt_StName 'st' /Lvt_SdName 'sd'"
+         " /Lvt_StMass 0.4 /Lvt_SdMass 0.3 /Lvt_StDiam 0.04 /Lvt_SdDiam 0.02 /Lvt_StLen 0.16 "
+         "/Lvt_SdLen 0.27"
+         " /Lvt_Force 30.0 /Lvt_FricForceMax 3.0 /Lvt_Stroke 0.1 /Lvt_ZeroPos 0.05 /Lvt_ZeroPosRev "
+         "0.06"
          " /Lvt_PosSdActFrontIn -0.118 /Lvt_PosSdActFrontOut -0.006 /Lvt_PosSdActBackIn 0.006"
          " /Lvt_PosSdActBackOut 0.118]";
 }
 
 std::string KitRecord(const std::string& Item, const std::string& Lvt) {
-  return "[D /GroupName 'G' /Item '" + Item + "' /Name 'Kit " + Item + "' /NameExtension '' /PriKitMass 0.3"
-         " /SecKitMass 0.2 /Lvt_PriPosOffset 0.0 /Lvt_SecPosOffset 0.0 /Lvt_SecDirRev #0 /Lvt1_NrOfLvt 1"
-         " /Lvt2_NrOfLvt 0 /Lvt1_Name '" + Lvt + "' /Lvt2_Name 'None']";
+  return "[D /GroupName 'G' /Item '" + Item + "' /Name 'Kit " + Item +
+         "' /NameExtension '' /PriKitMass 0.3"
+         " /SecKitMass 0.2 /Lvt_PriPosOffset 0.0 /Lvt_SecPosOffset 0.0 /Lvt_SecDirRev #0 "
+         "/Lvt1_NrOfLvt 1"
+         " /Lvt2_NrOfLvt 0 /Lvt1_Name '" +
+         Lvt + "' /Lvt2_Name 'None']";
 }
 
 class DataFileTest : public testing::TStorageTestFolder {
@@ -111,10 +126,13 @@ protected:
     WriteRaw(PathOf(Name), "[D /FileFormat " + std::to_string(Format) + " " + Body + " ]");
     return PathOf(Name);
   }
-  std::string WriteBase(const std::string& Extra = "") { return WriteFile("DEFAULT.DAT", std::string(kBaseSections) + " " + Extra); }
+  std::string WriteBase(const std::string& Extra = "") {
+    return WriteFile("DEFAULT.DAT", std::string(kBaseSections) + " " + Extra);
+  }
   std::vector<std::string> NoticeTexts() const {
     std::vector<std::string> Texts;
-    for (const auto& Notice : Catalog->GetNotices()) Texts.push_back(Notice.Text);
+    for (const auto& Notice : Catalog->GetNotices())
+      Texts.push_back(Notice.Text);
     return Texts;
   }
 
@@ -146,19 +164,23 @@ TEST_F(DataFileTest, BaseFileProvidesCompanyTemplatesAndSupplies) {
   EXPECT_EQ(Catalog->GetNewLinData()->GetStrWithName("Mode"), "Linear");
 
   // A component file's base sections are ignored.
-  Catalog->LoadFile(WriteFile("Kavrel_A.dat", std::string(kBaseSections).replace(
-                                                  std::string(kBaseSections).find("'Strovia'"), 9, "'Other'")),
-                    false);
+  Catalog->LoadFile(
+      WriteFile("Kavrel_A.dat",
+                std::string(kBaseSections)
+                    .replace(std::string(kBaseSections).find("'Strovia'"), 9, "'Other'")),
+      false);
   EXPECT_EQ(Catalog->GetInfo("ApplName"), "Strovia");
   EXPECT_EQ(Catalog->GetBaseFileVersion(), 7);
   EXPECT_EQ(Supplies.Calls.size(), 1u);
   EXPECT_EQ(Catalog->GetMappingManager().GetCount(), 1);
-  EXPECT_EQ(Catalog->GetLoadedFileNames(), (std::vector<std::string>{"DEFAULT.DAT", "Kavrel_A.dat"}));
+  EXPECT_EQ(Catalog->GetLoadedFileNames(),
+            (std::vector<std::string>{"DEFAULT.DAT", "Kavrel_A.dat"}));
 }
 
 TEST_F(DataFileTest, MissingRequiredBaseSectionsStopTheLoad) {
   const std::pair<const char*, const char*> Cases[] = {
-      {"/CompanyData [D /ApplName 'Strovia' /HomeURL 'home' /Logo 'BMxx' /PrintLogo 'BMyy']", "CompanyData not found in BaseFile"},
+      {"/CompanyData [D /ApplName 'Strovia' /HomeURL 'home' /Logo 'BMxx' /PrintLogo 'BMyy']",
+       "CompanyData not found in BaseFile"},
       {"/NewLinData [D /Mode 'Linear']", "NewLinData not found in BaseFile"},
       {"/NewRotData [D /Mode 'Rotary']", "NewRotData not found in BaseFile"},
       {"/SupplyData [A [D /Name 'S1'] [D /Name 'S2'] ]", "No Supply Types found in BaseFile"}};
@@ -172,13 +194,16 @@ TEST_F(DataFileTest, MissingRequiredBaseSectionsStopTheLoad) {
   std::string Body = kBaseSections;
   Body.replace(Body.find("[A [D /Name 'S1'] [D /Name 'S2'] ]"), 34, "[A ]");
   TDataFileManager WithoutReader(16, Params, Storage);
-  EXPECT_ERROR_MSG(WithoutReader.LoadFile(WriteFile("DEFAULT.DAT", Body), true), "No Supply Types found in BaseFile");
-  EXPECT_ERROR_MSG(Catalog->LoadFile(WriteFile("DEFAULT.DAT", Body), true), "No Supply Types found in BaseFile");
+  EXPECT_ERROR_MSG(WithoutReader.LoadFile(WriteFile("DEFAULT.DAT", Body), true),
+                   "No Supply Types found in BaseFile");
+  EXPECT_ERROR_MSG(Catalog->LoadFile(WriteFile("DEFAULT.DAT", Body), true),
+                   "No Supply Types found in BaseFile");
   // A section of the wrong kind is the runtime's type error.
   Body = kBaseSections;
   Body.replace(Body.find("/NewRotData [D /Mode 'Rotary']"), 30, "/NewRotData 'x'");
   TDataFileManager WrongKind(16, Params, Storage);
-  EXPECT_ERROR_MSG(WrongKind.LoadFile(WriteFile("DEFAULT.DAT", Body), true), "Invalid class typecast");
+  EXPECT_ERROR_MSG(WrongKind.LoadFile(WriteFile("DEFAULT.DAT", Body), true),
+                   "Invalid class typecast");
 }
 
 TEST_F(DataFileTest, FileLevelProblemsBecomeNotices) {
@@ -195,11 +220,11 @@ TEST_F(DataFileTest, FileLevelProblemsBecomeNotices) {
   WriteRaw(PathOf("other/Kavrel_Good.dat"), "[D /FileFormat 16 " + Drives({"D2"}) + " ]");
   Catalog->LoadFile(PathOf("other/Kavrel_Good.dat"), false);
 
-  EXPECT_EQ(NoticeTexts(), (std::vector<std::string>{"File Kavrel_Old.dat has wrong format.",
-                                                     "File Kavrel_Old.dat already loaded.",
-                                                     "File " + PathOf("Kavrel_None.dat") + " not found!",
-                                                     "File Kavrel_Good.dat already loaded.",
-                                                     "File Kavrel_Good.dat already loaded."}));
+  EXPECT_EQ(NoticeTexts(),
+            (std::vector<std::string>{
+                "File Kavrel_Old.dat has wrong format.", "File Kavrel_Old.dat already loaded.",
+                "File " + PathOf("Kavrel_None.dat") + " not found!",
+                "File Kavrel_Good.dat already loaded.", "File Kavrel_Good.dat already loaded."}));
   EXPECT_EQ(Catalog->GetNotices()[0].Kind, TCatalogNotice::Error);
   EXPECT_EQ(Catalog->GetNotices()[2].Kind, TCatalogNotice::Warning);
   ASSERT_EQ(Elo.Calls.size(), 1u);
@@ -217,7 +242,8 @@ TEST_F(DataFileTest, UserGroupsArePerFileInLoadOrder) {
   Catalog->LoadFile(WriteFile("Kavrel_2.dat", Drives({"Y"})), false);
   Catalog->LoadFile(WriteFile("Kavrel_3.dat", Group("Three", "G3") + " " + Drives({"Z"})), false);
   std::vector<TUserGroupIndex> Groups;
-  for (const auto& Call : Elo.Calls) Groups.push_back(Call.Group);
+  for (const auto& Call : Elo.Calls)
+    Groups.push_back(Call.Group);
   EXPECT_EQ(Groups, (std::vector<TUserGroupIndex>{0, 0, 0, 1}));
   EXPECT_EQ(Catalog->GetUserGroupCount(), 2);
   EXPECT_EQ(Catalog->GetUserGroupCaption(0), "One");
@@ -243,12 +269,15 @@ TEST_F(DataFileTest, BaseFileWithAGroupPushesComponentFilesToOne) {
 
 TEST_F(DataFileTest, PrefixesApplyToTheirFileOnly) {
   Catalog->LoadFile(WriteBase(), true);
-  Catalog->LoadFile(WriteFile("Kavrel_X.dat", "/CableData [A [D /CabName 'C0'] ] /EloNamePrefix 'X-' " +
-                                                  Drives({"D1"}) + " /CabNamePrefix 'K-'"),
-                    false);
-  Catalog->LoadFile(WriteFile("Kavrel_Y.dat", Drives({"D2"}) + " /CabNamePrefix 'K-' /CableData [A [D /CabName 'C1'] ]"
-                                              " /MotNamePrefix 'M-' /MotorLinData [A [D /Mot_Name 'm'] ]"),
-                    false);
+  Catalog->LoadFile(
+      WriteFile("Kavrel_X.dat", "/CableData [A [D /CabName 'C0'] ] /EloNamePrefix 'X-' " +
+                                    Drives({"D1"}) + " /CabNamePrefix 'K-'"),
+      false);
+  Catalog->LoadFile(
+      WriteFile("Kavrel_Y.dat", Drives({"D2"}) +
+                                    " /CabNamePrefix 'K-' /CableData [A [D /CabName 'C1'] ]"
+                                    " /MotNamePrefix 'M-' /MotorLinData [A [D /Mot_Name 'm'] ]"),
+      false);
   ASSERT_EQ(Elo.Calls.size(), 2u);
   EXPECT_EQ(Elo.Calls[0].Prefix, "X-");
   EXPECT_EQ(Elo.Calls[1].Prefix, "");
@@ -262,23 +291,33 @@ TEST_F(DataFileTest, PrefixesApplyToTheirFileOnly) {
 
 TEST_F(DataFileTest, TablesLevitorsKitsAndModulesMergeAcrossFiles) {
   Catalog->LoadFile(WriteBase("/RefMotFamily [A [D /RefId 5 /Caption 'first'] ]"
-                              " /LevitorData [A " + LevitorRecord("L1") + " ]"
-                              " /ModuleLinData [A " + ModuleRecord("Mod1") + " ]"),
+                              " /LevitorData [A " +
+                              LevitorRecord("L1") +
+                              " ]"
+                              " /ModuleLinData [A " +
+                              ModuleRecord("Mod1") + " ]"),
                     true);
-  Catalog->LoadFile(WriteFile("Kavrel_A.dat", "/RefMotFamily [A [D /RefId 5 /Caption 'second'] [D /RefId 6] ]"
-                                              " /LevitorData [A " + LevitorRecord("L1") + LevitorRecord("L2") + " ]"
-                                              " /LevitorKitData [A " + KitRecord("A", "L1") + KitRecord("B", "L3") +
-                                              " ] /ModuleLinData [A " + ModuleRecord("Mod1") + ModuleRecord("Mod2") +
-                                              " ]"),
-                    false);
+  Catalog->LoadFile(
+      WriteFile("Kavrel_A.dat", "/RefMotFamily [A [D /RefId 5 /Caption 'second'] [D /RefId 6] ]"
+                                " /LevitorData [A " +
+                                    LevitorRecord("L1") + LevitorRecord("L2") +
+                                    " ]"
+                                    " /LevitorKitData [A " +
+                                    KitRecord("A", "L1") + KitRecord("B", "L3") +
+                                    " ] /ModuleLinData [A " + ModuleRecord("Mod1") +
+                                    ModuleRecord("Mod2") + " ]"),
+      false);
   EXPECT_EQ(Catalog->GetMotorFamilies().GetCount(), 2);
   EXPECT_EQ(Catalog->GetMotorFamilies().GetRefEntry(5)->GetCaption(), "first");
   EXPECT_EQ(Catalog->GetLvtData().GetCount(), 3);
-  EXPECT_EQ(Catalog->GetLvtKitManager().GetGroup("G")->GetData("A")->GetLvt1(), Catalog->GetLvtData().GetLvtData("L1"));
-  EXPECT_EQ(NoticeTexts(), (std::vector<std::string>{"Levitor L3 contained in Levitor kit Kit B not found"}));
+  EXPECT_EQ(Catalog->GetLvtKitManager().GetGroup("G")->GetData("A")->GetLvt1(),
+            Catalog->GetLvtData().GetLvtData("L1"));
+  EXPECT_EQ(NoticeTexts(),
+            (std::vector<std::string>{"Levitor L3 contained in Levitor kit Kit B not found"}));
   EXPECT_EQ(Catalog->GetModuleData().GetCount(), 3);
   EXPECT_EQ(Builder.Added, (std::vector<std::string>{"Mod1", "Mod1", "Mod2"}));
-  for (int I = 0; I < 3; ++I) EXPECT_TRUE(Catalog->GetModuleData().GetModuleAtIndex(I)->IsAddedAsMotor());
+  for (int I = 0; I < 3; ++I)
+    EXPECT_TRUE(Catalog->GetModuleData().GetModuleAtIndex(I)->IsAddedAsMotor());
   EXPECT_TRUE(Catalog->GetModuleData().GetModuleAtIndex(1)->GetUserGroups().Contains(0));
 
   Catalog->Setup(0);
@@ -286,7 +325,8 @@ TEST_F(DataFileTest, TablesLevitorsKitsAndModulesMergeAcrossFiles) {
 }
 
 TEST_F(DataFileTest, StartupLoadsComponentFilesInNameOrderAndSkipsDamagedOnes) {
-  std::filesystem::copy_file(STROVIA_SOURCE_DIR "/data/catalog/resources.zip", PathOf("resources.zip"));
+  std::filesystem::copy_file(STROVIA_SOURCE_DIR "/data/catalog/resources.zip",
+                             PathOf("resources.zip"));
   WriteBase();
   WriteFile("Kavrel_b.DAT", Drives({"B"}));
   WriteFile("Kavrel_a.dat", Drives({"A"}));
@@ -299,14 +339,16 @@ TEST_F(DataFileTest, StartupLoadsComponentFilesInNameOrderAndSkipsDamagedOnes) {
   std::vector<std::string> Names;
   for (const auto& File : TDataFileManager::ListComponentFiles(Dir.string()))
     Names.push_back(std::filesystem::path(File).filename().string());
-  EXPECT_EQ(Names, (std::vector<std::string>{"Kavrel_a.dat", "Kavrel_b.DAT", "Kavrel_bad.dat", "Kavrel_e.dat"}));
+  EXPECT_EQ(Names, (std::vector<std::string>{"Kavrel_a.dat", "Kavrel_b.DAT", "Kavrel_bad.dat",
+                                             "Kavrel_e.dat"}));
 
   std::vector<std::string> Shown;
   Catalog->SetNoticeHandler([&](const TCatalogNotice& Notice) { Shown.push_back(Notice.Text); });
   EXPECT_TRUE(Catalog->LoadStartupFiles(Dir.string()));
   EXPECT_EQ(Catalog->GetLayoutDataManager().GetImageCount(), 19);
   std::vector<std::string> Loaded;
-  for (const auto& Call : Elo.Calls) Loaded.insert(Loaded.end(), Call.Names.begin(), Call.Names.end());
+  for (const auto& Call : Elo.Calls)
+    Loaded.insert(Loaded.end(), Call.Names.begin(), Call.Names.end());
   EXPECT_EQ(Loaded, (std::vector<std::string>{"A", "B", "E"}));
   ASSERT_EQ(Shown.size(), 1u);
   EXPECT_EQ(Shown[0].rfind("File Kavrel_bad.dat: ", 0), 0u) << Shown[0];
@@ -315,7 +357,8 @@ TEST_F(DataFileTest, StartupLoadsComponentFilesInNameOrderAndSkipsDamagedOnes) {
 
 TEST_F(DataFileTest, StartupWithoutBaseFileOrApplicationNameStops) {
   EXPECT_FALSE(Catalog->LoadStartupFiles(Dir.string()));
-  EXPECT_EQ(NoticeTexts(), (std::vector<std::string>{"File " + PathOf("DEFAULT.DAT") + " not found!"}));
+  EXPECT_EQ(NoticeTexts(),
+            (std::vector<std::string>{"File " + PathOf("DEFAULT.DAT") + " not found!"}));
 
   TDataFileManager Empty(16, Params, Storage);
   std::string Body = kBaseSections;
@@ -328,7 +371,8 @@ TEST_F(DataFileTest, StartupWithoutBaseFileOrApplicationNameStops) {
 
 TEST_F(DataFileTest, ScrambledComponentFilesLoad) {
   Catalog->LoadFile(WriteBase(), true);
-  const auto Data = RefCast<TSLDictionary>(Storage.DecodeStringToObject("[D /FileFormat 16 " + Drives({"S"}) + " ]"));
+  const auto Data = RefCast<TSLDictionary>(
+      Storage.DecodeStringToObject("[D /FileFormat 16 " + Drives({"S"}) + " ]"));
   TSLStorageObject* Obj = Storage.CreateObject(PathOf("Kavrel_S.dat"));
   Obj->SetData(Data.Get());
   Obj->SetFormat(sfEASCII);
@@ -341,19 +385,22 @@ TEST_F(DataFileTest, ScrambledComponentFilesLoad) {
 
 TEST_F(DataFileTest, ExportedDriveFilesLoadAgain) {
   Catalog->LoadFile(WriteBase(Drives({"D1"})), true);
-  TSLDictionary* Base = CheckedCast<TSLDictionary>(Catalog->GetFileDictionary().GetObjWithName("DEFAULT.DAT"));
-  const TSLNamedCollection& Record =
-      *CheckedCast<TSLNamedCollection>(CheckedCast<TSLArray>(Base->GetObjWithName("ElectronicData"))->GetObjAtIndex(0));
+  TSLDictionary* Base =
+      CheckedCast<TSLDictionary>(Catalog->GetFileDictionary().GetObjWithName("DEFAULT.DAT"));
+  const TSLNamedCollection& Record = *CheckedCast<TSLNamedCollection>(
+      CheckedCast<TSLArray>(Base->GetObjWithName("ElectronicData"))->GetObjAtIndex(0));
   Catalog->WriteEloDataFile(Record, "D1-copy", PathOf("Kavrel_Export.dat"));
   Catalog->LoadFile(PathOf("Kavrel_Export.dat"), false);
   ASSERT_EQ(Elo.Calls.size(), 2u);
   EXPECT_EQ(Elo.Calls[1].Names, (std::vector<std::string>{"D1-copy"}));
   EXPECT_EQ(Record.GetStrWithName("EloName"), "D1");
-  const auto Written = RefCast<TSLDictionary>(Storage.DecodeStringToObject(ReadRaw(PathOf("Kavrel_Export.dat"))));
+  const auto Written =
+      RefCast<TSLDictionary>(Storage.DecodeStringToObject(ReadRaw(PathOf("Kavrel_Export.dat"))));
   EXPECT_EQ(Written->GetStrWithName("FileType"), "dat");
   EXPECT_EQ(Written->GetIntWithName("FileVersion"), 0);
   EXPECT_EQ(Written->GetStrWithName("FileDate").size(), 10u);
-  EXPECT_ERROR_MSG(Catalog->WriteEloDataFile(Record, "", PathOf("default.dat")), "can't override DEFAULT.DAT");
+  EXPECT_ERROR_MSG(Catalog->WriteEloDataFile(Record, "", PathOf("default.dat")),
+                   "can't override DEFAULT.DAT");
   EXPECT_FALSE(std::filesystem::exists(PathOf("default.dat")));
 }
 

@@ -6,7 +6,6 @@
 #include "script/storagemanager.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace strovia::testing {

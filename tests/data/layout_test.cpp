@@ -5,7 +5,9 @@
 #include "datatestsupport.h"
 #include "support/expect_error.h"
 
+#include <cstdio>
 #include <fstream>
+#include <iterator>
 
 namespace strovia {
 namespace {
@@ -13,10 +15,12 @@ namespace {
 using LayoutTest = testing::TNotationFixture;
 
 const char* const kLayoutRecord =
-    "[D /RefId 7 /Pri_ImgName 'KVL25_Stator_Cable' /Pri_ImageObjLength 0.17 /LayTypeInfo 'Cable' /PriLen 0.0"
+    "[D /RefId 7 /Pri_ImgName 'KVL25_Stator_Cable' /Pri_ImageObjLength 0.17 /LayTypeInfo 'Cable' "
+    "/PriLen 0.0"
     " /LayTypeSuffix ' (cable)' /Pri_PixAxCent_Y 50 /Pri_PixRefFront_X 10 /Pri_PixRefFront_Y 11"
     " /Pri_PixRefBack_X 200 /Pri_PixRefBack_Y 22 /Sec_ImgName 'KSR25%s' /Sec_PixAxCent_Y 20"
-    " /Sec_PixRefFront_X 390 /Sec_PixRefFront_Y 1 /Sec_PixRefBack_X 10 /Sec_PixRefBack_Y 2 /DirImgId 1]";
+    " /Sec_PixRefFront_X 390 /Sec_PixRefFront_Y 1 /Sec_PixRefBack_X 10 /Sec_PixRefBack_Y 2 "
+    "/DirImgId 1]";
 
 TEST_F(LayoutTest, LayoutRecordsOrderTheirReferencePoints) {
   TImageManager Images;
@@ -40,16 +44,19 @@ TEST_F(LayoutTest, LayoutRecordsOrderTheirReferencePoints) {
   std::string Dangling = kLayoutRecord;
   Dangling.replace(Dangling.find("/RefId 7"), 8, "/RefId 8");
   Dangling.replace(Dangling.find("/DirImgId 1"), 11, "/DirImgId 9");
-  EXPECT_ERROR_MSG(Layouts.LoadLayoutData(*Array("[A " + Dangling + " ]")), "Invalid class typecast");
+  EXPECT_ERROR_MSG(Layouts.LoadLayoutData(*Array("[A " + Dangling + " ]")),
+                   "Invalid class typecast");
 }
 
 TEST(LayoutImageName, OnlyPngFilesOfTheTopLevelLayoutFolder) {
   const std::pair<const char*, const char*> Cases[] = {
-      {"Layout/a-b.png", "a-b"}, {"Layout/KSR25_Std.png", "KSR25_Std"}, {"Layout/sub/x.png", ""},
-      {"Layout/c.PNG", ""},      {"layout/a.png", ""},                  {"XLayout/a.png", ""},
-      {"Layout/.png", ""},       {"Layout/a b.png", ""},                {"Layout/a.png.bak", ""},
-      {"Other/Layout/a.png", ""}};
-  for (const auto& [Path, Name] : Cases) EXPECT_EQ(MatchLayoutImageName(Path), Name) << Path;
+      {"Layout/a-b.png", "a-b"}, {"Layout/KSR25_Std.png", "KSR25_Std"},
+      {"Layout/sub/x.png", ""},  {"Layout/c.PNG", ""},
+      {"layout/a.png", ""},      {"XLayout/a.png", ""},
+      {"Layout/.png", ""},       {"Layout/a b.png", ""},
+      {"Layout/a.png.bak", ""},  {"Other/Layout/a.png", ""}};
+  for (const auto& [Path, Name] : Cases)
+    EXPECT_EQ(MatchLayoutImageName(Path), Name) << Path;
 }
 
 TEST(LayoutArchive, ShippedArchiveRegistersItsPictures) {
@@ -169,6 +176,37 @@ TEST_F(LayoutTest, MissingPictureLeavesTheConfigWithoutIt) {
   EXPECT_EQ(Config.GetPriImageName(), "KVL25_Stator_Cable");
   EXPECT_EQ(Config.GetPriImage(), "");
   EXPECT_DOUBLE_EQ(Config.GetZP(), 0.35);
+}
+
+TEST_F(LayoutTest, DamagedArchiveEntryFailsToReadAndLeavesTheConfigWithoutIt) {
+  const std::string Path = ::testing::TempDir() + "strovia_damaged_resources.zip";
+  {
+    std::ifstream In(STROVIA_SOURCE_DIR "/data/catalog/resources.zip", std::ios::binary);
+    std::string Bytes((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    // The first entry's data starts after its 30-byte header and its name.
+    for (std::size_t I = 70; I < 90; ++I)
+      Bytes[I] = static_cast<char>(Bytes[I] ^ 0x5A);
+    std::ofstream(Path, std::ios::binary) << Bytes;
+  }
+  const auto Archive = TZipArchive::Open(Path);
+  ASSERT_NE(Archive, nullptr);
+  ASSERT_EQ(Archive->GetEntryName(0), "Layout/KGM_Carriage_Std.png");
+  TImageManager Images;
+  Images.ReadFromArray(*Array("[A [D /RefId 1] ]"));
+  TLayoutDataManager Layouts(Images);
+  Layouts.LoadResources(*Archive);
+  EXPECT_ERROR_MSG(Layouts.LoadImage("KGM_Carriage_Std"),
+                   "Cannot read entry Layout/KGM_Carriage_Std.png of " + Path);
+  std::string Record = kLayoutRecord;
+  Record.replace(Record.find("KVL25_Stator_Cable"), 18, "KGM_Carriage_Std");
+  Layouts.LoadLayoutData(*Array("[A " + Record + " ]"));
+  TLayoutConfig Config(&Layouts);
+  TLayoutMotorInput Motor = PlainMotor();
+  Motor.Layout = Layouts.GetLayout(7);
+  Config.Update(Motor, 0.0, 0.2);
+  EXPECT_EQ(Config.GetPriImage(), "");
+  EXPECT_EQ(Config.GetSecImage(), Layouts.LoadImage("KSR25_Std"));
+  std::remove(Path.c_str());
 }
 
 } // namespace

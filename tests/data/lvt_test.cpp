@@ -9,13 +9,16 @@
 namespace strovia {
 namespace {
 
-std::string Levitor(const std::string& Name, int Family, double Stroke, int Flags = 0, double Force = 30) {
+std::string Levitor(const std::string& Name, int Family, double Stroke, int Flags = 0,
+                    double Force = 30) {
   return "[D /Lvt_Name '" + Name + "' /Lvt_Family " + std::to_string(Family) + " /Lvt_PropFlags " +
          std::to_string(Flags) +
-         " /Lvt_StName 'st' /Lvt_SdName 'sd' /Lvt_StMass 0.4 /Lvt_SdMass 0.3 /Lvt_StDiam 0.04 /Lvt_SdDiam 0.02"
-         " /Lvt_StLen 0.16 /Lvt_SdLen 0.27 /Lvt_Force " + std::to_string(Force) +
-         " /Lvt_FricForceMax 3.0 /Lvt_Stroke " + std::to_string(Stroke) +
-         " /Lvt_ZeroPos 0.05 /Lvt_ZeroPosRev 0.06 /Lvt_PosSdActFrontIn -0.118 /Lvt_PosSdActFrontOut -0.006"
+         " /Lvt_StName 'st' /Lvt_SdName 'sd' /Lvt_StMass 0.4 /Lvt_SdMass 0.3 /Lvt_StDiam 0.04 "
+         "/Lvt_SdDiam 0.02"
+         " /Lvt_StLen 0.16 /Lvt_SdLen 0.27 /Lvt_Force " +
+         std::to_string(Force) + " /Lvt_FricForceMax 3.0 /Lvt_Stroke " + std::to_string(Stroke) +
+         " /Lvt_ZeroPos 0.05 /Lvt_ZeroPosRev 0.06 /Lvt_PosSdActFrontIn -0.118 "
+         "/Lvt_PosSdActFrontOut -0.006"
          " /Lvt_PosSdActBackIn 0.006 /Lvt_PosSdActBackOut 0.118]";
 }
 
@@ -23,7 +26,8 @@ class LvtTest : public testing::TNotationFixture {
 protected:
   void SetUp() override {
     Families.ReadFromArray(*Array(
-        "[A [D /RefId 2 /SortId 20 /Caption 'KLV40' /LvtForceSwitchDist 0.024 /LvtForceSwitch_C1 1.0"
+        "[A [D /RefId 2 /SortId 20 /Caption 'KLV40' /LvtForceSwitchDist 0.024 /LvtForceSwitch_C1 "
+        "1.0"
         " /LvtForceSwitch_C3 0.1 /LvtForceSwitch_C5 0.01 /LvtForceSwitch_C7 0.0]"
         " [D /RefId 1 /SortId 10 /Caption 'KLV20' /LvtForceSwitchDist 0.012 /LvtForceSwitch_C1 1.0"
         " /LvtForceSwitch_C3 0.1 /LvtForceSwitch_C5 0.01 /LvtForceSwitch_C7 0.0] ]"));
@@ -44,8 +48,9 @@ TEST_F(LvtTest, ForceCharacteristicHasTwoZonesWithSmoothSwitches) {
   const struct {
     double X;
     double Force;
-  } Cases[] = {{-0.118 - H, 0},  {-0.118 + H, 30}, {-0.118, 15},  {-0.05, 30}, {-0.006 - H, 30}, {0, 0},
-               {0.006 + H, -30}, {0.06, -30},      {0.118, -15},  {0.118 + H, 0}, {0.5, 0},        {-0.5, 0}};
+  } Cases[] = {{-0.118 - H, 0},  {-0.118 + H, 30}, {-0.118, 15},     {-0.05, 30},
+               {-0.006 - H, 30}, {0, 0},           {0.006 + H, -30}, {0.06, -30},
+               {0.118, -15},     {0.118 + H, 0},   {0.5, 0},         {-0.5, 0}};
   for (const auto& Case : Cases)
     EXPECT_NEAR(L.CalcForce(Case.X, 0, lvcTotSym), Case.Force, 1e-9) << Case.X;
   // Inside a switch the force runs monotonically between the zone values.
@@ -65,8 +70,9 @@ TEST_F(LvtTest, ForceCharacteristicHasTwoZonesWithSmoothSwitches) {
 }
 
 TEST_F(LvtTest, TreeSortsFamiliesAndStrokesAndSkipsSemifinished) {
-  Levitors.ReadFromArray(*Array("[A " + Levitor("A", 1, 0.1) + Levitor("B", 2, 0.05) + Levitor("C", 1, 0.05) +
-                                Levitor("D", 1, 0.1) + Levitor("E", 1, 0.075, 1) + Levitor("F", 3, 0.2) + " ]"),
+  Levitors.ReadFromArray(*Array("[A " + Levitor("A", 1, 0.1) + Levitor("B", 2, 0.05) +
+                                Levitor("C", 1, 0.05) + Levitor("D", 1, 0.1) +
+                                Levitor("E", 1, 0.075, 1) + Levitor("F", 3, 0.2) + " ]"),
                          "", 0);
   TLvtTreeManager Tree(Levitors);
   Tree.Setup();
@@ -90,18 +96,24 @@ TEST_F(LvtTest, TreeSortsFamiliesAndStrokesAndSkipsSemifinished) {
 }
 
 TEST_F(LvtTest, KitsGroupByNameSkipNoneAndRepeatsAndWarnAboutUnknownLevitors) {
-  Levitors.ReadFromArray(*Array("[A " + Levitor("L1", 1, 0.1) + Levitor("L2", 1, 0.05) + " ]"), "", 0);
+  Levitors.ReadFromArray(*Array("[A " + Levitor("L1", 1, 0.1) + Levitor("L2", 1, 0.05) + " ]"), "",
+                         0);
   std::vector<std::string> Warnings;
   TLvtKitManager Kits(Levitors, [&](const std::string& Text) { Warnings.push_back(Text); });
-  const auto Kit = [](const std::string& Group, const std::string& Item, int N1, const std::string& L1, int N2,
-                      const std::string& L2, const std::string& Ext = "") {
-    return "[D /GroupName '" + Group + "' /Item '" + Item + "' /Name 'Kit " + Item + "' /NameExtension '" + Ext +
-           "' /PriKitMass 0.3 /SecKitMass 0.2 /Lvt_PriPosOffset 0.02 /Lvt_SecPosOffset 0.01 /Lvt_SecDirRev #1"
-           " /Lvt1_NrOfLvt " + std::to_string(N1) + " /Lvt2_NrOfLvt " + std::to_string(N2) + " /Lvt1_Name '" + L1 +
+  const auto Kit = [](const std::string& Group, const std::string& Item, int N1,
+                      const std::string& L1, int N2, const std::string& L2,
+                      const std::string& Ext = "") {
+    return "[D /GroupName '" + Group + "' /Item '" + Item + "' /Name 'Kit " + Item +
+           "' /NameExtension '" + Ext +
+           "' /PriKitMass 0.3 /SecKitMass 0.2 /Lvt_PriPosOffset 0.02 /Lvt_SecPosOffset 0.01 "
+           "/Lvt_SecDirRev #1"
+           " /Lvt1_NrOfLvt " +
+           std::to_string(N1) + " /Lvt2_NrOfLvt " + std::to_string(N2) + " /Lvt1_Name '" + L1 +
            "' /Lvt2_Name '" + L2 + "']";
   };
-  Kits.ReadFromArray(*Array("[A " + Kit("G", "None", 0, "None", 0, "None") + Kit("G", "A", 1, "L1", 2, "L2", "ext") +
-                            Kit("G", "A", 1, "L2", 0, "None") + Kit("H", "B", 2, "L9", 0, "L9") + " ]"));
+  Kits.ReadFromArray(*Array(
+      "[A " + Kit("G", "None", 0, "None", 0, "None") + Kit("G", "A", 1, "L1", 2, "L2", "ext") +
+      Kit("G", "A", 1, "L2", 0, "None") + Kit("H", "B", 2, "L9", 0, "L9") + " ]"));
   ASSERT_EQ(Kits.GetGroupCount(), 2);
   const TLvtKitGroup& G = *Kits.GetGroup("G");
   ASSERT_EQ(G.GetCount(), 1);
@@ -117,7 +129,8 @@ TEST_F(LvtTest, KitsGroupByNameSkipNoneAndRepeatsAndWarnAboutUnknownLevitors) {
   EXPECT_EQ(B.GetLvt1(), nullptr);
   EXPECT_EQ(B.GetLvt1Count(), 0);
   EXPECT_EQ(B.GetLvt2Name(), "");
-  EXPECT_EQ(Warnings, (std::vector<std::string>{"Levitor L9 contained in Levitor kit Kit B not found"}));
+  EXPECT_EQ(Warnings,
+            (std::vector<std::string>{"Levitor L9 contained in Levitor kit Kit B not found"}));
   EXPECT_EQ(Kits.GetKitCount(), 2);
   EXPECT_EQ(Kits.GetGroup("g"), nullptr);
 }

@@ -10,31 +10,42 @@ namespace {
 
 // A module record with every required key; Extra adds the optional ones.
 std::string Module(const std::string& Name, const std::string& Extra = "") {
-  return "[D /Mod_Name '" + Name + "' /Mod_MotName 'KVL25-080' /Mod_Fam 1 /Mod_FamGroup 7 /Mod_GuideName 'Ball'"
-         " /Mod_Stroke 0.1 /Mod_ElMagMainInd 1 /Mod_ElMagSubInd 2 /ModPriLen 0.17 /PriLenMechLim1 0.02"
-         " /PriLenMechLim2 -0.15 /ModPri_Mass 0.9 /ModSec_Mass 0.4 /ModPriOrigPos 0.01 /ModSecOrigPos 0.02"
+  return "[D /Mod_Name '" + Name +
+         "' /Mod_MotName 'KVL25-080' /Mod_Fam 1 /Mod_FamGroup 7 /Mod_GuideName 'Ball'"
+         " /Mod_Stroke 0.1 /Mod_ElMagMainInd 1 /Mod_ElMagSubInd 2 /ModPriLen 0.17 /PriLenMechLim1 "
+         "0.02"
+         " /PriLenMechLim2 -0.15 /ModPri_Mass 0.9 /ModSec_Mass 0.4 /ModPriOrigPos 0.01 "
+         "/ModSecOrigPos 0.02"
          " /ModSecLen 0.28 /Mod_ProdStatus 5 /ModFricBear 4.0 /ModFricTypeDef 1 /ModFricTypeSup 1"
-         " /Mod_AccMechLim 400.0 /Mod_SpeedMechLim 3.0 /DirMotPri_ModPri -1 /DirMotSec_ModSec 1 /DirMotSec_MotPri -1"
+         " /Mod_AccMechLim 400.0 /Mod_SpeedMechLim 3.0 /DirMotPri_ModPri -1 /DirMotSec_ModSec 1 "
+         "/DirMotSec_MotPri -1"
          " /ModRot_MotName '' /ModRot_DirImgId 0 /ModRot_MomentOfInertia 0.0 /ModRot_Friction 0.0"
          " /ModRot_CoolingInterface '' /Mod_CoolingInterface 'KVL25-080' /Mod_PropFlags 16385"
-         " /Mod_IntegratedDriveId 0 /Mod_DirImgId 5 /Mod_DirImgIdMovSt 2 /Mod_LayoutId1 141 /Mod_LayoutId2 0"
-         " /Mod_LayoutId3 0 /Mod_LayoutId4 0 /Mod_LayoutId5 9" + Extra + "]";
+         " /Mod_IntegratedDriveId 0 /Mod_DirImgId 5 /Mod_DirImgIdMovSt 2 /Mod_LayoutId1 141 "
+         "/Mod_LayoutId2 0"
+         " /Mod_LayoutId3 0 /Mod_LayoutId4 0 /Mod_LayoutId5 9" +
+         Extra + "]";
 }
 
 class ModuleTest : public testing::TNotationFixture {
 protected:
   void SetUp() override {
-    LvtFamilies.ReadFromArray(*Array("[A [D /RefId 1 /LvtForceSwitchDist 0.012 /LvtForceSwitch_C1 1.0"
-                                     " /LvtForceSwitch_C3 0.1 /LvtForceSwitch_C5 0.01 /LvtForceSwitch_C7 0.0] ]"));
-    Levitors.ReadFromArray(*Array(
-        "[A [D /Lvt_Name 'L' /Lvt_Family 1 /Lvt_PropFlags 0 /Lvt_StName 'st' /Lvt_SdName 'sd' /Lvt_StMass 0.4"
-        " /Lvt_SdMass 0.3 /Lvt_StDiam 0.04 /Lvt_SdDiam 0.02 /Lvt_StLen 0.16 /Lvt_SdLen 0.27 /Lvt_Force 30.0"
-        " /Lvt_FricForceMax 3.0 /Lvt_Stroke 0.1 /Lvt_ZeroPos 0.05 /Lvt_ZeroPosRev 0.06 /Lvt_PosSdActFrontIn -0.118"
-        " /Lvt_PosSdActFrontOut -0.006 /Lvt_PosSdActBackIn 0.006 /Lvt_PosSdActBackOut 0.118] ]"),
-        "", 0);
-    Kits.ReadFromArray(*Array("[A [D /GroupName 'KG' /Item 'V1' /Name 'Kit' /NameExtension '' /PriKitMass 0.3"
-                              " /SecKitMass 0.2 /Lvt_PriPosOffset 0.0 /Lvt_SecPosOffset 0.0 /Lvt_SecDirRev #0"
-                              " /Lvt1_NrOfLvt 0 /Lvt2_NrOfLvt 0 /Lvt1_Name 'None' /Lvt2_Name 'None'] ]"));
+    LvtFamilies.ReadFromArray(
+        *Array("[A [D /RefId 1 /LvtForceSwitchDist 0.012 /LvtForceSwitch_C1 1.0"
+               " /LvtForceSwitch_C3 0.1 /LvtForceSwitch_C5 0.01 /LvtForceSwitch_C7 0.0] ]"));
+    Levitors.ReadFromArray(*Array("[A [D /Lvt_Name 'L' /Lvt_Family 1 /Lvt_PropFlags 0 /Lvt_StName "
+                                  "'st' /Lvt_SdName 'sd' /Lvt_StMass 0.4"
+                                  " /Lvt_SdMass 0.3 /Lvt_StDiam 0.04 /Lvt_SdDiam 0.02 /Lvt_StLen "
+                                  "0.16 /Lvt_SdLen 0.27 /Lvt_Force 30.0"
+                                  " /Lvt_FricForceMax 3.0 /Lvt_Stroke 0.1 /Lvt_ZeroPos 0.05 "
+                                  "/Lvt_ZeroPosRev 0.06 /Lvt_PosSdActFrontIn -0.118"
+                                  " /Lvt_PosSdActFrontOut -0.006 /Lvt_PosSdActBackIn 0.006 "
+                                  "/Lvt_PosSdActBackOut 0.118] ]"),
+                           "", 0);
+    Kits.ReadFromArray(
+        *Array("[A [D /GroupName 'KG' /Item 'V1' /Name 'Kit' /NameExtension '' /PriKitMass 0.3"
+               " /SecKitMass 0.2 /Lvt_PriPosOffset 0.0 /Lvt_SecPosOffset 0.0 /Lvt_SecDirRev #0"
+               " /Lvt1_NrOfLvt 0 /Lvt2_NrOfLvt 0 /Lvt1_Name 'None' /Lvt2_Name 'None'] ]"));
     Families.ReadFromArray(*Array("[A [D /RefId 1 /Caption 'Guided'] ]"));
   }
   TReferenceManager<> Families, Groups;
@@ -48,8 +59,10 @@ protected:
 
 TEST_F(ModuleTest, ModulesKeepTheirValuesAndResolveLevitorsAndKits) {
   Modules.ReadFromArray(
-      *Array("[A " + Module("M1") + Module("M2", " /Mod_LvtName 'None' /Mod_LvtKitGroupName 'None'") +
-             Module("M3", " /Mod_LvtName 'L' /Mod_LvtNrOfDevices 2 /Mod_LvtMotPosOffset -0.06 /Mod_LvtKitGroupName 'KG'") +
+      *Array("[A " + Module("M1") +
+             Module("M2", " /Mod_LvtName 'None' /Mod_LvtKitGroupName 'None'") +
+             Module("M3", " /Mod_LvtName 'L' /Mod_LvtNrOfDevices 2 /Mod_LvtMotPosOffset -0.06 "
+                          "/Mod_LvtKitGroupName 'KG'") +
              Module("M4", " /Mod_LvtName 'L' /Mod_LvtNrOfDevices 1 /Mod_LvtMotPosOffset 0.06") +
              Module("M5", " /Mod_LvtName 'Unknown' /Mod_LvtNrOfDevices 1 /Mod_LvtMotPosOffset 0.0"
                           " /Mod_LvtKitGroupName 'Other'") +
@@ -97,8 +110,9 @@ TEST_F(ModuleTest, MissingKeysStopTheLoad) {
   EXPECT_ERROR_MSG(Modules.ReadFromArray(*Array("[A " + Text + " ]"), "", 0),
                    "TSLDictionary error: no object named Mod_GuideName");
   // A Levitor name asks for its count and offset.
-  EXPECT_ERROR_MSG(Modules.ReadFromArray(*Array("[A " + Module("M", " /Mod_LvtName 'L'") + " ]"), "", 0),
-                   "TSLDictionary error: no object named Mod_LvtNrOfDevices");
+  EXPECT_ERROR_MSG(
+      Modules.ReadFromArray(*Array("[A " + Module("M", " /Mod_LvtName 'L'") + " ]"), "", 0),
+      "TSLDictionary error: no object named Mod_LvtNrOfDevices");
 }
 
 } // namespace

@@ -51,10 +51,12 @@ TEST(ParamRecord, ErrorsNameTheParameter) {
 
   EXPECT_ERROR_MSG(Record->GetDouble(parSecRotInertia, 0),
                    "Parameter \"SecRotInertia\" is not defined in this collection");
-  EXPECT_ERROR_MSG(Record->SetDouble(parSecRotInertia, 0, 1), "Parameter \"SecRotInertia\" is not defined in this collection");
+  EXPECT_ERROR_MSG(Record->SetDouble(parSecRotInertia, 0, 1),
+                   "Parameter \"SecRotInertia\" is not defined in this collection");
   EXPECT_ERROR_MSG(Record->GetLongint(parPriMass, 0), "Invalid class typecast");
   EXPECT_ERROR_MSG(Record->GetBoolean(parPriMass, 0), "Invalid class typecast");
-  EXPECT_ERROR_MSG(Record->GetDouble(parPriMass, 1), "Array index \"1\" out of bounds for parameter \"PriMass\"");
+  EXPECT_ERROR_MSG(Record->GetDouble(parPriMass, 1),
+                   "Array index \"1\" out of bounds for parameter \"PriMass\"");
   EXPECT_ERROR_MSG(Record->GetDescriptorAtIdx(82), "List index out of bounds (82)");
   EXPECT_ERROR_MSG(Manager.GetRecDef("MotX"), "Record definition with name 'MotX' doesn't exists");
 }
@@ -63,7 +65,8 @@ TEST(ParamManager, RefusesASecondDefinitionOfAName) {
   TParamManager Manager;
   EXPECT_ERROR_MSG(Manager.AddRecDef(std::make_unique<TParamRecDef>("MotRot", recMotRot)),
                    "Record definition with name 'MotRot' already exists");
-  Manager.AddRecDef(std::make_unique<TParamRecDef>("Extra", recMotLin)).AddBooleanParam(parPriMass, 2);
+  Manager.AddRecDef(std::make_unique<TParamRecDef>("Extra", recMotLin))
+      .AddBooleanParam(parPriMass, 2);
   const auto& Extra = Manager.GetRecDef("Extra");
   EXPECT_EQ(Extra.GetBooleanCount(), 2);
   EXPECT_EQ(Extra.GetBooleanIndex(parPriMass, 1), 1);
@@ -75,13 +78,22 @@ std::string FullRecordText(const TParamRecDef& Def, const std::string& Skip = ""
   std::string Text = "[D";
   for (int I = 0; I < Def.GetCount(); ++I) {
     const auto& D = Def.GetDescriptorAtIdx(I);
-    if (D.GetParName() == Skip) continue;
+    if (D.GetParName() == Skip)
+      continue;
     Text += " /" + D.GetParName() + " ";
     switch (D.GetParType()) {
-    case paramTypeDouble: Text += std::to_string(I) + ".5"; break;
-    case paramTypeLongint: Text += std::to_string(I); break;
-    case paramTypeString: Text += "'s" + std::to_string(I) + "'"; break;
-    case paramTypeBoolean: Text += "true"; break;
+    case paramTypeDouble:
+      Text += std::to_string(I) + ".5";
+      break;
+    case paramTypeLongint:
+      Text += std::to_string(I);
+      break;
+    case paramTypeString:
+      Text += "'s" + std::to_string(I) + "'";
+      break;
+    case paramTypeBoolean:
+      Text += "true";
+      break;
     }
   }
   return Text + " ]";
@@ -107,12 +119,14 @@ TEST_F(ParamLoadTest, LoadRecordReadsEveryKeyAndRequiresAll) {
   EXPECT_EQ(Record->GetLongint(parMot_DefaultDriveId, 0), 2);
   EXPECT_EQ(Record->GetDouble(parSecRotInertia, 0), 54.5);
 
-  EXPECT_ERROR_MSG(ParamUtils::LoadRecord(*Table.CreateRecord(), *Decode(FullRecordText(Def, "PriWireDiam"))),
-                   "TSLDictionary error: no object named PriWireDiam");
+  EXPECT_ERROR_MSG(
+      ParamUtils::LoadRecord(*Table.CreateRecord(), *Decode(FullRecordText(Def, "PriWireDiam"))),
+      "TSLDictionary error: no object named PriWireDiam");
   // An integer where a real is expected is a value of another kind.
   std::string Text = FullRecordText(Def);
   Text.replace(Text.find("/PriWireDiam 43.5"), 17, "/PriWireDiam 43");
-  EXPECT_ERROR_MSG(ParamUtils::LoadRecord(*Table.CreateRecord(), *Decode(Text)), "Invalid class typecast");
+  EXPECT_ERROR_MSG(ParamUtils::LoadRecord(*Table.CreateRecord(), *Decode(Text)),
+                   "Invalid class typecast");
 }
 
 } // namespace

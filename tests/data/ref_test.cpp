@@ -11,9 +11,11 @@ using RefTest = testing::TNotationFixture;
 
 TEST_F(RefTest, FirstDefinitionOfAnIdWinsAndIdZeroIsSkipped) {
   TReferenceManager<> Families;
-  Families.ReadFromArray(*Array("[A [D /RefId 0 /Caption 'zero'] [D /RefId 5 /SortId 2 /Caption 'first' /Ident 'F5' /GroupId 7]"
+  Families.ReadFromArray(*Array("[A [D /RefId 0 /Caption 'zero'] [D /RefId 5 /SortId 2 /Caption "
+                                "'first' /Ident 'F5' /GroupId 7]"
                                 " [D /RefId 3] ]"));
-  Families.ReadFromArray(*Array("[A [D /RefId 5 /Caption 'second'] [D /RefId 6 /Caption 'six' /Hint 'h'] ]"));
+  Families.ReadFromArray(
+      *Array("[A [D /RefId 5 /Caption 'second'] [D /RefId 6 /Caption 'six' /Hint 'h'] ]"));
   ASSERT_EQ(Families.GetCount(), 3);
   const TReferenceEntry* Five = Families.GetRefEntry(5);
   EXPECT_EQ(Five->GetCaption(), "first");
@@ -25,14 +27,17 @@ TEST_F(RefTest, FirstDefinitionOfAnIdWinsAndIdZeroIsSkipped) {
   EXPECT_EQ(Families.GetSortedRefEntry(3), nullptr);
   EXPECT_EQ(Families.GetRefEntryWithIdent("F5"), Five);
 
-  for (const TReferenceEntry* Undefined : {Families.GetRefEntry(0), Families.GetRefEntry(42), Families.GetRefEntryWithIdent("f5")}) {
+  for (const TReferenceEntry* Undefined :
+       {Families.GetRefEntry(0), Families.GetRefEntry(42), Families.GetRefEntryWithIdent("f5")}) {
     EXPECT_EQ(Undefined->GetRefId(), 0);
     EXPECT_EQ(Undefined->GetCaption(), "Undefinied");
     EXPECT_EQ(Undefined->GetIdent(), "UNDEF");
   }
   EXPECT_FALSE(Families.EntryExists(0));
-  EXPECT_ERROR_MSG(Families.ReadFromArray(*Array("[A [D /Caption 'no id'] ]")), "TSLDictionary error: no object named RefId");
-  EXPECT_ERROR_MSG(Families.ReadFromArray(*Array("[A [D /RefId 9 /SortId 1.0] ]")), "Invalid class typecast");
+  EXPECT_ERROR_MSG(Families.ReadFromArray(*Array("[A [D /Caption 'no id'] ]")),
+                   "TSLDictionary error: no object named RefId");
+  EXPECT_ERROR_MSG(Families.ReadFromArray(*Array("[A [D /RefId 9 /SortId 1.0] ]")),
+                   "Invalid class typecast");
 }
 
 TEST_F(RefTest, ImageEntriesKeepBytesOfKnownFormats) {
@@ -47,10 +52,12 @@ TEST_F(RefTest, ImageEntriesKeepBytesOfKnownFormats) {
                {"B", TImageFormat::None},
                {"", TImageFormat::None},
                {"<svg/>", TImageFormat::None}};
-  for (const auto& Case : Cases) EXPECT_EQ(DetectImageFormat(Case.Bytes), Case.Format) << Case.Bytes;
+  for (const auto& Case : Cases)
+    EXPECT_EQ(DetectImageFormat(Case.Bytes), Case.Format) << Case.Bytes;
 
   TImageManager Images;
-  Images.ReadFromArray(*Array("[A [D /RefId 1 /Image 'GIF89a'] [D /RefId 2 /Image 'text'] [D /RefId 3] ]"));
+  Images.ReadFromArray(
+      *Array("[A [D /RefId 1 /Image 'GIF89a'] [D /RefId 2 /Image 'text'] [D /RefId 3] ]"));
   EXPECT_EQ(Images.GetRefEntry(1)->GetImage(), "GIF89a");
   EXPECT_EQ(Images.GetRefEntry(1)->GetImageFormat(), TImageFormat::Gif);
   EXPECT_FALSE(Images.GetRefEntry(2)->HasImage());
@@ -63,14 +70,14 @@ TEST_F(RefTest, ImageEntriesKeepBytesOfKnownFormats) {
 
 TEST_F(RefTest, ReplacementTakesTheFirstReplaceAndAsksForChoices) {
   TMappingManager Mapping;
-  Mapping.ReadFromArray(*Array(
-      "[A [D /CompNameOld 'M1' /CompNameNew 'M1-choice' /CompType 1 /CompReplMethod 3]"
-      " [D /CompNameOld 'M1' /CompNameNew 'M1-new' /CompType 1 /CompReplMethod 1]"
-      " [D /CompNameOld 'M1' /CompNameNew 'M1-later' /CompType 1 /CompReplMethod 1]"
-      " [D /CompNameOld 'D1' /CompNameNew 'D1-a' /CompType 2 /CompReplMethod 3]"
-      " [D /CompNameOld 'D1' /CompNameNew 'D1-q' /CompType 2 /CompReplMethod 2]"
-      " [D /CompNameOld 'D1' /CompNameNew 'D1-b' /CompType 2 /CompReplMethod 3]"
-      " [D /CompNameOld 'M1' /CompNameNew 'wrong kind' /CompType 2 /CompReplMethod 1] ]"));
+  Mapping.ReadFromArray(
+      *Array("[A [D /CompNameOld 'M1' /CompNameNew 'M1-choice' /CompType 1 /CompReplMethod 3]"
+             " [D /CompNameOld 'M1' /CompNameNew 'M1-new' /CompType 1 /CompReplMethod 1]"
+             " [D /CompNameOld 'M1' /CompNameNew 'M1-later' /CompType 1 /CompReplMethod 1]"
+             " [D /CompNameOld 'D1' /CompNameNew 'D1-a' /CompType 2 /CompReplMethod 3]"
+             " [D /CompNameOld 'D1' /CompNameNew 'D1-q' /CompType 2 /CompReplMethod 2]"
+             " [D /CompNameOld 'D1' /CompNameNew 'D1-b' /CompType 2 /CompReplMethod 3]"
+             " [D /CompNameOld 'M1' /CompNameNew 'wrong kind' /CompType 2 /CompReplMethod 1] ]"));
   int Questions = 0;
   TSelectionRequest Asked;
   const TSelectionHandler PickLast = [&](const TSelectionRequest& Request) {
@@ -87,7 +94,9 @@ TEST_F(RefTest, ReplacementTakesTheFirstReplaceAndAsksForChoices) {
   EXPECT_EQ(Asked.Name, "D1");
   EXPECT_EQ(Asked.Action, "Please select the appropriate replacement:");
   EXPECT_EQ(Asked.Choices, (std::vector<std::string>{"D1-a", "D1-b"}));
-  EXPECT_EQ(Mapping.GetNewName("D1", ctController, [](const TSelectionRequest&) { return std::string(); }), "");
+  EXPECT_EQ(Mapping.GetNewName("D1", ctController,
+                               [](const TSelectionRequest&) { return std::string(); }),
+            "");
   EXPECT_EQ(Mapping.GetNewName("D1", ctController), "");
   EXPECT_EQ(Mapping.GetNewName("m1", ctMotor, PickLast), "");
   EXPECT_EQ(Mapping.GetNewName("M1", ctCable, PickLast), "");

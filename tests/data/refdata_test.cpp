@@ -3,9 +3,8 @@
 #include "data/refdata.h"
 #include "data/refmotor.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 #include <random>
 
@@ -29,7 +28,9 @@ public:
 
 class TFakeCable : public IRefCable {
 public:
-  double CalcCabRes(double ALength, int APhaseNo) const override { return 0.05 * ALength * (APhaseNo == 2 ? 2 : 1); }
+  double CalcCabRes(double ALength, int APhaseNo) const override {
+    return 0.05 * ALength * (APhaseNo == 2 ? 2 : 1);
+  }
 };
 
 TEST(RefData, SetupComputesTheReferenceValues) {
@@ -83,7 +84,8 @@ TEST(RefData, WithoutLossesTheMaximumVelocityIsTheReferenceVelocity) {
 long double ReferenceRoot(double E, double M, double L, double H, double G) {
   const auto F = [&](long double X) { return (((E * X + M) * X + L) * X + H) * X + G; };
   long double Lo = 0, Hi = 1;
-  while (F(Hi) < 0) Hi *= 2;
+  while (F(Hi) < 0)
+    Hi *= 2;
   for (int I = 0; I < 200; ++I) {
     const long double Mid = (Lo + Hi) / 2;
     (F(Mid) < 0 ? Lo : Hi) = Mid;
@@ -100,12 +102,14 @@ TEST(RefData, QuarticRootIsExactToDoublePrecision) {
     const double A = std::pow(10.0, Exponent(Random));
     const double B = std::pow(10.0, Exponent(Random) - 1) * 0.9;
     const double C = std::pow(10.0, Exponent(Random));
-    const double E = A * A * C * C, M = 2 * A * B * C * C, L = 1 + A * A + B * B * C * C + 2 * A, H = 2 * B + 2 * A * B,
-                 G = B * B - 1;
-    if (E < 1e-12) ++TinyLeading;
+    const double E = A * A * C * C, M = 2 * A * B * C * C, L = 1 + A * A + B * B * C * C + 2 * A,
+                 H = 2 * B + 2 * A * B, G = B * B - 1;
+    if (E < 1e-12)
+      ++TinyLeading;
     const double T = SolveV0Quartic(E, M, L, H, G);
     const long double Expected = ReferenceRoot(E, M, L, H, G);
-    ASSERT_NEAR(static_cast<long double>(T), Expected, 4 * std::numeric_limits<double>::epsilon() * Expected)
+    ASSERT_NEAR(static_cast<long double>(T), Expected,
+                4 * std::numeric_limits<double>::epsilon() * Expected)
         << "E=" << E << " M=" << M << " L=" << L << " H=" << H << " G=" << G;
   }
   EXPECT_GT(TinyLeading, 100);

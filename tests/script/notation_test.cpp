@@ -4,6 +4,7 @@
 #include "script/slarray.h"
 #include "script/slblock.h"
 #include "script/slboolean.h"
+#include "script/sldismantle.h"
 #include "script/sldictionary.h"
 #include "script/sldouble.h"
 #include "script/slident.h"
@@ -199,8 +200,12 @@ TEST_F(NotationTest, CyclesAreWrittenAsBackReferences) {
   TRef<TSLArray> Copy = Arr->CopyArray();
   EXPECT_TRUE(Copy->IsEqual(Arr.Get()));
   EXPECT_EQ(Notation.Encode(Copy.Get()), "[A 1 [A @1 ] ] ");
-  Inner->Clear();
-  static_cast<TSLArray*>(Copy->GetObjAtIndex(1))->Clear();
+  const int64_t Live = TRefObjManager::Instance().GetObjCount();
+  DismantleObjectTree(Copy.Get());
+  Copy.Reset();
+  PurgeAutoReleasePool();
+  EXPECT_EQ(TRefObjManager::Instance().GetObjCount(), Live - 3); // both arrays and the integer
+  DismantleObjectTree(Arr.Get());
 }
 
 TEST_F(NotationTest, CompositeNamesAreWrittenBackAndChecked) {
@@ -457,13 +462,8 @@ TEST_F(NotationTest, RandomTreesSurviveAWriteAndARead) {
     TRef<TSLObject> Back = Notation.Decode(Text);
     ASSERT_TRUE(Tree->IsEqual(Back.Get())) << "seed " << Seed << ": " << Text;
     ASSERT_EQ(Notation.Encode(Back), Text) << "seed " << Seed;
-    // Break cycles so both trees can be released.
-    for (TSLObject* Root : {Tree.Get(), Back.Get()})
-      static_cast<TSLCollection*>(Root)->ForEach(
-          [](const TForEachInfo& Info, bool&) {
-            if (auto* Coll = dynamic_cast<TSLCollection*>(Info.Obj)) Coll->Clear();
-          },
-          true);
+    DismantleObjectTree(Tree.Get());
+    DismantleObjectTree(Back.Get());
     PurgeAutoReleasePool();
   }
 }

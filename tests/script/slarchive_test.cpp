@@ -207,6 +207,18 @@ TEST_F(SLArchiveTest, DamagedEntryContentIsASyntaxError) {
   WriteRaw(PathOf("d.sla"), Header("entry", 6) + "%SLE12");
   auto Scrambled = Open(PathOf("d.sla"));
   EXPECT_ERROR_MSG(Scrambled->EntryAtIndex(0)->GetData(), "wrong crypt header in stream");
+
+  // An entry is read only within its Size: the next entry cannot complete a
+  // damaged one, and an empty one holds nothing.
+  WriteRaw(PathOf("e.sla"), Header("short", 4) + "[A 1" + Header("next", 3) + "] ]" +
+                                Header("empty", 0) + Header("last", 6) + "[A 2 ]");
+  auto Split = Open(PathOf("e.sla"));
+  ASSERT_EQ(Split->GetCount(), 4);
+  EXPECT_ERROR_MSG(Split->EntryAtIndex(0)->GetData(),
+                   "[short, 1] Syntax error: illegal nesting (check number of opening and closing "
+                   "square brackets)");
+  EXPECT_EQ(Split->EntryWithName("empty")->GetData(), nullptr);
+  EXPECT_EQ(Storage.EncodeObjectToString(Split->EntryWithName("last")->GetData()), "[A 2 ] ");
 }
 
 TEST_F(SLArchiveTest, ManagerSharesArchivesUntilTheyGo) {

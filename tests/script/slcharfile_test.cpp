@@ -52,6 +52,35 @@ TEST_F(SLCharFileTest, ReadsAcrossBufferBoundaries) {
   EXPECT_ERROR_MSG(F.Read(), "File not opened");
 }
 
+TEST_F(SLCharFileTest, BlockReadsMixWithByteReads) {
+  std::string Text;
+  for (int I = 0; I < 2500; ++I)
+    Text += static_cast<char>(I * 13 % 256);
+  WriteText(PathOf("b.bin"), Text);
+  TSLCharFile F;
+  F.AssignFile(PathOf("b.bin"));
+  F.Reset(TStreamAccess::saRead);
+  std::string Got;
+  char Block[700];
+  while (!F.Eof()) {
+    Got += F.Read();
+    Got.append(Block, F.ReadBuffer(Block, sizeof Block));
+  }
+  EXPECT_EQ(Got, Text);
+  EXPECT_EQ(F.ReadBuffer(Block, sizeof Block), 0u);
+}
+
+TEST_F(SLCharFileTest, FileShrinkingUnderTheReader) {
+  WriteText(PathOf("s.txt"), std::string(3000, 'x'));
+  TSLCharFile F;
+  F.AssignFile(PathOf("s.txt"));
+  F.Reset(TStreamAccess::saRead);
+  fs::resize_file(PathOf("s.txt"), 10);
+  EXPECT_EQ(F.Read(), 'x');
+  F.Seek(2000);
+  EXPECT_ERROR_MSG(F.Read(), "TSLCharFile error: tried to read past the end of file");
+}
+
 TEST_F(SLCharFileTest, SeekLimits) {
   WriteText(PathOf("s.txt"), "abcdef");
   TSLCharFile F;
@@ -134,6 +163,21 @@ TEST_F(SLCharFileTest, RewriteFailuresKeepOldState) {
   EXPECT_ERROR_MSG(Folder.Rewrite(), "File couldn't be created");
   EXPECT_TRUE(fs::is_directory(Dir / "sub" / "inner"));
   EXPECT_EQ(Listing(), std::vector<std::string>{"sub"});
+}
+
+TEST_F(SLCharFileTest, FailedCommitDropsTheNewContent) {
+  // The target turns into a non-empty folder while the new text is written,
+  // so the final rename fails.
+  const auto Target = PathOf("c.txt");
+  TSLCharFile F;
+  F.AssignFile(Target);
+  F.Rewrite();
+  F.Write('x');
+  fs::create_directories(Dir / "c.txt" / "inner");
+  EXPECT_ERROR_MSG(F.Close(), "File couldn't be created");
+  EXPECT_FALSE(F.IsOpen());
+  EXPECT_TRUE(fs::is_directory(Dir / "c.txt" / "inner"));
+  EXPECT_EQ(Listing(), std::vector<std::string>{"c.txt"});
 }
 
 TEST_F(SLCharFileTest, BackPatchingWhileWriting) {

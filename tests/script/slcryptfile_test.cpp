@@ -64,6 +64,25 @@ TEST_F(SLCryptFileTest, ScrambledRoundTrip) {
   EXPECT_EQ(Format, sfASCII);
 }
 
+TEST_F(SLCryptFileTest, BlockReadsUnscrambleLikeByteReads) {
+  std::string Long;
+  for (int I = 0; I < 300; ++I)
+    Long += SampleText;
+  WriteText(PathOf("scr.txt"), Long, true);
+  TSLCryptFile F;
+  F.AssignFile(PathOf("scr.txt"));
+  F.Reset(TStreamAccess::saRead);
+  F.SetCrypt(true);
+  F.InitDecryptor();
+  std::string Got;
+  char Block[1000];
+  while (!F.Eof()) {
+    Got += F.Read();
+    Got.append(Block, F.ReadBuffer(Block, sizeof Block));
+  }
+  EXPECT_EQ(Got, Long);
+}
+
 TEST_F(SLCryptFileTest, TwoScrambledSavesDifferButDecodeAlike) {
   // Four random header bytes: a chance of 2^-32 that two saves coincide.
   WriteText(PathOf("one.txt"), SampleText, true);

@@ -2,7 +2,9 @@
 
 #include "script/filestorageplugin.h"
 #include "script/refobjmanager.h"
+#include "script/slarray.h"
 #include "script/sldictionary.h"
+#include "script/slstring.h"
 #include "script/slfilestorageobject.h"
 #include "script/slstorageobject.h"
 #include "storagerandomtree.h"
@@ -11,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace strovia {
@@ -167,6 +171,21 @@ TEST_F(StorageManagerTest, BadFilesAndNames) {
   EXPECT_EQ(Storage.GetObject(PathOf("empty.txt"))->GetData(), nullptr);
 }
 
+TEST_F(StorageManagerTest, DebugFlagReachesTheDecoder) {
+  const auto Path = PathOf("key.txt");
+  WriteRaw(Path, "[D /a 1 b 2 ]");
+  const std::string Plain = "[key.txt, 1] Syntax error: executable key 'b' in dictionary ";
+  const std::string Located = Plain + "at line 1 and index 2";
+  TFileStoragePlugin Plugin(Storage);
+  EXPECT_ERROR_MSG(Storage.GetObject(Path), Plain);
+  EXPECT_ERROR_MSG(Plugin.GetObject(Path), Plain);
+  EXPECT_ERROR_MSG(Storage.GetObject(Path, TStreamAccess::saRead, true), Located);
+  Storage.SetDebug(true);
+  EXPECT_ERROR_MSG(Storage.GetObject(Path), Located);
+  EXPECT_ERROR_MSG(Plugin.GetObject(Path, TStreamAccess::saRead), Located);
+  EXPECT_ERROR_MSG(Plugin.GetObject(Path, TStreamAccess::saRead, false), Plain);
+}
+
 TEST_F(StorageManagerTest, CreateObjectFailures) {
   const auto Missing = PathOf("nofolder/x.txt");
   EXPECT_ERROR_MSG(Storage.CreateObject(Missing),
@@ -231,6 +250,40 @@ TEST_F(StorageManagerTest, FailedSaveKeepsPreviousFile) {
     std::filesystem::permissions(Dir, std::filesystem::perms::owner_all);
     EXPECT_EQ(ReadRaw(Target), Before);
   }
+}
+
+// A file-size limit makes the system refuse the write half-way, as a full
+// disk would.
+TEST_F(StorageManagerTest, DiskFullKeepsPreviousFile) {
+  const auto Target = PathOf("big.qxc");
+  Save(Target, Storage.DecodeStringToObject("[D /Small 1 ] ").Get());
+  auto Big = MakeRef<TSLArray>();
+  for (int I = 0; I < 20000; ++I)
+    Big->AddObject(TSLString::Create(false, "a long enough text " + std::to_string(I)));
+
+  rlimit Old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &Old), 0);
+  const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit Limited = Old;
+  Limited.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &Limited), 0);
+  TSLStorageObject* Obj = Storage.CreateObject(Target);
+  Obj->SetData(Big.Get());
+  bool Raised = false;
+  std::string Message;
+  try {
+    Obj->Write();
+  } catch (const EStroviaError& E) {
+    Raised = true;
+    Message = E.what();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &Old);
+  std::signal(SIGXFSZ, OldHandler);
+
+  EXPECT_TRUE(Raised);
+  EXPECT_EQ(Message, "Disk full while writing to file");
+  EXPECT_EQ(ReadRaw(Target), "[D /Small 1 ] ");
+  EXPECT_EQ(Listing(), std::vector<std::string>{"big.qxc"});
 }
 
 TEST_F(StorageManagerTest, SaveReplacesAndReadsBack) {

@@ -56,11 +56,14 @@ void AddNotationCommand(CLI::App& App) {
       "notation", "Decode FILE (plain or scrambled) and write its canonical encoding to stdout, "
                   "or to OUT plain or scrambled");
   Command->add_option("FILE", Options->File, "File in the text notation, plain or scrambled")
-      ->required();
+      ->required()
+      ->type_name("");
   CLI::Option* Plain =
-      Command->add_option("--plain", Options->PlainOut, "Write the canonical text to OUT");
+      Command->add_option("--plain", Options->PlainOut, "Write the canonical text to OUT")
+          ->type_name("OUT");
   CLI::Option* Scramble = Command->add_option(
-      "--scramble", Options->ScrambleOut, "Write the canonical text scrambled (\"%SLE\") to OUT");
+      "--scramble", Options->ScrambleOut, "Write the canonical text scrambled (\"%SLE\") to OUT")
+      ->type_name("OUT");
   Plain->excludes(Scramble);
   Command->add_flag("--debug", Options->Debug,
                     "Read with source positions, so errors in dictionaries name line and index");
