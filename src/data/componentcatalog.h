@@ -28,8 +28,9 @@ public:
   // The start-up set of AFolder followed by Setup(AMode); false when no
   // application name was loaded (the caller stops).
   bool LoadStartupFiles(const std::string& AFolder, int AMode);
-  // Builds the motor and Levitor trees; later calls only recount the motor
-  // tree's visibility for AMode.
+  // Builds the motor and Levitor trees; later calls rebuild the Levitor tree
+  // and only recount the motor tree's visibility for AMode (motors loaded
+  // after the first call stay outside the tree).
   void Setup(int AMode);
 
   // Resolve a motor or drive name read from a design file: replacement

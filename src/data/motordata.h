@@ -84,7 +84,8 @@ public:
   std::string GetSecMassStr(int ACount, const TMassTextFunc& AMassText = {}) const;
   std::string CalcStatorName() const;
   std::string CalcSliderName() const;
-  // AModuleGuideName: the guide of the module the motor was made from.
+  // "None" for a plain motor, "Integrated" for a merged type, else the
+  // guide of the module the motor was made from.
   std::string CalcGuideName() const;
   // The direction picture for a configuration with ALayout (may be null)
   // and the given moving part; null when there is none.
