@@ -11,5 +11,6 @@ namespace strovia::cli {
 void AddProfileCommand(CLI::App& App);
 void AddNotationCommand(CLI::App& App);
 void AddScriptCommand(CLI::App& App);
+void AddCatalogCommand(CLI::App& App);
 
 } // namespace strovia::cli

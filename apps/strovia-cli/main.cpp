@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   strovia::cli::AddProfileCommand(App);
   strovia::cli::AddNotationCommand(App);
   strovia::cli::AddScriptCommand(App);
+  strovia::cli::AddCatalogCommand(App);
 
   try {
     App.parse(argc, argv);
