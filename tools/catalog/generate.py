@@ -663,8 +663,8 @@ class Catalogue:
             self.expect(mod["motor"] in known, f"module {mod['name']}: unknown motor {mod['motor']}")
             if base is None:
                 continue
-            if mod["drive"]:
-                self.expect(mod["drive"] == v_drive(base), f"module {mod['name']}: not its motor's built-in drive")
+            self.expect(mod["drive"] == base["values"]["Mot_IntegratedDriveId"],
+                        f"module {mod['name']}: built-in drive differs from its motor's")
             v, geo = base["values"], base["geo"]
             stroke = mod["stroke"] / 1000
             # Guide end stops centred on the motor's symmetric position.
@@ -727,10 +727,6 @@ class Catalogue:
 
 
 # ------------------------------------------------------------ templates ----
-
-def v_drive(motor):
-    return motor["values"]["Mot_IntegratedDriveId"]
-
 
 def segment(index, law, caption, start_time, start_stroke, duration, stroke, samples):
     """One segment as the program saves it, with the values its curve law
