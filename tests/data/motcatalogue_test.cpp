@@ -151,6 +151,13 @@ TEST_F(ShippedMotors, EveryMotorHasFittingDrivesAndItsDefaultDriveFits) {
     const TElecData* Default = Catalog.GetEloData().GetElectronicWithRefId(DefaultId);
     ASSERT_NE(Default, nullptr) << DefaultId;
     EXPECT_TRUE(M.IsDriveSupported(*Default));
+    // ...and some catalogue supply (not only a user-editable one) feeds it.
+    bool Fed = false;
+    for (int I = 0; I < Catalog.GetSupData().GetSupplyCount(); ++I) {
+      const TSupplyData& Supply = *Catalog.GetSupData().GetSupplyAtIndex(I);
+      Fed |= !Supply.GetIsCustomSupply() && Default->IsSupplySupported(Supply);
+    }
+    EXPECT_TRUE(Fed);
     // The drive reaches the motor's mechanical speed limit before its output
     // voltage is used up by the back-EMF (line-to-line peak).
     const double BackEmfPerSpeed = M.CalcMotFactMax(25) * 2 / std::sqrt(3.0);
