@@ -290,6 +290,24 @@ void TDataFileManager::WriteEloDataFile(const TSLNamedCollection& ASourceRecord,
   Storage->Write();
 }
 
+void TDataFileManager::ExportEloData(const std::string& OldName, const std::string& NewName,
+                                     const std::string& FileName) const {
+  for (const std::string& Name : GetLoadedFileNames()) {
+    const auto& File = *CheckedCast<TSLDictionary>(FileDictionary->GetObjWithName(Name));
+    const TSLArray* Drives = FindArray(File, "ElectronicData");
+    if (Drives == nullptr) continue;
+    const std::string Prefix = ReadStrOr(File, "EloNamePrefix", "");
+    for (int I = 0; I < Drives->GetCount(); ++I) {
+      const auto& Record = *CheckedCast<TSLNamedCollection>(Drives->GetObjAtIndex(I));
+      if (Prefix + ReadStrOr(Record, "EloName", "") == OldName) {
+        WriteEloDataFile(Record, NewName, FileName);
+        return;
+      }
+    }
+  }
+  RaiseError("Electronic unit '" + OldName + "' not found in database.");
+}
+
 std::string TDataFileManager::GetInfo(const std::string& AKey) const {
   return FCompanyInfo ? ReadStrOr(*FCompanyInfo, AKey, "") : std::string();
 }

@@ -85,6 +85,10 @@ public:
   // (in any case) is refused.
   void WriteEloDataFile(const TSLNamedCollection& ASourceRecord, const std::string& NewName,
                         const std::string& FileName) const;
+  // The same for the drive loaded under OldName (its file's name prefix
+  // included): the record of the first file that holds it, as loading keeps it.
+  void ExportEloData(const std::string& OldName, const std::string& NewName,
+                     const std::string& FileName) const;
 
   std::string GetInfo(const std::string& AKey) const;
   std::string GetBomUrl() const;

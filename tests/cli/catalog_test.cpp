@@ -19,7 +19,8 @@ TEST(CatalogCli, JsonListsTheShippedCatalogue) {
   ASSERT_EQ(R.ExitCode, 0) << R.Err;
   EXPECT_EQ(R.Err, "");
   const json J = json::parse(R.Out);
-  EXPECT_EQ(J["files"], json({"DEFAULT.DAT", "Kavrel_Hygienic.dat", "Kavrel_IntegratedDrive.dat"}));
+  EXPECT_EQ(J["files"], json({"DEFAULT.DAT", "Kavrel_Accessories.dat", "Kavrel_Hygienic.dat",
+                             "Kavrel_IntegratedDrive.dat"}));
   EXPECT_EQ(J["warnings"], json::array());
   EXPECT_EQ(J["baseFileVersion"], 1001);
   const json& Counts = J["counts"];
@@ -59,9 +60,33 @@ TEST(CatalogCli, JsonListsTheShippedCatalogue) {
 TEST(CatalogCli, TextListing) {
   const TCliResult R = RunCli({"catalog", "--catalog", kShipped});
   ASSERT_EQ(R.ExitCode, 0) << R.Err;
-  EXPECT_EQ(R.Out.rfind("Files: DEFAULT.DAT Kavrel_Hygienic.dat Kavrel_IntegratedDrive.dat\n", 0), 0u);
+  EXPECT_EQ(R.Out.rfind("Files: DEFAULT.DAT Kavrel_Accessories.dat Kavrel_Hygienic.dat Kavrel_IntegratedDrive.dat\n", 0), 0u);
   EXPECT_NE(R.Out.find("Linear motors ("), std::string::npos);
   EXPECT_NE(R.Out.find("  CustomAC3: Custom 3-Phase AC\n"), std::string::npos);
+}
+
+// Without a folder the catalogue beside the executable is loaded (the build
+// copies it there); "--dir" names a folder like "--catalog".
+TEST(CatalogCli, FolderOptions) {
+  const TCliResult Named = RunCli({"catalog", "--json", "--catalog", kShipped});
+  ASSERT_EQ(Named.ExitCode, 0) << Named.Err;
+  const json Expected = json::parse(Named.Out);
+  for (const std::vector<std::string>& Args :
+       {std::vector<std::string>{"catalog", "--json"}, {"catalog", "--json", "--dir", kShipped}}) {
+    SCOPED_TRACE(Args.size());
+    const TCliResult R = RunCli(Args);
+    ASSERT_EQ(R.ExitCode, 0) << R.Err;
+    EXPECT_EQ(R.Err, "");
+    const json J = json::parse(R.Out);
+    EXPECT_EQ(J["files"], Expected["files"]);
+    EXPECT_EQ(J["counts"], Expected["counts"]);
+    EXPECT_EQ(J["linearMotors"], Expected["linearMotors"]);
+  }
+  const fs::path Empty = fs::temp_directory_path() / "strovia_catalog_cli_dir";
+  fs::remove_all(Empty);
+  fs::create_directories(Empty);
+  EXPECT_EQ(RunCli({"catalog", "--dir", Empty.string()}).ExitCode, 1);
+  fs::remove_all(Empty);
 }
 
 TEST(CatalogCli, MissingCatalogueIsAUserError) {

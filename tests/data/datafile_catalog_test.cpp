@@ -22,28 +22,29 @@ TEST(ShippedCatalog, LoadsWithoutNotices) {
     ADD_FAILURE() << Notice.Text;
 
   EXPECT_EQ(Catalog.GetLoadedFileNames(),
-            (std::vector<std::string>{"DEFAULT.DAT", "Kavrel_Hygienic.dat",
-                                      "Kavrel_IntegratedDrive.dat"}));
+            (std::vector<std::string>{"DEFAULT.DAT", "Kavrel_Accessories.dat",
+                                      "Kavrel_Hygienic.dat", "Kavrel_IntegratedDrive.dat"}));
   EXPECT_EQ(Catalog.GetInfo("ApplName"), "Strovia");
   EXPECT_EQ(Catalog.GetBaseFileVersion(), 1001);
   EXPECT_EQ(Catalog.GetBaseFileDate(), "2026-12-12");
   EXPECT_EQ(Catalog.GetUpdateUrl(), "https://update.brevald.example/strovia/UpdateInfo.txt");
   EXPECT_EQ(Catalog.GetCompanyLogo().substr(0, 2), "BM");
-  EXPECT_EQ(Catalog.GetUserGroupCount(), 3);
-  EXPECT_EQ(Catalog.GetUserGroupCaption(1), "Hygienic Line");
+  EXPECT_EQ(Catalog.GetUserGroupCount(), 4);
+  EXPECT_EQ(Catalog.GetUserGroupCaption(1), "Accessories");
+  EXPECT_EQ(Catalog.GetUserGroupCaption(2), "Hygienic Line");
   ASSERT_NE(Catalog.GetNewLinData(), nullptr);
   ASSERT_NE(Catalog.GetNewRotData(), nullptr);
 
   EXPECT_EQ(Catalog.GetImages().GetCount(), 5);
   EXPECT_EQ(Catalog.GetLayoutDataManager().GetImageCount(), 19);
   EXPECT_EQ(Catalog.GetLayoutDataManager().GetLayoutDataList().GetCount(), 10);
-  EXPECT_EQ(Catalog.GetCoolingManager().GetInterfaceCount(), 17);
-  EXPECT_EQ(Catalog.GetMotorVariants().GetCount(), 17);
+  EXPECT_EQ(Catalog.GetCoolingManager().GetInterfaceCount(), 19);
+  EXPECT_EQ(Catalog.GetMotorVariants().GetCount(), 19);
   EXPECT_EQ(Catalog.GetMotorPropertyFlags().GetCount(), 23);
   EXPECT_EQ(Catalog.GetMappingManager().GetCount(), 6);
   EXPECT_EQ(Catalog.GetLvtData().GetCount(), 8);
   EXPECT_EQ(Catalog.GetLvtKitManager().GetKitCount(), 3);
-  EXPECT_EQ(Catalog.GetModuleData().GetCount(), 5);
+  EXPECT_EQ(Catalog.GetModuleData().GetCount(), 6);
   EXPECT_EQ(Catalog.GetLayouts().GetCount(), 0);
 
   // Every layout picture a layout record names is in the archive.

@@ -404,5 +404,39 @@ TEST_F(DataFileTest, ExportedDriveFilesLoadAgain) {
   EXPECT_FALSE(std::filesystem::exists(PathOf("default.dat")));
 }
 
+// The drive is found by the name it was loaded under, prefix included; the
+// written file carries the format this program loads.
+TEST_F(DataFileTest, ExportEloDataByLoadedName) {
+  Catalog->LoadFile(WriteBase(Drives({"D1"})), true);
+  Catalog->LoadFile(
+      WriteFile("Kavrel_X.dat", "/EloNamePrefix 'X-' /ElectronicData [A [D /EloName 'D1' /Tag 'x'] ]"),
+      false);
+  const auto ReadBack = [this](const std::string& Name) {
+    return RefCast<TSLDictionary>(Storage.DecodeStringToObject(ReadRaw(PathOf(Name))));
+  };
+  const auto FirstDrive = [](const TSLDictionary& File) {
+    return CheckedCast<TSLNamedCollection>(
+        CheckedCast<TSLArray>(File.GetObjWithName("ElectronicData"))->GetObjAtIndex(0));
+  };
+
+  Catalog->ExportEloData("X-D1", "", PathOf("Kavrel_Prefixed.dat"));
+  const auto Prefixed = ReadBack("Kavrel_Prefixed.dat");
+  EXPECT_EQ(Prefixed->GetIntWithName("FileFormat"), 16);
+  EXPECT_EQ(FirstDrive(*Prefixed)->GetStrWithName("EloName"), "D1");
+  EXPECT_EQ(FirstDrive(*Prefixed)->GetStrWithName("Tag"), "x");
+
+  Catalog->ExportEloData("D1", "D9", PathOf("Kavrel_Renamed.dat"));
+  const auto Renamed = ReadBack("Kavrel_Renamed.dat");
+  EXPECT_FALSE(FirstDrive(*Renamed)->NameExists("Tag"));
+  Catalog->LoadFile(PathOf("Kavrel_Renamed.dat"), false);
+  ASSERT_EQ(Elo.Calls.size(), 3u);
+  EXPECT_EQ(Elo.Calls[2].Names, (std::vector<std::string>{"D9"}));
+  for (const auto& Notice : Catalog->GetNotices()) ADD_FAILURE() << Notice.Text;
+
+  EXPECT_ERROR_MSG(Catalog->ExportEloData("D2", "", PathOf("Kavrel_None.dat")),
+                   "Electronic unit 'D2' not found in database.");
+  EXPECT_FALSE(std::filesystem::exists(PathOf("Kavrel_None.dat")));
+}
+
 } // namespace
 } // namespace strovia

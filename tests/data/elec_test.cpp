@@ -250,6 +250,9 @@ TEST(ShippedCatalogue, DrivesAndSuppliesAreConsistent) {
   TRef<TSLDictionary> Integrated = Text.ShippedFile("Kavrel_IntegratedDrive.dat");
   Drives.ReadFromArray(*CheckedCast<TSLArray>(Integrated->GetObjWithName("ElectronicData")),
                        Integrated->GetStrWithName("EloNamePrefix"), 1);
+  TRef<TSLDictionary> Accessories = Text.ShippedFile("Kavrel_Accessories.dat");
+  Drives.ReadFromArray(*CheckedCast<TSLArray>(Accessories->GetObjWithName("ElectronicData")),
+                       Accessories->GetStrWithName("EloNamePrefix"), 2);
 
   for (int T = stDc; T <= stAc3Ph; ++T) ASSERT_NE(Supplies.GetCustomSupply(T), nullptr) << T;
   ASSERT_NE(Drives.GetCustomDrive(), nullptr);
@@ -277,10 +280,13 @@ TEST(ShippedCatalogue, DrivesAndSuppliesAreConsistent) {
       EXPECT_LE(Def->CalcLinkVolt(1), D.GetEloDcLinkVoltMax());
     }
   }
-  // The component file's drives carry its prefix.
-  const TElecData& Last = *Drives.GetElectronicAtIndex(Drives.GetCount() - 1);
-  EXPECT_EQ(Last.GetEloName().rfind("KDI-", 0), 0u) << Last.GetEloName();
-  EXPECT_EQ(Last.GetUserGroups(), test::Groups({1}));
+  // The component files' drives carry their file's prefix and group.
+  const TElecData* BuiltIn = Drives.GetElectronic("KDI-72/14");
+  ASSERT_NE(BuiltIn, nullptr);
+  EXPECT_EQ(BuiltIn->GetUserGroups(), test::Groups({1}));
+  const TElecData* Panel = Drives.GetElectronic("KDX-72/32");
+  ASSERT_NE(Panel, nullptr);
+  EXPECT_EQ(Panel->GetUserGroups(), test::Groups({2}));
 }
 
 } // namespace

@@ -5,9 +5,12 @@
 #include "datatestsupport.h"
 #include "support/expect_error.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace strovia {
 namespace {
@@ -57,6 +60,59 @@ TEST(LayoutImageName, OnlyPngFilesOfTheTopLevelLayoutFolder) {
       {"Layout/a.png.bak", ""},  {"Other/Layout/a.png", ""}};
   for (const auto& [Path, Name] : Cases)
     EXPECT_EQ(MatchLayoutImageName(Path), Name) << Path;
+}
+
+// A zip archive of stored (uncompressed) entries.
+std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& AEntries) {
+  const auto Crc32 = [](const std::string& AData) {
+    std::uint32_t Crc = 0xFFFFFFFFu;
+    for (const char C : AData) {
+      Crc ^= static_cast<unsigned char>(C);
+      for (int K = 0; K < 8; ++K) Crc = (Crc >> 1) ^ (0xEDB88320u & (0u - (Crc & 1u)));
+    }
+    return ~Crc;
+  };
+  const auto Put = [](std::string& AOut, std::uint32_t AValue, int ABytes) {
+    for (int K = 0; K < ABytes; ++K) AOut += static_cast<char>((AValue >> (8 * K)) & 0xFF);
+  };
+  std::string Local, Central;
+  for (const auto& [Name, Data] : AEntries) {
+    const auto Offset = static_cast<std::uint32_t>(Local.size());
+    const std::uint32_t Crc = Crc32(Data);
+    const auto Size = static_cast<std::uint32_t>(Data.size());
+    const auto NameLen = static_cast<std::uint32_t>(Name.size());
+    Put(Local, 0x04034b50, 4);
+    Put(Local, 20, 2); Put(Local, 0, 2); Put(Local, 0, 2); Put(Local, 0, 2); Put(Local, 0x21, 2);
+    Put(Local, Crc, 4); Put(Local, Size, 4); Put(Local, Size, 4); Put(Local, NameLen, 2); Put(Local, 0, 2);
+    Local += Name + Data;
+    Put(Central, 0x02014b50, 4);
+    Put(Central, 20, 2); Put(Central, 20, 2); Put(Central, 0, 2); Put(Central, 0, 2); Put(Central, 0, 2);
+    Put(Central, 0x21, 2); Put(Central, Crc, 4); Put(Central, Size, 4); Put(Central, Size, 4);
+    Put(Central, NameLen, 2); Put(Central, 0, 2); Put(Central, 0, 2); Put(Central, 0, 2); Put(Central, 0, 2);
+    Put(Central, 0, 4); Put(Central, Offset, 4);
+    Central += Name;
+  }
+  std::string Zip = Local + Central;
+  const auto Count = static_cast<std::uint32_t>(AEntries.size());
+  Put(Zip, 0x06054b50, 4); Put(Zip, 0, 2); Put(Zip, 0, 2); Put(Zip, Count, 2); Put(Zip, Count, 2);
+  Put(Zip, static_cast<std::uint32_t>(Central.size()), 4); Put(Zip, static_cast<std::uint32_t>(Local.size()), 4);
+  Put(Zip, 0, 2);
+  return Zip;
+}
+
+TEST(LayoutArchive, OnlyTopLevelPngEntriesAreRegistered) {
+  const std::string Path = ::testing::TempDir() + "strovia_pattern_resources.zip";
+  std::ofstream(Path, std::ios::binary)
+      << StoredZip({{"Layout/a-b.png", "A"}, {"Layout/sub/x.png", "X"}, {"Layout/c.PNG", "C"}});
+  const auto Archive = TZipArchive::Open(Path);
+  ASSERT_NE(Archive, nullptr);
+  TImageManager Images;
+  TLayoutDataManager Layouts(Images);
+  Layouts.LoadResources(*Archive);
+  EXPECT_EQ(Layouts.GetImageCount(), 1);
+  EXPECT_TRUE(Layouts.HasImage("a-b"));
+  EXPECT_EQ(Layouts.LoadImage("a-b"), "A");
+  std::remove(Path.c_str());
 }
 
 TEST(LayoutArchive, ShippedArchiveRegistersItsPictures) {

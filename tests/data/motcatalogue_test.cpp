@@ -36,8 +36,8 @@ protected:
 
 TEST_F(ShippedMotors, LoadsEveryKindWithoutNotices) {
   for (const auto& Notice : Catalog.GetFiles().GetNotices()) ADD_FAILURE() << Notice.Text;
-  EXPECT_GT(Catalog.GetMotData().LinearMotorCount(), 10);
-  EXPECT_GT(Catalog.GetMotData().RotMotCount(), 0);
+  EXPECT_GE(Catalog.GetMotData().LinearMotorCount(), 40);
+  EXPECT_GE(Catalog.GetMotData().RotMotCount(), 6);
   EXPECT_EQ(Catalog.GetSupData().GetSupplyCount(), 9);
   EXPECT_GT(Catalog.GetEloData().GetCount(), 5);
   EXPECT_GT(Catalog.GetCabData().GetCount(), 5);
@@ -52,6 +52,50 @@ TEST_F(ShippedMotors, LoadsEveryKindWithoutNotices) {
     EXPECT_TRUE(Motor->IsModule());
     EXPECT_NE(Motor->GetBaseMotor(), nullptr);
   }
+}
+
+// Kavrel_Accessories.dat repeats a base motor, adds a drive under its name
+// prefix and cables, all in its own user group.
+TEST_F(ShippedMotors, AccessoriesFileMergesIntoTheBase) {
+  const TDataFileManager& Files = Catalog.GetFiles();
+  TUserGroupIndex Accessories = -1;
+  for (TUserGroupIndex Group = 0; Group < Files.GetUserGroupCount(); ++Group)
+    if (Files.GetUserGroupCaption(Group) == "Accessories") Accessories = Group;
+  ASSERT_GT(Accessories, 0);
+
+  // The repeated motor stays the base file's, in the base group only.
+  const TMotorData* Repeated = Catalog.GetMotData().GetLinearMotor("KVL25-080S-280");
+  ASSERT_NE(Repeated, nullptr);
+  EXPECT_TRUE(Repeated->GetUserGroups().Contains(0));
+  EXPECT_FALSE(Repeated->GetUserGroups().Contains(Accessories));
+  int Copies = 0;
+  for (int I = 0; I < Catalog.GetMotData().LinearMotorCount(); ++I)
+    Copies += Catalog.GetMotData().GetLinearMotorAtIndex(I)->GetName() == "KVL25-080S-280" ? 1 : 0;
+  EXPECT_EQ(Copies, 1);
+
+  EXPECT_EQ(Catalog.GetEloData().GetElectronic("72/32"), nullptr);
+  const TElecData* Drive = Catalog.GetEloData().GetElectronic("KDX-72/32");
+  ASSERT_NE(Drive, nullptr);
+  EXPECT_TRUE(Drive->GetUserGroups().Contains(Accessories));
+  for (const char* Name : {"KCR-250", "KCS-075"}) {
+    const TCableData* Cable = Catalog.GetCabData().GetCable(Name);
+    ASSERT_NE(Cable, nullptr) << Name;
+    EXPECT_TRUE(Cable->GetUserGroups().Contains(Accessories)) << Name;
+  }
+}
+
+// The module built on a motor with a drive in its housing runs on that drive only.
+TEST_F(ShippedMotors, ModuleWithIntegratedDrive) {
+  const TModuleData* Module = Catalog.GetFiles().GetModuleData().GetModule("KGM37-120I-200");
+  ASSERT_NE(Module, nullptr);
+  const TElecData* BuiltIn = Catalog.GetEloData().GetElectronic("KDI-72/14");
+  ASSERT_NE(BuiltIn, nullptr);
+  EXPECT_EQ(Module->GetIntegratedDriveId(), BuiltIn->GetRefId());
+  const TMotorData* Motor = Catalog.GetMotData().GetLinearMotor("KGM37-120I-200");
+  ASSERT_NE(Motor, nullptr);
+  const std::vector<TElecData*> Drives = Catalog.GetFittingDrives(*Motor, true);
+  ASSERT_EQ(Drives.size(), 1u);
+  EXPECT_EQ(Drives[0], BuiltIn);
 }
 
 TEST_F(ShippedMotors, DerivedValuesArePhysicallyConsistent) {
@@ -107,6 +151,13 @@ TEST_F(ShippedMotors, EveryMotorHasFittingDrivesAndItsDefaultDriveFits) {
     const TElecData* Default = Catalog.GetEloData().GetElectronicWithRefId(DefaultId);
     ASSERT_NE(Default, nullptr) << DefaultId;
     EXPECT_TRUE(M.IsDriveSupported(*Default));
+    // ...and some catalogue supply (not only a user-editable one) feeds it.
+    bool Fed = false;
+    for (int I = 0; I < Catalog.GetSupData().GetSupplyCount(); ++I) {
+      const TSupplyData& Supply = *Catalog.GetSupData().GetSupplyAtIndex(I);
+      Fed |= !Supply.GetIsCustomSupply() && Default->IsSupplySupported(Supply);
+    }
+    EXPECT_TRUE(Fed);
     // The drive reaches the motor's mechanical speed limit before its output
     // voltage is used up by the back-EMF (line-to-line peak).
     const double BackEmfPerSpeed = M.CalcMotFactMax(25) * 2 / std::sqrt(3.0);

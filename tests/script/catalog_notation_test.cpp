@@ -165,7 +165,7 @@ TEST_F(CatalogNotationTest, MotorRecordsHoldEveryParameterWithItsKind) {
   const auto Linear = ParseParams(kLinearParams);
   ASSERT_EQ(Common.size(), 54u);
   ASSERT_EQ(Linear.size(), 28u);
-  std::set<std::string> Names;
+  std::map<std::string, int> Names;
   const std::vector<TSLRecord*> LinearMotors = Records("MotorLinData");
   const std::vector<TSLRecord*> RotaryMotors = Records("MotorRotData");
   ASSERT_FALSE(LinearMotors.empty());
@@ -176,9 +176,12 @@ TEST_F(CatalogNotationTest, MotorRecordsHoldEveryParameterWithItsKind) {
       EXPECT_NO_THROW(ReadParam(*Rec, Name, Kind)) << Name;
     for (const auto& [Name, Kind] : Linear)
       EXPECT_NO_THROW(ReadParam(*Rec, Name, Kind)) << Name;
-    EXPECT_TRUE(Names.insert(Rec->GetStrWithName("Mot_Name")).second)
-        << Rec->GetStrWithName("Mot_Name");
+    ++Names[Rec->GetStrWithName("Mot_Name")];
   }
+  // Names are unique but for the base motor that the accessories file
+  // repeats on purpose.
+  for (const auto& [Name, Count] : Names)
+    EXPECT_EQ(Count, Name == "KVL25-080S-280" ? 2 : 1) << Name;
   for (TSLRecord* Rec : RotaryMotors) {
     EXPECT_EQ(Rec->GetCount(), 55);
     for (const auto& [Name, Kind] : Common)

@@ -71,6 +71,10 @@ class Record(Composite):
         return self.definition.keys()
 
 
+def same_record(a, b):
+    return list(a.keys()) == list(b.keys()) and all(a[k] == b[k] for k in a.keys())
+
+
 class Reader:
     def __init__(self, data):
         self.data = data
@@ -504,8 +508,13 @@ class Checker:
                 name = rec["Mot_Name"]
                 where = f"{file} {name.decode('cp1252')}"
                 if (kind, name) in motors:
-                    self.fail(f"{where}: name used twice")
-                motors[(kind, name)] = rec
+                    # A supplementary file may repeat a motor of an earlier file
+                    # (the loader keeps the first); anything else is a clash.
+                    first_file, first = motors[(kind, name)]
+                    if file == first_file or not same_record(rec, first):
+                        self.fail(f"{where}: name used twice")
+                    continue
+                motors[(kind, name)] = (file, rec)
                 if rec["Mot_Variant"] not in variants or rec["Mot_Fam"] not in families:
                     self.fail(f"{where}: variant or family unknown")
                 if rec["Mot_CoolingInterface"] not in interfaces:

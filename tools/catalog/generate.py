@@ -652,15 +652,19 @@ class Catalogue:
                 ("Lvt1_Name", k["lvt1"]), ("Lvt2_Name", k["lvt2"])]))
         return Array(out)
 
-    def module_section(self):
-        motors = {m["values"]["Mot_Name"]: m for f, m in self.linear if f == "base"}
+    def module_section(self, file):
+        # A module goes into the file of its motor, which is loaded before it.
+        motors = {m["values"]["Mot_Name"]: m for f, m in self.linear if f == file}
+        known = {m["values"]["Mot_Name"] for f, m in self.linear}
         rotors = {m["values"]["Mot_Name"]: m for f, m in self.rot}
         out = []
         for mod in self.modules:
             base = motors.get(mod["motor"])
-            self.expect(base is not None, f"module {mod['name']}: unknown motor {mod['motor']}")
+            self.expect(mod["motor"] in known, f"module {mod['name']}: unknown motor {mod['motor']}")
             if base is None:
                 continue
+            self.expect(mod["drive"] == base["values"]["Mot_IntegratedDriveId"],
+                        f"module {mod['name']}: built-in drive differs from its motor's")
             v, geo = base["values"], base["geo"]
             stroke = mod["stroke"] / 1000
             # Guide end stops centred on the motor's symmetric position.
@@ -698,7 +702,7 @@ class Catalogue:
                 ("ModRot_Friction", 0.15 if rot else 0.0),
                 ("ModRot_CoolingInterface", rot["values"]["Mot_CoolingInterface"] if rot else ""),
                 ("Mod_CoolingInterface", v["Mot_CoolingInterface"]),
-                ("Mod_PropFlags", flag_set(sorted(flags))), ("Mod_IntegratedDriveId", 0),
+                ("Mod_PropFlags", flag_set(sorted(flags))), ("Mod_IntegratedDriveId", mod["drive"]),
                 ("Mod_DirImgId", IMG_DIR_MODULE), ("Mod_DirImgIdMovSt", IMG_DIR_STATOR),
                 ("Mod_LayoutId1", LAYOUT_MODULE), ("Mod_LayoutId2", 0), ("Mod_LayoutId3", 0),
                 ("Mod_LayoutId4", 0), ("Mod_LayoutId5", 0),
@@ -844,7 +848,7 @@ def build(out, summary=False):
         ("LevitorKitData", cat.kit_section()),
         ("ElectronicData", cat.drive_section("base")),
         ("CableData", cat.cable_section("base")),
-        ("ModuleLinData", cat.module_section()),
+        ("ModuleLinData", cat.module_section("base")),
     ]
     files = {"DEFAULT.DAT": Dict(sections)}
 
@@ -869,6 +873,19 @@ def build(out, summary=False):
         ("MotorLinData", Array([cat.motor_record(m, False) for f, m in cat.linear if f == "integrated"])),
         ("EloNamePrefix", "KDI-"),
         ("ElectronicData", cat.drive_section("integrated")),
+        ("ModuleLinData", cat.module_section("integrated")),
+    ])
+    # A base motor repeated on purpose: loading must keep the base record.
+    duplicate = "KVL25-080S-280"
+    accessories_motors = [m for m in base_linear if m["values"]["Mot_Name"] == duplicate]
+    cat.expect(len(accessories_motors) == 1, "accessories: duplicated motor missing")
+    files["Kavrel_Accessories.dat"] = Dict([
+        ("FileFormat", FILE_FORMAT),
+        ("UserGroup", Dict([("UserGroupName", "Accessories"), ("UserGroupNameShort", "ACC")])),
+        ("MotorLinData", Array([cat.motor_record(m, False) for m in accessories_motors])),
+        ("EloNamePrefix", "KDX-"),
+        ("ElectronicData", cat.drive_section("accessories")),
+        ("CableData", cat.cable_section("accessories")),
     ])
 
     drawn = {name for name, _ in pictures}
