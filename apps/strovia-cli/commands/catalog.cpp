@@ -242,7 +242,7 @@ void AddCatalogCommand(CLI::App& App) {
   CLI::App* Command =
       App.add_subcommand("catalog", "List the component catalogue: motors, drives, supplies, cables, Levitors, modules");
   Command->add_flag("--json", Options->Json, "Write one JSON object to stdout");
-  // "--dir" is the older spelling of the option, kept for scripts using it.
+  // "--dir" and "--catalog" both name the catalogue folder.
   Command->add_option("--catalog,--dir", Options->Folder,
                       "Folder holding resources.zip, DEFAULT.DAT and Kavrel_*.dat (default: the program folder)");
   Command->callback([Options] { RunCatalog(*Options); });
