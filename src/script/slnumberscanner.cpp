@@ -9,6 +9,16 @@
 
 namespace strovia {
 
+namespace {
+// Continues a token longer than the fixed buffer in Long.
+[[gnu::noinline]] void SpillLong(std::string& Long, const char* Buffer, std::size_t Length,
+                                 int Ch) {
+  if (Long.empty())
+    Long.assign(Buffer, Length);
+  Long.push_back(static_cast<char>(Ch));
+}
+} // namespace
+
 bool TSLNumberScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
   TSLLookaheadStream& Stream = Decoder.GetStream();
   const int64_t Pos = Debug ? Stream.GetPosition() : 0;
@@ -19,18 +29,16 @@ bool TSLNumberScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
     return false;
   }
   // Numbers are short: they are collected in a fixed buffer, spilling into
-  // a string only for unusually long tokens.
+  // a string only for unusually long tokens. The test stays inline: this
+  // runs for every digit of the text.
   char Buffer[64];
   std::size_t Length = 0;
   std::string Long;
   auto Append = [&](int Ch) {
-    if (Length < sizeof Buffer) {
+    if (Length < sizeof Buffer) [[likely]]
       Buffer[Length++] = static_cast<char>(Ch);
-      return;
-    }
-    if (Long.empty())
-      Long.assign(Buffer, Length);
-    Long.push_back(static_cast<char>(Ch));
+    else
+      SpillLong(Long, Buffer, Length, Ch);
   };
   Append(C);
   bool Valid = false;
