@@ -5,6 +5,7 @@
 #include "script/slstring.h"
 
 #include <string>
+#include <string_view>
 
 namespace strovia {
 
@@ -29,7 +30,18 @@ bool TSLStringScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
     return false;
   }
   std::string Value;
-  for (;;) {
+  // Most strings hold no escape and end within the characters at hand:
+  // take them in one step.
+  const std::string_view Ahead = Stream.GetAhead();
+  std::size_t End = 0;
+  while (End < Ahead.size() && Ahead[End] != '\'' && Ahead[End] != '@')
+    ++End;
+  const bool Plain = End < Ahead.size() && Ahead[End] == '\'';
+  if (Plain) {
+    Value.assign(Ahead.data(), End);
+    Stream.Skip(End + 1);
+  }
+  while (!Plain) {
     C = Stream.ReadChar();
     if (C == TSLLookaheadStream::kEndOfStream)
       RaiseUnterminated(Value);
