@@ -265,7 +265,7 @@ TEST_F(NotationTest, LinesAreCountedByCarriageReturnsAndLoneLineFeeds) {
 // block when they can: a token or a line end split by a block end must read
 // the same as one inside a block.
 TEST_F(NotationTest, TokensAcrossBlockEndsReadAlike) {
-  const std::string Tokens = "-1234.5678e2 'plain text' 'esc@41' $1F 987654321 ";
+  const std::string Tokens = "-1234.5678e2 'plain text' 'esc@41@'q@l' $1F 987654321 ";
   for (std::size_t Lead = 4096 - 60; Lead <= 4096 + 4; ++Lead) {
     // Lead characters of blank lines ending in CR LF pairs, then the tokens
     // and the same again, so a pair, a blank run and every token position
@@ -288,7 +288,7 @@ TEST_F(NotationTest, TokensAcrossBlockEndsReadAlike) {
       EXPECT_EQ(CheckedCast<TSLDouble>(Arr->GetObjAtIndex(I))->GetDoubleValue(), -123456.78);
       EXPECT_EQ(CheckedCast<TSLString>(Arr->GetObjAtIndex(I + 1))->GetStringValue(),
                 "plain text");
-      EXPECT_EQ(CheckedCast<TSLString>(Arr->GetObjAtIndex(I + 2))->GetStringValue(), "escA");
+      EXPECT_EQ(CheckedCast<TSLString>(Arr->GetObjAtIndex(I + 2))->GetStringValue(), "escA'q\n");
       EXPECT_EQ(CheckedCast<TSLLongint>(Arr->GetObjAtIndex(I + 3))->GetLongintValue(), 31);
       EXPECT_EQ(CheckedCast<TSLLongint>(Arr->GetObjAtIndex(I + 4))->GetLongintValue(),
                 987654321);
