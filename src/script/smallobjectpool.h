@@ -5,8 +5,8 @@
 namespace strovia {
 
 // Recycles the memory of small counted objects. Decoding a file creates one
-// small object per value and a purge frees them all again; taking that
-// traffic off the general heap roughly halves the cost of a load.
+// small object per value and a purge frees them all again; the general heap
+// pays for that traffic again when it merges the freed blocks.
 //
 // Each thread keeps its own lists, so a worker thread creating or freeing
 // objects needs no lock; a block freed on another thread than it was taken

@@ -103,6 +103,12 @@ TEST_F(NotationTest, NumbersReadAsTheirKind) {
       EXPECT_EQ(L->GetLongintValue(), static_cast<int64_t>(Case.Value)) << Case.Text;
     }
   }
+  // A token longer than the scanner's fixed buffer, alone and inside text.
+  const std::string LongToken = "0." + std::string(80, '0') + "5e81";
+  EXPECT_EQ(CheckedCast<TSLDouble>(Notation.Decode(LongToken).Get())->GetDoubleValue(), 5.0);
+  TRef<TSLArray> InText = RefCast<TSLArray>(Notation.Decode("[A " + LongToken + " 1 ]"));
+  ASSERT_TRUE(InText);
+  EXPECT_EQ(CheckedCast<TSLDouble>(InText->GetObjAtIndex(0))->GetDoubleValue(), 5.0);
   // A lone sign is dropped; the next token is the root.
   TRef<TSLObject> AfterSign = Notation.Decode("- 4");
   EXPECT_EQ(static_cast<TSLLongint*>(AfterSign.Get())->GetLongintValue(), 4);
