@@ -1,6 +1,7 @@
 #pragma once
 
 #include "script/slclassinfo.h"
+#include "script/smallobjectpool.h"
 
 #include <cstdint>
 #include <string>
@@ -21,6 +22,12 @@ public:
   TRefObj(const TRefObj&) = delete;
   TRefObj& operator=(const TRefObj&) = delete;
   virtual ~TRefObj();
+
+  // Counted objects are many and small; their memory is recycled.
+  static void* operator new(std::size_t Size) { return TSmallObjectPool::Allocate(Size); }
+  static void operator delete(void* Block, std::size_t Size) noexcept {
+    TSmallObjectPool::Deallocate(Block, Size);
+  }
 
   static const TSLClassInfo& StaticClassInfo() {
     static const TSLClassInfo Info{"TRefObj", nullptr};

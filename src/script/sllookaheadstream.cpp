@@ -17,6 +17,23 @@ void TSLLookaheadStream::SetCharStream(TSLCharStream* Stream, int64_t PositionOf
   FBlockLength = 0;
 }
 
+void TSLLookaheadStream::Skip(std::size_t Count) {
+  if (Count == 0)
+    return;
+  const char* const Begin = FBlock + FBlockPos;
+  for (const char* P = Begin; P != Begin + Count; ++P) {
+    const int Ch = static_cast<unsigned char>(*P);
+    FSavedPrevChar = FPrevChar;
+    FLastCounted = Ch == 13 || (Ch == 10 && FPrevChar != 13);
+    FPrevChar = Ch;
+    if (FLastCounted)
+      ++FLineCount;
+  }
+  FBlockPos += Count;
+  FCharBuffer = FPrevChar;
+  FLastWasEnd = false;
+}
+
 bool TSLLookaheadStream::FillBlock() {
   FBlockPos = 0;
   FBlockLength = FCharStream->Eof() ? 0 : FCharStream->ReadBuffer(FBlock, sizeof FBlock);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace strovia {
 
@@ -66,6 +67,18 @@ public:
     FLastCounted = false;
     FPrevChar = FSavedPrevChar;
   }
+  // The characters fetched but not yet read, for scanners that take a run
+  // of them at once; empty while a character is pushed back or when the
+  // block is used up (ReadChar then fetches the next one).
+  std::string_view GetAhead() const {
+    if (FCharIsBuffered)
+      return {};
+    return {FBlock + FBlockPos, FBlockLength - FBlockPos};
+  }
+  // Reads the first Count characters of GetAhead(), as that many ReadChar
+  // calls would.
+  void Skip(std::size_t Count);
+
   bool IsEndOfStream() const {
     return !FCharIsBuffered && FBlockPos == FBlockLength && FCharStream->Eof();
   }

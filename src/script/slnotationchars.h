@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace strovia {
@@ -7,7 +8,11 @@ namespace strovia {
 // Character classes of the text notation (arguments are bytes 0..255 or -1
 // for the end of the stream).
 inline bool IsNotationBlank(int C) {
-  return C == 32 || C == 10 || C == 13 || C == 9 || C == 0 || C == 8;
+  // Space, line feed, carriage return, tab, NUL and backspace as one mask
+  // test: this runs for every blank of a text.
+  constexpr uint64_t kBlanks = (uint64_t{1} << 32) | (uint64_t{1} << 10) | (uint64_t{1} << 13) |
+                               (uint64_t{1} << 9) | (uint64_t{1} << 0) | (uint64_t{1} << 8);
+  return static_cast<unsigned>(C) <= 32u && ((kBlanks >> C) & 1u) != 0;
 }
 inline bool IsNameStart(int C) {
   return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_';

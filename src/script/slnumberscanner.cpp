@@ -9,12 +9,74 @@
 
 namespace strovia {
 
+namespace {
+
+// What Next answers when the characters at hand ran out before the token
+// ended.
+constexpr int kOutOfText = -2;
+
+// The grammar of a number token after its first character C: reads the
+// following characters through Next, hands every one belonging to the
+// token to Append, and answers the first one that does not (the
+// terminator). Valid is false for a lone sign, "$" without digits or an
+// exponent without digits.
+template <class TNext, class TAppend>
+int MatchNumber(int C, TNext&& Next, TAppend&& Append, bool& Valid, bool& IsDouble) {
+  Append(C);
+  Valid = false;
+  IsDouble = false;
+  if (C == '$') {
+    while (IsHexDigit(C = Next())) {
+      Append(C);
+      Valid = true;
+    }
+    return C;
+  }
+  if (C == '+' || C == '-') {
+    C = Next();
+    if (IsDigit(C))
+      Append(C);
+  }
+  if (!IsDigit(C))
+    return C;
+  // Integer part, then an optional fraction and exponent.
+  Valid = true;
+  while (IsDigit(C = Next()))
+    Append(C);
+  if (C == '.') {
+    IsDouble = true;
+    Append(C);
+    while (IsDigit(C = Next()))
+      Append(C);
+  }
+  if (C == 'E' || C == 'e') {
+    IsDouble = true;
+    Valid = false; // needs a digit to become valid again
+    Append(C);
+    for (C = Next(); IsDigit(C) || C == '+' || C == '-'; C = Next()) {
+      Valid = IsDigit(C);
+      Append(C);
+    }
+  }
+  return C;
+}
+
+// Continues a token longer than the fixed buffer in Long.
+[[gnu::noinline]] void SpillLong(std::string& Long, const char* Buffer, std::size_t Length,
+                                 int Ch) {
+  if (Long.empty())
+    Long.assign(Buffer, Length);
+  Long.push_back(static_cast<char>(Ch));
+}
+
+} // namespace
+
 bool TSLNumberScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
   TSLLookaheadStream& Stream = Decoder.GetStream();
   const int64_t Pos = Debug ? Stream.GetPosition() : 0;
   const int32_t Line = Stream.GetLine();
-  int C = Stream.ReadChar();
-  if (!IsNumberStart(C)) {
+  const int First = Stream.ReadChar();
+  if (!IsNumberStart(First)) {
     Stream.UnreadChar();
     return false;
   }
@@ -23,52 +85,46 @@ bool TSLNumberScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
   char Buffer[64];
   std::size_t Length = 0;
   std::string Long;
-  auto Append = [&](int Ch) {
-    if (Length < sizeof Buffer) {
-      Buffer[Length++] = static_cast<char>(Ch);
-      return;
-    }
-    if (Long.empty())
-      Long.assign(Buffer, Length);
-    Long.push_back(static_cast<char>(Ch));
-  };
-  Append(C);
   bool Valid = false;
   bool IsDouble = false;
-  if (C == '$') {
-    while (IsHexDigit(C = Stream.ReadChar())) {
-      Append(C);
-      Valid = true;
-    }
+
+  // Normally the whole token and its terminator lie in the characters at
+  // hand: match it there and take it in one step. Otherwise (block end,
+  // an unusually long token) go through the stream character by character.
+  const std::string_view Ahead = Stream.GetAhead();
+  std::size_t Taken = 0;
+  bool Complete = true;
+  MatchNumber(
+      First,
+      [&]() -> int {
+        if (Taken < Ahead.size())
+          return static_cast<unsigned char>(Ahead[Taken++]);
+        Complete = false;
+        return kOutOfText;
+      },
+      [&](int Ch) {
+        if (Length < sizeof Buffer)
+          Buffer[Length++] = static_cast<char>(Ch);
+        else
+          Complete = false;
+      },
+      Valid, IsDouble);
+  if (Complete) {
+    // Everything taken but the terminator belongs to the token.
+    Stream.Skip(Taken - 1);
   } else {
-    if (C == '+' || C == '-') {
-      C = Stream.ReadChar();
-      if (IsDigit(C))
-        Append(C);
-    }
-    if (IsDigit(C)) {
-      // Integer part, then an optional fraction and exponent.
-      Valid = true;
-      while (IsDigit(C = Stream.ReadChar()))
-        Append(C);
-      if (C == '.') {
-        IsDouble = true;
-        Append(C);
-        while (IsDigit(C = Stream.ReadChar()))
-          Append(C);
-      }
-      if (C == 'E' || C == 'e') {
-        IsDouble = true;
-        Valid = false; // needs a digit to become valid again
-        Append(C);
-        for (C = Stream.ReadChar(); IsDigit(C) || C == '+' || C == '-'; C = Stream.ReadChar()) {
-          Valid = IsDigit(C);
-          Append(C);
-        }
-      }
-    }
+    Length = 0;
+    MatchNumber(
+        First, [&] { return Stream.ReadChar(); },
+        [&](int Ch) {
+          if (Length < sizeof Buffer) [[likely]]
+            Buffer[Length++] = static_cast<char>(Ch);
+          else
+            SpillLong(Long, Buffer, Length, Ch);
+        },
+        Valid, IsDouble);
+    Stream.UnreadChar();
   }
-  Stream.UnreadChar();
   // An invalid token (a lone sign, "$" without digits, an exponent without
   // digits) is dropped; scanning restarts at its terminator.
   if (!Valid)

@@ -5,6 +5,7 @@
 #include "script/slstring.h"
 
 #include <string>
+#include <string_view>
 
 namespace strovia {
 
@@ -16,6 +17,44 @@ std::string Excerpt(const std::string& Text) {
 
 [[noreturn]] void RaiseUnterminated(const std::string& Text) {
   RaiseError("missing AnsiString termination in AnsiString '" + Excerpt(Text) + "'");
+}
+
+// Reads the string body from Ahead when its closing quote lies there, into
+// Value, and answers how many characters that took (with the quote), or 0
+// when it does not end there or holds a bad escape: the character-by-
+// character path then reads or reports it.
+std::size_t TakeFromAhead(std::string_view Ahead, std::string& Value) {
+  std::size_t I = 0;
+  while (I < Ahead.size()) {
+    // The run up to the next quote or escape in one append.
+    std::size_t Run = I;
+    while (Run < Ahead.size() && Ahead[Run] != '\'' && Ahead[Run] != '@')
+      ++Run;
+    Value.append(Ahead.data() + I, Run - I);
+    if (Run == Ahead.size())
+      break;
+    if (Ahead[Run] == '\'')
+      return Run + 1;
+    // An escape: "@l", "@n", two hex digits, or the character itself.
+    if (Run + 1 == Ahead.size())
+      break;
+    const int C = static_cast<unsigned char>(Ahead[Run + 1]);
+    I = Run + 2;
+    if (C == 'l') {
+      Value.push_back('\n');
+    } else if (C == 'n') {
+      Value.push_back('\r');
+    } else if (IsHexDigit(C)) {
+      if (I == Ahead.size() || !IsHexDigit(static_cast<unsigned char>(Ahead[I])))
+        break;
+      Value.push_back(static_cast<char>(HexValue(C) * 16 + HexValue(static_cast<unsigned char>(Ahead[I]))));
+      ++I;
+    } else {
+      Value.push_back(static_cast<char>(C));
+    }
+  }
+  Value.clear();
+  return 0;
 }
 } // namespace
 
@@ -29,7 +68,13 @@ bool TSLStringScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
     return false;
   }
   std::string Value;
-  for (;;) {
+  // Strings normally end within the characters at hand: take them in one
+  // step.
+  const std::size_t Used = TakeFromAhead(Stream.GetAhead(), Value);
+  const bool Whole = Used > 0;
+  if (Whole)
+    Stream.Skip(Used);
+  while (!Whole) {
     C = Stream.ReadChar();
     if (C == TSLLookaheadStream::kEndOfStream)
       RaiseUnterminated(Value);

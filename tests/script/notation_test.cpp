@@ -103,6 +103,12 @@ TEST_F(NotationTest, NumbersReadAsTheirKind) {
       EXPECT_EQ(L->GetLongintValue(), static_cast<int64_t>(Case.Value)) << Case.Text;
     }
   }
+  // A token longer than the scanner's fixed buffer, alone and inside text.
+  const std::string LongToken = "0." + std::string(80, '0') + "5e81";
+  EXPECT_EQ(CheckedCast<TSLDouble>(Notation.Decode(LongToken).Get())->GetDoubleValue(), 5.0);
+  TRef<TSLArray> InText = RefCast<TSLArray>(Notation.Decode("[A " + LongToken + " 1 ]"));
+  ASSERT_TRUE(InText);
+  EXPECT_EQ(CheckedCast<TSLDouble>(InText->GetObjAtIndex(0))->GetDoubleValue(), 5.0);
   // A lone sign is dropped; the next token is the root.
   TRef<TSLObject> AfterSign = Notation.Decode("- 4");
   EXPECT_EQ(static_cast<TSLLongint*>(AfterSign.Get())->GetLongintValue(), 4);
@@ -259,6 +265,48 @@ TEST_F(NotationTest, LinesAreCountedByCarriageReturnsAndLoneLineFeeds) {
   // A comment ended by a lone line feed does not swallow the next line.
   TRef<TSLObject> Obj = Notation.Decode("% comment\n[A 1 ]");
   EXPECT_NE(dynamic_cast<TSLArray*>(Obj.Get()), nullptr);
+}
+
+// The stream is pulled in blocks and scanners take whole tokens from a
+// block when they can: a token or a line end split by a block end must read
+// the same as one inside a block.
+TEST_F(NotationTest, TokensAcrossBlockEndsReadAlike) {
+  const std::string Tokens = "-1234.5678e2 'plain text' 'esc@41@'q@l' $1F 987654321 ";
+  for (std::size_t Lead = 4096 - 60; Lead <= 4096 + 4; ++Lead) {
+    // Lead characters of blank lines ending in CR LF pairs, then the tokens
+    // and the same again, so a pair, a blank run and every token position
+    // meet a block end at some Lead.
+    std::string Padding;
+    while (Padding.size() + 3 <= Lead)
+      Padding += " \r\n";
+    Padding.append(Lead - Padding.size(), ' ');
+    const std::string Text = "[A " + Padding + Tokens + Padding + Tokens + "\r\n!";
+    const int32_t PaddingLines = static_cast<int32_t>((Lead / 3));
+    const std::string Message = "[test.dat, " + std::to_string(2 * PaddingLines + 2) +
+                                "] Syntax error: illegal AnsiCharacter '!'";
+    EXPECT_ERROR_MSG(Notation.Decode(Text), Message.c_str());
+    TRef<TSLArray> Arr = RefCast<TSLArray>(Notation.Decode(
+        "[A " + Padding + Tokens + Padding + Tokens + Padding + "]", true));
+    ASSERT_TRUE(Arr) << Lead;
+    ASSERT_EQ(Arr->GetCount(), 10) << Lead;
+    for (int Half = 0; Half < 2; ++Half) {
+      const int I = Half * 5;
+      EXPECT_EQ(CheckedCast<TSLDouble>(Arr->GetObjAtIndex(I))->GetDoubleValue(), -123456.78);
+      EXPECT_EQ(CheckedCast<TSLString>(Arr->GetObjAtIndex(I + 1))->GetStringValue(),
+                "plain text");
+      EXPECT_EQ(CheckedCast<TSLString>(Arr->GetObjAtIndex(I + 2))->GetStringValue(), "escA'q\n");
+      EXPECT_EQ(CheckedCast<TSLLongint>(Arr->GetObjAtIndex(I + 3))->GetLongintValue(), 31);
+      EXPECT_EQ(CheckedCast<TSLLongint>(Arr->GetObjAtIndex(I + 4))->GetLongintValue(),
+                987654321);
+      TDbgInfo* Last = Arr->GetObjAtIndex(I + 4)->GetDbgInfo();
+      EXPECT_EQ(Last->GetTokLine(), (Half + 1) * PaddingLines + 1) << Lead;
+      const std::size_t Offset = 3 + Padding.size() + Tokens.size() * static_cast<std::size_t>(Half) +
+                                 Padding.size() * static_cast<std::size_t>(Half) +
+                                 Tokens.rfind("987");
+      EXPECT_EQ(Last->GetTokPos(), static_cast<int32_t>(Offset)) << Lead;
+      EXPECT_EQ(Last->GetTokLength(), 9) << Lead;
+    }
+  }
 }
 
 TEST_F(NotationTest, DebugReadingAttachesPositions) {

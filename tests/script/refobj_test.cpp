@@ -4,6 +4,9 @@
 #include "support/expect_error.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <thread>
+#include <vector>
 
 namespace strovia {
 namespace {
@@ -96,6 +99,48 @@ TEST_F(RefObjTest, ReleasingAMillionLevelDeepTreeDoesNotOverflowTheStack) {
     }
   }
   EXPECT_EQ(Manager.GetObjCount(), LiveBefore);
+}
+
+} // namespace
+} // namespace strovia
+
+namespace strovia {
+namespace {
+
+// Small objects recycle their memory in per-thread lists; objects may still
+// be created on one thread and die on another (a worker's result handed to
+// the main thread), and a worker may end with blocks in its list.
+TEST_F(RefObjTest, SmallObjectsMayDieOnAnotherThreadThanTheirOwn) {
+  constexpr int kCount = 2000;
+  std::vector<TRef<TSLLongint>> FromWorker;
+  std::thread Worker([&] {
+    for (int I = 0; I < kCount; ++I)
+      FromWorker.push_back(MakeRef<TSLLongint>(I));
+    // Leave blocks in the worker's own list when it ends.
+    for (int I = 0; I < kCount; ++I)
+      MakeRef<TSLLongint>(-I).Reset();
+  });
+  Worker.join();
+  std::vector<TRef<TSLLongint>> FromMain;
+  for (int I = 0; I < kCount; ++I)
+    FromMain.push_back(MakeRef<TSLLongint>(kCount + I));
+  std::thread Releaser([&] { FromMain.clear(); });
+  Releaser.join();
+  FromWorker.resize(kCount / 2);
+  // Blocks freed here are handed out again: every live object keeps its own.
+  std::vector<TRef<TSLLongint>> Again;
+  for (int I = 0; I < kCount; ++I)
+    Again.push_back(MakeRef<TSLLongint>(3 * kCount + I));
+  std::set<const TSLLongint*> Distinct;
+  for (int I = 0; I < kCount / 2; ++I) {
+    EXPECT_EQ(FromWorker[static_cast<std::size_t>(I)]->GetLongintValue(), I);
+    Distinct.insert(FromWorker[static_cast<std::size_t>(I)].Get());
+  }
+  for (int I = 0; I < kCount; ++I) {
+    EXPECT_EQ(Again[static_cast<std::size_t>(I)]->GetLongintValue(), 3 * kCount + I);
+    Distinct.insert(Again[static_cast<std::size_t>(I)].Get());
+  }
+  EXPECT_EQ(Distinct.size(), static_cast<std::size_t>(kCount / 2 + kCount));
 }
 
 } // namespace
