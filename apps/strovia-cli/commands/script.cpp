@@ -10,6 +10,7 @@
 #include "script/slstorageobject.h"
 #include "script/storagemanager.h"
 
+#include <filesystem>
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
@@ -79,6 +80,9 @@ void RunScript(const TScriptOptions& Options) {
   TStorageManager Storage;
   const TPurgeOnExit Purge;
   Storage.AnnounceStoragePlugin(std::make_unique<TFileStoragePlugin>(Storage), true);
+  // Modules that sit beside the script can be imported by their bare name.
+  const std::string ScriptFolder = std::filesystem::path(Options.File).parent_path().string();
+  if (!ScriptFolder.empty()) Storage.AnnounceClasspath(ScriptFolder);
 
   TRef<TSLObject> Root(Storage.GetObject(Options.File)->GetData());
   auto* Block = dynamic_cast<TSLBlock*>(Root.Get());
