@@ -22,7 +22,8 @@ bool HasBit(std::int32_t AFlags, int ABit) {
 }
 
 std::int32_t WithBit(std::int32_t AFlags, int ABit, bool AOn) {
-  if (ABit < 0 || ABit >= kFlagBits) return AFlags;
+  if (ABit < 0 || ABit >= kFlagBits)
+    return AFlags;
   const std::uint32_t Mask = 1u << ABit;
   const std::uint32_t Flags = static_cast<std::uint32_t>(AFlags);
   return static_cast<std::int32_t>(AOn ? Flags | Mask : Flags & ~Mask);
@@ -56,7 +57,8 @@ void TCustomForceData::Clear() {
   FMaxForce = 0;
   if (FSegments) {
     FSegments([this](TSegmentData& ASegment) {
-      ASegment.SetCustomForceFlags(WithBit(ASegment.GetCustomForceFlags(), FSegmentFlagIndex, false));
+      ASegment.SetCustomForceFlags(
+          WithBit(ASegment.GetCustomForceFlags(), FSegmentFlagIndex, false));
     });
   }
 }
@@ -87,7 +89,8 @@ void TCustomForceData::Assign(const TCustomForceData& AFrom) {
   // A dialog's working copy may not have been handed the segment list; both
   // elements look at the same segments, so either enumerator will do.
   const TSegmentDataEnumerator& Segments = FSegments ? FSegments : AFrom.FSegments;
-  if (!Segments) return;
+  if (!Segments)
+    return;
   const int FromBit = AFrom.FSegmentFlagIndex;
   const int ToBit = FSegmentFlagIndex;
   Segments([FromBit, ToBit](TSegmentData& ASegment) {
@@ -108,9 +111,12 @@ void TCustomForceData::Update(TGlobalMode AMode) {
   FForceUnitId = Rotary ? 22 : 3;
   const int N = GetSampleCount();
   if (N >= 1) {
-    if (N >= 2) FRangeDelta = FDataRange / (N - 1);
-    if (FExtendRangeLeft == rxtConst) FForceLeft = GetDataPointScaled(0);
-    if (FExtendRangeRight == rxtConst) FForceRight = GetDataPointScaled(N - 1);
+    if (N >= 2)
+      FRangeDelta = FDataRange / (N - 1);
+    if (FExtendRangeLeft == rxtConst)
+      FForceLeft = GetDataPointScaled(0);
+    if (FExtendRangeRight == rxtConst)
+      FForceRight = GetDataPointScaled(N - 1);
     FMinPos = FElementPosition;
     FMaxPos = FElementPosition + FDataRange;
     FMinForce = GetDataPointScaled(0);
@@ -125,11 +131,13 @@ void TCustomForceData::Update(TGlobalMode AMode) {
 }
 
 bool TCustomForceData::IsSegmentMarked(int ASegmentIndex) const {
-  if (!FSegments) return false;
+  if (!FSegments)
+    return false;
   bool Found = false;
   bool Marked = false;
   FSegments([&](TSegmentData& ASegment) {
-    if (Found || ASegment.GetSegmentIndex() != ASegmentIndex) return;
+    if (Found || ASegment.GetSegmentIndex() != ASegmentIndex)
+      return;
     Found = true;
     Marked = HasBit(ASegment.GetCustomForceFlags(), FSegmentFlagIndex);
   });
@@ -140,13 +148,18 @@ double TCustomForceData::CalcForce(int ASegmentIndex, double APosition) const {
   const int N = GetSampleCount();
   // The point count is checked as well: the table may have been edited since
   // the last Update.
-  if (!IsEnabled() || N < 2 || !(FRangeDelta > 0)) return 0;
-  if (FSegmentMode && !IsSegmentMarked(ASegmentIndex)) return 0;
-  if (APosition < FElementPosition) return FForceLeft;
-  if (APosition > FElementPosition + FDataRange) return FForceRight;
+  if (!IsEnabled() || N < 2 || !(FRangeDelta > 0))
+    return 0;
+  if (FSegmentMode && !IsSegmentMarked(ASegmentIndex))
+    return 0;
+  if (APosition < FElementPosition)
+    return FForceLeft;
+  if (APosition > FElementPosition + FDataRange)
+    return FForceRight;
   const double Steps = std::floor((APosition - FElementPosition) / FRangeDelta);
   const int I = static_cast<int>(std::clamp(Steps, 0.0, static_cast<double>(N - 1)));
-  if (I >= N - 1) return GetDataPointScaled(N - 1);
+  if (I >= N - 1)
+    return GetDataPointScaled(N - 1);
   const int J = I + 1;
   const double Pi = GetDataPointScaled(I);
   const double Pj = GetDataPointScaled(J);
@@ -154,8 +167,10 @@ double TCustomForceData::CalcForce(int ASegmentIndex, double APosition) const {
 }
 
 std::string TCustomForceData::GetDescription(const TConvertDataFactory& AUnits) const {
-  if (!FCanEnable) return "None";
-  if (!FEnabled) return "Disabled";
+  if (!FCanEnable)
+    return "None";
+  if (!FEnabled)
+    return "Disabled";
   return AUnits.ToRawStr(FForceUnitId, FMinForce) + ".." +
          AUnits.ToDefaultStr(FForceUnitId, FMaxForce) + " @ " +
          (FExtendRangeLeft == rxtConst ? "<" : "[") + AUnits.ToRawStr(FPosUnitId, FMinPos) + ".." +
@@ -187,7 +202,8 @@ void TCustomForceData::SetSampleCount(int AValue) {
 }
 
 void TCustomForceData::WriteToDict(TSLDictionary& ADict) const {
-  if (FDictName.empty()) RaiseError("Custom Force has not DictName");
+  if (FDictName.empty())
+    RaiseError("Custom Force has not DictName");
   const auto Dict = MakeRef<TSLDictionary>();
   Dict->SetBoolWithName("Enabled", FEnabled);
   Dict->SetFloatWithName("DataScale", FDataScale);
@@ -200,14 +216,16 @@ void TCustomForceData::WriteToDict(TSLDictionary& ADict) const {
   if (!FDataPoints.empty()) {
     const auto Points = MakeRef<TSLArray>();
     Points->SetCapacity(GetSampleCount());
-    for (const double Value : FDataPoints) Points->AddObject(MakeRef<TSLDouble>(Value).Get());
+    for (const double Value : FDataPoints)
+      Points->AddObject(MakeRef<TSLDouble>(Value).Get());
     Dict->SetObjWithName("DataPoints", Points.Get());
   }
   ADict.SetObjWithName(FDictName, Dict.Get());
 }
 
 void TCustomForceData::ReadFromDict(const TSLDictionary& ADict) {
-  if (FDictName.empty()) RaiseError("Custom Force has no DictName");
+  if (FDictName.empty())
+    RaiseError("Custom Force has no DictName");
   if (!ADict.NameExists(FDictName)) {
     Clear();
     return;

@@ -17,13 +17,15 @@ namespace {
 class CustomForceTest : public testing::TNotationFixture {
 protected:
   CustomForceTest() {
-    for (int I = 0; I < 3; ++I) Segments[I].SetSegmentIndex(I);
+    for (int I = 0; I < 3; ++I)
+      Segments[I].SetSegmentIndex(I);
     Element.SetSegmentDataEnumerator(Enumerator());
   }
 
   TSegmentDataEnumerator Enumerator() {
     return [this](const TSegmentDataVisitor& AVisit) {
-      for (TSegmentData& Segment : Segments) AVisit(Segment);
+      for (TSegmentData& Segment : Segments)
+        AVisit(Segment);
     };
   }
 
@@ -32,7 +34,8 @@ protected:
   static void Fill(TCustomForceData& AElement) {
     AElement.SetSampleCount(4);
     const double Raw[] = {0, 10, 20, 40};
-    for (int I = 0; I < 4; ++I) AElement.SetDataPoint(I, Raw[I]);
+    for (int I = 0; I < 4; ++I)
+      AElement.SetDataPoint(I, Raw[I]);
     AElement.SetDataScale(0.5);
     AElement.SetDataOffset(1);
     AElement.SetElementPosition(0.1);
@@ -43,7 +46,8 @@ protected:
 
   std::vector<std::int32_t> Flags() const {
     std::vector<std::int32_t> Result;
-    for (const TSegmentData& Segment : Segments) Result.push_back(Segment.GetCustomForceFlags());
+    for (const TSegmentData& Segment : Segments)
+      Result.push_back(Segment.GetCustomForceFlags());
     return Result;
   }
 
@@ -76,7 +80,7 @@ TEST_F(CustomForceTest, InterpolatesBetweenScaledPoints) {
   for (const auto& C : Cases) {
     SCOPED_TRACE(C.X);
     EXPECT_NEAR(Element.CalcForce(0, C.X), C.Force, 1e-4);
-    EXPECT_NEAR(Element.CalcForce(2, C.X), C.Force, 1e-4);  // every segment
+    EXPECT_NEAR(Element.CalcForce(2, C.X), C.Force, 1e-4); // every segment
   }
 }
 
@@ -136,11 +140,11 @@ TEST_F(CustomForceTest, SegmentModeActsOnlyInMarkedSegments) {
   Fill(Element);
   Element.SetSegmentMode(true);
   Segments[1].SetCustomForceFlags(1 << 1);
-  Segments[2].SetCustomForceFlags(1 << 2);  // another element's mark
+  Segments[2].SetCustomForceFlags(1 << 2); // another element's mark
   EXPECT_EQ(Element.CalcForce(0, 0.2), 0);
   EXPECT_DOUBLE_EQ(Element.CalcForce(1, 0.2), 6);
   EXPECT_EQ(Element.CalcForce(2, 0.2), 0);
-  EXPECT_EQ(Element.CalcForce(7, 0.2), 0);  // no such segment
+  EXPECT_EQ(Element.CalcForce(7, 0.2), 0); // no such segment
   // Outside the range the marked segment gets the extension.
   Element.SetExtendRangeRight(rxtConst);
   Element.Update(gmodLinear);
@@ -170,7 +174,7 @@ TEST_F(CustomForceTest, ClearEmptiesTheTableAndItsMarks) {
   EXPECT_EQ(Element.GetElementPosition(), 0);
   EXPECT_EQ(Element.GetExtendRangeLeft(), rxtZero);
   EXPECT_FALSE(Element.GetSegmentMode());
-  EXPECT_TRUE(Element.GetEnabled());  // the user's switch stays
+  EXPECT_TRUE(Element.GetEnabled()); // the user's switch stays
   EXPECT_FALSE(Element.IsEnabled());
   EXPECT_EQ(Element.CalcForce(0, 0.2), 0);
 }
@@ -185,7 +189,7 @@ TEST_F(CustomForceTest, AssignMovesMarksBetweenBits) {
   Segments[1].SetCustomForceFlags(0b10000);
   Segments[2].SetCustomForceFlags(0b01010);
 
-  TCustomForceData Copy("", 3);  // no enumerator of its own
+  TCustomForceData Copy("", 3); // no enumerator of its own
   Copy.Assign(Element);
   EXPECT_EQ(Flags(), (std::vector<std::int32_t>{0b01010, 0b10000, 0b01010}));
   EXPECT_TRUE(Copy.IsEnabled());
@@ -202,8 +206,8 @@ TEST_F(CustomForceTest, AssignMovesMarksBetweenBits) {
   EXPECT_DOUBLE_EQ(Copy.CalcForce(2, 0.2), 6);
 
   // The user moves the marks on the copy, then the design takes it back.
-  Segments[0].SetCustomForceFlags(0b00010);  // copy's mark removed
-  Segments[1].SetCustomForceFlags(0b11000);  // copy's mark added
+  Segments[0].SetCustomForceFlags(0b00010); // copy's mark removed
+  Segments[1].SetCustomForceFlags(0b11000); // copy's mark added
   Copy.SetEnabled(false);
   Copy.SetDataPoint(0, 4);
   Element.Assign(Copy);
@@ -252,9 +256,9 @@ TEST_F(CustomForceTest, PersistenceRoundTrips) {
   Element.WriteToDict(*Root);
   ASSERT_TRUE(Root->NameExists("CustomForce1"));
   const auto* Dict = CheckedCast<TSLDictionary>(Root->GetObjWithName("CustomForce1"));
-  const std::vector<std::string> Keys = {"Enabled",         "DataScale",       "DataOffset",
-                                         "DataRange",       "ElementPosition", "ExtendRangeLeft",
-                                         "ExtendRangeRight", "SegmentMode",    "DataPoints"};
+  const std::vector<std::string> Keys = {"Enabled",          "DataScale",       "DataOffset",
+                                         "DataRange",        "ElementPosition", "ExtendRangeLeft",
+                                         "ExtendRangeRight", "SegmentMode",     "DataPoints"};
   ASSERT_EQ(Dict->GetCount(), static_cast<int>(Keys.size()));
   for (int I = 0; I < Dict->GetCount(); ++I)
     EXPECT_EQ(Dict->NameAtIndex(I), Keys[static_cast<size_t>(I)]);
@@ -294,17 +298,17 @@ TEST_F(CustomForceTest, ReadingDefaultsAndFailures) {
   // Extensions default to "Zero", missing points to none.
   Element.SetExtendRangeLeft(rxtConst);
   Element.SetSampleCount(3);
-  Element.ReadFromDict(*Dict(
-      "[D /CustomForce1 [D /Enabled #1 /DataScale 2.0 /DataOffset 0.0 /DataRange 0.1 "
-      "/ElementPosition 0.0 /SegmentMode #0]]"));
+  Element.ReadFromDict(
+      *Dict("[D /CustomForce1 [D /Enabled #1 /DataScale 2.0 /DataOffset 0.0 /DataRange 0.1 "
+            "/ElementPosition 0.0 /SegmentMode #0]]"));
   EXPECT_EQ(Element.GetExtendRangeLeft(), rxtZero);
   EXPECT_EQ(Element.GetSampleCount(), 0);
   EXPECT_EQ(Element.GetDataScale(), 2);
 
-  EXPECT_ERROR_MSG(Element.ReadFromDict(*Dict(
-                       "[D /CustomForce1 [D /Enabled #1 /DataOffset 0.0 /DataRange 0.1 "
-                       "/ElementPosition 0.0 /SegmentMode #0]]")),
-                   "TSLDictionary error: no object named DataScale");
+  EXPECT_ERROR_MSG(
+      Element.ReadFromDict(*Dict("[D /CustomForce1 [D /Enabled #1 /DataOffset 0.0 /DataRange 0.1 "
+                                 "/ElementPosition 0.0 /SegmentMode #0]]")),
+      "TSLDictionary error: no object named DataScale");
   EXPECT_ERROR_MSG(Element.ReadFromDict(*Dict(
                        "[D /CustomForce1 [D /Enabled #1 /DataScale 1.0 /DataOffset 0.0 /DataRange "
                        "0.1 /ElementPosition 0.0 /SegmentMode #0 /ExtendRangeRight 'Right']]")),

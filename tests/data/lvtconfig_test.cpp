@@ -172,7 +172,7 @@ TEST_F(LvtConfigTest, FixedForceModesOverrideTheCharacteristicPoint) {
     Config.AutoPositioning = Mode;
     Config.LvtCharPoint = lvcPosMin;
     Config.MotCharPoint = mcpStdMax;
-    Run(Config, 0);  // no gravity issue outside gravity mode
+    Run(Config, 0); // no gravity issue outside gravity mode
     EXPECT_FALSE(Config.GetApGravityIssue());
     EXPECT_EQ(Config.LvtCharPoint, Mode == lvtApNegative ? lvcNegSym : lvcPosSym);
     EXPECT_DOUBLE_EQ(Config.RefPos, 0.2);
@@ -186,7 +186,7 @@ TEST_F(LvtConfigTest, ManualPositioningDerivesOffsetsAndComponentPosition) {
   Config.LvtCharPoint = lvcNegSym;
   Config.MotCharPoint = mcpStdMin;
   Config.SysOffset = 0.005;
-  Config.PriOffset = 0.7;  // overwritten without entered offsets
+  Config.PriOffset = 0.7; // overwritten without entered offsets
   Run(Config);
   // Element position: motor centre 0.2, motor point -0.03, element offset.
   EXPECT_NEAR(Config.RefPos, 0.175, 1e-12);
@@ -208,7 +208,7 @@ TEST_F(LvtConfigTest, AbsolutePositioningInvertsTheDerivedComponentPosition) {
     TMovingPart Part;
     TLvtCharPoint LvtPoint;
     TMotCharPoint MotPoint;
-    int EnteredOffsetMode;  // offset kept as an input in absolute mode
+    int EnteredOffsetMode; // offset kept as an input in absolute mode
   };
   const Case Cases[] = {
       {mpSlider, lvcNegSym, mcpStdMin, 0}, {mpSlider, lvcPosMax, mcpStdMax, 2},
@@ -231,7 +231,8 @@ TEST_F(LvtConfigTest, AbsolutePositioningInvertsTheDerivedComponentPosition) {
     Absolute.OffsetMode = C.EnteredOffsetMode;
     // Without an entered offset the element position is the input; else it
     // must follow from the component position and the entered offset.
-    if (C.EnteredOffsetMode != 0) Absolute.RefPos = -5;
+    if (C.EnteredOffsetMode != 0)
+      Absolute.RefPos = -5;
     if (C.EnteredOffsetMode == 0) {
       Absolute.PriOffset = 9;
       Absolute.SecOffset = 9;
@@ -241,7 +242,7 @@ TEST_F(LvtConfigTest, AbsolutePositioningInvertsTheDerivedComponentPosition) {
     EXPECT_NEAR(Absolute.SysOffset, Manual.SysOffset, 1e-12);
     EXPECT_NEAR(Absolute.PriOffset, Manual.PriOffset, 1e-12);
     EXPECT_NEAR(Absolute.SecOffset, Manual.SecOffset, 1e-12);
-    EXPECT_EQ(Absolute.CompPos, Manual.CompPos);  // an input stays untouched
+    EXPECT_EQ(Absolute.CompPos, Manual.CompPos); // an input stays untouched
   }
 }
 
@@ -357,13 +358,14 @@ TEST_F(LvtConfigTest, PersistenceRoundTripsInKeyOrder) {
   const auto Dict = MakeRef<TSLDictionary>();
   Source.WriteToDict(*Dict);
   const std::vector<std::string> Keys = {
-      "LvtType",          "LvtCount",          "LvtEnabled",           "LvtRefPos",
-      "LvtOffset",        "LvtOffsetMode",     "LvtPriOffset",         "LvtSecOffset",
-      "LvtAddMovingMass", "LvtAddFriction",    "LvtReversedSlider",    "LvtNegativeDirection",
-      "LvtCrossCoupled",  "AutoPositioning",   "LvtCharPoint",         "MotCharPoint",
+      "LvtType",          "LvtCount",        "LvtEnabled",        "LvtRefPos",
+      "LvtOffset",        "LvtOffsetMode",   "LvtPriOffset",      "LvtSecOffset",
+      "LvtAddMovingMass", "LvtAddFriction",  "LvtReversedSlider", "LvtNegativeDirection",
+      "LvtCrossCoupled",  "AutoPositioning", "LvtCharPoint",      "MotCharPoint",
       "LvtCompPos",       "LvtCompPosInput"};
   ASSERT_EQ(Dict->GetCount(), static_cast<int>(Keys.size()));
-  for (int I = 0; I < Dict->GetCount(); ++I) EXPECT_EQ(Dict->NameAtIndex(I), Keys[static_cast<size_t>(I)]);
+  for (int I = 0; I < Dict->GetCount(); ++I)
+    EXPECT_EQ(Dict->NameAtIndex(I), Keys[static_cast<size_t>(I)]);
   EXPECT_EQ(Dict->GetStrWithName("AutoPositioning"), "Absolute");
   EXPECT_EQ(Dict->GetStrWithName("LvtCharPoint"), "PosMax");
   EXPECT_EQ(Dict->GetStrWithName("MotCharPoint"), "ExtMin");
@@ -422,14 +424,16 @@ TEST_F(LvtConfigTest, ReadingFillsDefaultsAndReportsUnknownLevitors) {
   Config.ReadFromDict(*Unknown, Levitors, Warn);
   EXPECT_EQ(Config.LvtData, nullptr);
   EXPECT_EQ(Config.Count, 1);
-  EXPECT_EQ(Warnings, std::vector<std::string>{"Levitor KLV99 contained in this configuration is not found"});
+  EXPECT_EQ(Warnings,
+            std::vector<std::string>{"Levitor KLV99 contained in this configuration is not found"});
 
   // "None" and a missing type mean no Levitor, silently.
   Warnings.clear();
   for (const bool WithType : {true, false}) {
     Config = Chosen();
     const auto NoLevitor = MakeRef<TSLDictionary>();
-    if (WithType) NoLevitor->SetStrWithName("LvtType", "None");
+    if (WithType)
+      NoLevitor->SetStrWithName("LvtType", "None");
     Config.ReadFromDict(*NoLevitor, Levitors, Warn);
     EXPECT_EQ(Config.LvtData, nullptr);
     EXPECT_FALSE(Config.Enabled);

@@ -74,7 +74,7 @@ TEST_F(LvtKitConfigTest, CountsMultiplyAndNoKitGivesNothing) {
   EXPECT_EQ(Config.CalcFriction(true), 0);
   EXPECT_EQ(Config.CalcMovingMass(mpSlider, true), 0);
 
-  Config.LvtKitData = Kit("V2");  // two KLV20-100-30, kit masses 0.55 and 0.25
+  Config.LvtKitData = Kit("V2"); // two KLV20-100-30, kit masses 0.55 and 0.25
   Config.Update(0);
   EXPECT_TRUE(Config.GetLvt1Active());
   EXPECT_FALSE(Config.GetLvt2Active());
@@ -123,8 +123,8 @@ TEST_F(LvtKitConfigTest, PersistenceWritesActiveKitsAndWarnsAboutUnknownOnes) {
   Read.LvtKitData = Kit("V1");
   Read.ReadFromDict(*Dict, Group(), Warn);
   EXPECT_EQ(Read.LvtKitData, nullptr);
-  EXPECT_EQ(Warnings,
-            std::vector<std::string>{"Levitor Kit V9 contained in this configuration is not found"});
+  EXPECT_EQ(Warnings, std::vector<std::string>{
+                          "Levitor Kit V9 contained in this configuration is not found"});
 
   // With a known kit both switches are required.
   const auto Partial = MakeRef<TSLDictionary>();
@@ -196,8 +196,8 @@ protected:
              (Reversed ? "#1" : "#0") + " /Lvt1_NrOfLvt 1 /Lvt2_NrOfLvt 0 /Lvt1_Name '" + Lvt +
              "' /Lvt2_Name 'None']";
     };
-    Kits.ReadFromArray(
-        *Array("[A " + Kit("N", false, "L") + Kit("R", true, "L") + Kit("X", false, "Gone") + " ]"));
+    Kits.ReadFromArray(*Array("[A " + Kit("N", false, "L") + Kit("R", true, "L") +
+                              Kit("X", false, "Gone") + " ]"));
   }
   TReferenceManager<TLvtFamilyReferenceEntry> Families;
   TImageManager Images;

@@ -5,7 +5,6 @@
 #include "script/storagemanager.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace strovia::test {
@@ -16,8 +15,8 @@ class ShippedCatalogSuite : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
     FLoaded = std::make_unique<TLoaded>();
-    FLoaded->Storage.AnnounceStoragePlugin(
-        std::make_unique<TFileStoragePlugin>(FLoaded->Storage), true);
+    FLoaded->Storage.AnnounceStoragePlugin(std::make_unique<TFileStoragePlugin>(FLoaded->Storage),
+                                           true);
     ASSERT_TRUE(FLoaded->Catalog.LoadStartupFiles(STROVIA_SOURCE_DIR "/data/catalog", gmodLinear));
   }
   static void TearDownTestSuite() { FLoaded.reset(); }
@@ -25,7 +24,8 @@ protected:
   static const TComponentCatalog& Catalog() { return FLoaded->Catalog; }
   static const TLvtData& Levitor(const std::string& AName) {
     const TLvtData* Lvt = Catalog().GetFiles().GetLvtData().GetLvtData(AName);
-    if (Lvt == nullptr) throw std::runtime_error("no Levitor " + AName);
+    if (Lvt == nullptr)
+      throw std::runtime_error("no Levitor " + AName);
     return *Lvt;
   }
 
