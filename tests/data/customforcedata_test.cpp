@@ -158,6 +158,19 @@ TEST_F(CustomForceTest, SegmentModeActsOnlyInMarkedSegments) {
   EXPECT_EQ(Loose.CalcForce(1, 0.2), 0);
 }
 
+// Segments ask the element itself whether it adds a local load to them.
+TEST_F(CustomForceTest, MarkedSegmentsShowLocalSettingsInSegmentModeOnly) {
+  Fill(Element);
+  Segments[1].SetCustomForceFlags(1 << 1);
+  EXPECT_FALSE(Segments[1].HasLocalSettings(&Element, nullptr));
+  Element.SetSegmentMode(true);
+  EXPECT_TRUE(Segments[1].HasLocalSettings(&Element, nullptr));
+  EXPECT_TRUE(Segments[1].HasLocalSettings(nullptr, &Element));
+  EXPECT_FALSE(Segments[0].HasLocalSettings(&Element, nullptr));
+  Element.SetEnabled(false);
+  EXPECT_FALSE(Segments[1].HasLocalSettings(&Element, nullptr));
+}
+
 TEST_F(CustomForceTest, ClearEmptiesTheTableAndItsMarks) {
   Fill(Element);
   Element.SetSegmentMode(true);
