@@ -36,6 +36,7 @@ TCustomForceData::TCustomForceData(std::string ADictName, int ASegmentFlagIndex)
 
 void TCustomForceData::SetSegmentDataEnumerator(TSegmentDataEnumerator AEnumerator) {
   FSegments = std::move(AEnumerator);
+  CollectSegmentMarks(FSegments);
 }
 
 void TCustomForceData::Clear() {
@@ -55,6 +56,7 @@ void TCustomForceData::Clear() {
   FMaxPos = 0;
   FMinForce = 0;
   FMaxForce = 0;
+  FSegmentMarks.clear();
   if (FSegments) {
     FSegments([this](TSegmentData& ASegment) {
       ASegment.SetCustomForceFlags(
@@ -97,6 +99,7 @@ void TCustomForceData::Assign(const TCustomForceData& AFrom) {
     const std::int32_t Flags = ASegment.GetCustomForceFlags();
     ASegment.SetCustomForceFlags(WithBit(Flags, ToBit, HasBit(Flags, FromBit)));
   });
+  CollectSegmentMarks(Segments);
 }
 
 void TCustomForceData::Update(TGlobalMode AMode) {
@@ -128,20 +131,33 @@ void TCustomForceData::Update(TGlobalMode AMode) {
     }
   }
   FCanEnable = N >= 2 && FDataRange > 0;
+  CollectSegmentMarks(FSegments);
+}
+
+void TCustomForceData::CollectSegmentMarks(const TSegmentDataEnumerator& ASegments) {
+  FSegmentMarks.clear();
+  if (!ASegments)
+    return;
+  std::vector<char> Seen;
+  ASegments([&](TSegmentData& ASegment) {
+    const int Index = ASegment.GetSegmentIndex();
+    if (Index < 0)
+      return;
+    const auto Slot = static_cast<std::size_t>(Index);
+    if (Slot >= FSegmentMarks.size()) {
+      FSegmentMarks.resize(Slot + 1, 0);
+      Seen.resize(Slot + 1, 0);
+    }
+    if (Seen[Slot])
+      return;
+    Seen[Slot] = 1;
+    FSegmentMarks[Slot] = HasBit(ASegment.GetCustomForceFlags(), FSegmentFlagIndex) ? 1 : 0;
+  });
 }
 
 bool TCustomForceData::IsSegmentMarked(int ASegmentIndex) const {
-  if (!FSegments)
-    return false;
-  bool Found = false;
-  bool Marked = false;
-  FSegments([&](TSegmentData& ASegment) {
-    if (Found || ASegment.GetSegmentIndex() != ASegmentIndex)
-      return;
-    Found = true;
-    Marked = HasBit(ASegment.GetCustomForceFlags(), FSegmentFlagIndex);
-  });
-  return Marked;
+  return ASegmentIndex >= 0 && static_cast<std::size_t>(ASegmentIndex) < FSegmentMarks.size() &&
+         FSegmentMarks[static_cast<std::size_t>(ASegmentIndex)] != 0;
 }
 
 double TCustomForceData::CalcForce(int ASegmentIndex, double APosition) const {

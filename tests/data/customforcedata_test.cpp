@@ -141,6 +141,9 @@ TEST_F(CustomForceTest, SegmentModeActsOnlyInMarkedSegments) {
   Element.SetSegmentMode(true);
   Segments[1].SetCustomForceFlags(1 << 1);
   Segments[2].SetCustomForceFlags(1 << 2); // another element's mark
+  // Marks are taken from the segments at each update, as before every sampling.
+  EXPECT_EQ(Element.CalcForce(1, 0.2), 0);
+  Element.Update(gmodLinear);
   EXPECT_EQ(Element.CalcForce(0, 0.2), 0);
   EXPECT_DOUBLE_EQ(Element.CalcForce(1, 0.2), 6);
   EXPECT_EQ(Element.CalcForce(2, 0.2), 0);
