@@ -1,6 +1,5 @@
 #include "analysis/settingsproblems.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -54,8 +53,10 @@ bool IsBrakingMethodRefused(const TSettingsCheckValues& V) {
 bool IsExtPowerTooHigh(const TSettingsCheckValues& V) {
   if (V.MotPowCoupFact2nd == 0.0)
     return false;
-  const double MaxPower = std::min((V.MotTempMax - V.AmbTemp) / (V.ThermRes * V.MotPowCoupFact),
-                                   (V.MotTempMax2nd - V.AmbTemp) / V.ThermRes2nd);
+  // fmin: a limit that comes out as 0/0 (no coupling, no headroom) must not
+  // hide the other one.
+  const double MaxPower = std::fmin((V.MotTempMax - V.AmbTemp) / (V.ThermRes * V.MotPowCoupFact),
+                                    (V.MotTempMax2nd - V.AmbTemp) / V.ThermRes2nd);
   return V.ExtPower > MaxPower;
 }
 
