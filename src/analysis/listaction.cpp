@@ -14,8 +14,7 @@ void TGraphAction::Execute() {
     SetViewFct(XFtId, YFctId, Y2FctId, Y3FctId);
 }
 
-TEditFieldAction::TEditFieldAction(IDialogForm* ADlg, IPageControl* APageCtrl,
-                                   IFocusControl* AEdit)
+TEditFieldAction::TEditFieldAction(IDialogForm* ADlg, IPageControl* APageCtrl, IFocusControl* AEdit)
     : Dlg(ADlg), PageCtrl(APageCtrl), Edit(AEdit) {}
 
 void TEditFieldAction::Execute() {

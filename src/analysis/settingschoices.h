@@ -29,12 +29,12 @@ struct TSettingsChoices {
   int MovingPart = mpSlider;
   TBrakingMethod BrakingMethod = bmNone;
   bool SupplyTolerance = false;
-  double CustomLinkVoltMin = 0.0; // V
-  double CustomLinkVoltMax = 0.0; // V
+  double CustomLinkVoltMin = 0.0;  // V
+  double CustomLinkVoltMax = 0.0;  // V
   double CustomDriveCurrent = 0.0; // A, used when the chosen drive is the custom drive
-  double AmbTemp = 0.0;           // C
-  double ExtPower = 0.0;          // W
-  double LoadAngle = 0.0;         // rad
+  double AmbTemp = 0.0;            // C
+  double ExtPower = 0.0;           // W
+  double LoadAngle = 0.0;          // rad
 };
 
 // The figures the configuration checks need, read from the chosen records

@@ -66,8 +66,8 @@ const TWarningRow WarningRows[] = {
     Flag(wtWarning, Both, TWarnFlag::wfRegeneration, "R - Regeneration",
          "An external braking resistor is necessary", 37, None, 55),
     Flag(wtWarning, Linear, TWarnFlag::wfAcceleration, "Ar - Acceleration Reserve",
-         "The ratio of the motor peak force and the moving mass under-runs the limit of 10N/kg",
-         57, None, 58),
+         "The ratio of the motor peak force and the moving mass under-runs the limit of 10N/kg", 57,
+         None, 58),
     Flag(wtWarning, Rotary, TWarnFlag::wfAcceleration, "Ar - Acceleration Reserve",
          "The ratio of the motor peak torque and the moment of inertia under-runs the limit of "
          "0.1Nm/(kg*cm2)",
@@ -100,8 +100,8 @@ std::function<bool()> ModeCondition(const IWarningSource& ASource, TModeConditio
 
 } // namespace
 
-std::vector<std::unique_ptr<TWarningConfig>> CreateWarningConfigList(const IWarningSource& ASource,
-                                                                     const TSetViewFct& ASetViewFct) {
+std::vector<std::unique_ptr<TWarningConfig>>
+CreateWarningConfigList(const IWarningSource& ASource, const TSetViewFct& ASetViewFct) {
   std::vector<std::unique_ptr<TWarningConfig>> List;
   for (const TWarningRow& Row : WarningRows) {
     std::unique_ptr<TCheckAction> Check;
@@ -120,7 +120,8 @@ std::vector<std::unique_ptr<TWarningConfig>> CreateWarningConfigList(const IWarn
         ModeCondition(ASource, Row.Mode), std::move(Action)));
   }
   List.push_back(std::make_unique<TWarningConfig>(
-      wtHint, std::make_unique<TMethodStringGetter>([&ASource] { return ASource.WarnGetCoolingNote(); }),
+      wtHint,
+      std::make_unique<TMethodStringGetter>([&ASource] { return ASource.WarnGetCoolingNote(); }),
       std::make_unique<TMethodStringGetter>([&ASource] { return ASource.WarnGetCoolingHint(); }),
       std::make_unique<TCheckBoolMethod>([&ASource] { return ASource.WarnHasCoolingNote(); })));
   return List;

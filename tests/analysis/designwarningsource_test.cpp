@@ -8,9 +8,8 @@
 #include "script/filestorageplugin.h"
 #include "script/storagemanager.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>

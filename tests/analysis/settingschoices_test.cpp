@@ -9,9 +9,8 @@
 #include "script/filestorageplugin.h"
 #include "script/storagemanager.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -76,8 +75,10 @@ TEST_F(SettingsChoicesTest, CatalogueChoicesRaiseTheirProblems) {
     TProblems Expected;
   } Cases[] = {
       {"72 V drive on a 400 V mains supply",
-       [](auto& T) { T.Choices.Supply = T.Supply("AC3x400V"); }, {spSupplyVoltageTooHigh}},
-      {"24 V supply at the drive's minimum", [](auto& T) { T.Choices.Supply = T.Supply("DC24V"); },
+       [](auto& T) { T.Choices.Supply = T.Supply("AC3x400V"); },
+       {spSupplyVoltageTooHigh}},
+      {"24 V supply at the drive's minimum",
+       [](auto& T) { T.Choices.Supply = T.Supply("DC24V"); },
        {}},
       {"24 V supply under the 10 % tolerance",
        [](auto& T) {
@@ -98,9 +99,11 @@ TEST_F(SettingsChoicesTest, CatalogueChoicesRaiseTheirProblems) {
        },
        {spBrakingMethodNotSupported}},
       {"braking resistor on a drive with one",
-       [](auto& T) { T.Choices.BrakingMethod = bmResistor; }, {}},
+       [](auto& T) { T.Choices.BrakingMethod = bmResistor; },
+       {}},
       {"winding braking on a drive with a resistor only",
-       [](auto& T) { T.Choices.BrakingMethod = bmWinding; }, {spBrakingMethodNotSupported}},
+       [](auto& T) { T.Choices.BrakingMethod = bmWinding; },
+       {spBrakingMethodNotSupported}},
       {"motor with integrated drive on a separate drive",
        [](auto& T) {
          T.Choices.Motor = T.Motor("KVL37-120SI-360");

@@ -1,9 +1,8 @@
 #include "analysis/settingsproblems.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -63,7 +62,9 @@ const std::vector<TProblemCase>& ProblemCases() {
          V.SupplyTolerance = true;
        },
        {spSupplyVoltageTooLow}},
-      {"SupplyAboveDriveMaximum", [](auto& V) { V.SupplyVoltage = 85.1; }, {spSupplyVoltageTooHigh}},
+      {"SupplyAboveDriveMaximum",
+       [](auto& V) { V.SupplyVoltage = 85.1; },
+       {spSupplyVoltageTooHigh}},
       {"SupplyAtDriveMaximum", [](auto& V) { V.SupplyVoltage = 85; }, {}},
       {"SupplyHighOnlyWithTolerance",
        [](auto& V) {
@@ -85,9 +86,11 @@ const std::vector<TProblemCase>& ProblemCases() {
          V.SupplyVoltage = 230;
        },
        {}},
-      {"SliderMounting", [](auto& V) { V.SliderMountingSupported = false; },
+      {"SliderMounting",
+       [](auto& V) { V.SliderMountingSupported = false; },
        {spSliderMountingNotSupported}},
-      {"FrictionType", [](auto& V) { V.FrictionTypeSupported = false; },
+      {"FrictionType",
+       [](auto& V) { V.FrictionTypeSupported = false; },
        {spFrictionTypeNotSupported}},
       {"MovingPart", [](auto& V) { V.MovingPartSupported = false; }, {spMovingPartNotSupported}},
       {"NoThermalModelNoReducedCurrent",
@@ -98,7 +101,8 @@ const std::vector<TProblemCase>& ProblemCases() {
        {spMotorNotDefinedForMode}},
       {"NoThermalModelWithReducedCurrent", [](auto& V) { V.DriveThermModelCalc = false; }, {}},
       {"ThermalModelWithoutReducedCurrent", [](auto& V) { V.MotorPriPhCurMaxRed = 0; }, {}},
-      {"ResistorNotSupported", [](auto& V) { V.BrakingMethod = bmResistor; },
+      {"ResistorNotSupported",
+       [](auto& V) { V.BrakingMethod = bmResistor; },
        {spBrakingMethodNotSupported}},
       {"ResistorSupported",
        [](auto& V) {
@@ -169,7 +173,8 @@ const std::vector<TProblemCase>& ProblemCases() {
          V.ExtPower = 10;
        },
        {spExtPowerTooHigh}},
-      {"DriveCurrentBelowMotor", [](auto& V) { V.MotorPriPhCurMax = 15.5; },
+      {"DriveCurrentBelowMotor",
+       [](auto& V) { V.MotorPriPhCurMax = 15.5; },
        {spDriveCurrentCapability}},
       {"DriveCurrentEqualsMotor", [](auto& V) { V.MotorPriPhCurMax = 15; }, {}},
       {"ExternalAndInternalLevitor",
@@ -179,7 +184,8 @@ const std::vector<TProblemCase>& ProblemCases() {
          V.LevitorConfigured = true;
        },
        {spExtAndIntLevitor}},
-      {"ConfiguredLevitorDisabled", [](auto& V) { V.LevitorConfigured = true; },
+      {"ConfiguredLevitorDisabled",
+       [](auto& V) { V.LevitorConfigured = true; },
        {spLevitorDisabled}},
       {"LevitorGravityIssue", [](auto& V) { V.LevitorGravityIssue = true; }, {spLevitorGravity}},
       // Built-in Levitor pushing +1: gravity pulls along -1 at +90 degrees
@@ -282,7 +288,8 @@ TEST(SettingsProblems, TextsAndLevels) {
       {spLevitorDisabled, wtHint, "The configured Levitor is disabled"},
       {spLevitorGravity, wtHint,
        "Levitor gravity compensation not possible for this mounting angle"},
-      {spIntLvtNotCompensatingGravity, wtHint, "Internal Levitor force is not compensating gravity"},
+      {spIntLvtNotCompensatingGravity, wtHint,
+       "Internal Levitor force is not compensating gravity"},
       {spIntLvtWithoutGravity, wtHint, "Internal Levitor despite no gravity force"},
   };
   for (const auto& Case : Cases) {

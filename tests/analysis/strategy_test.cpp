@@ -3,10 +3,9 @@
 #include "analysis/stringgetter.h"
 #include "analysis/warningconfig.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -56,8 +55,9 @@ TEST(WarningConfig, ConditionAndCheckMustBothHold) {
 
 TEST(GraphAction, ShowsItsFunctionsWhenBound) {
   std::vector<std::array<int, 4>> Shown;
-  TGraphAction Action(0, 37, -1, 55,
-                      [&Shown](int X, int Y, int Y2, int Y3) { Shown.push_back({X, Y, Y2, Y3}); });
+  TGraphAction Action(0, 37, -1, 55, [&Shown](int X, int Y, int Y2, int Y3) {
+    Shown.push_back({X, Y, Y2, Y3});
+  });
   Action.Execute();
   ASSERT_EQ(Shown.size(), 1U);
   EXPECT_EQ(Shown[0], (std::array<int, 4>{0, 37, -1, 55}));

@@ -2,9 +2,8 @@
 #include "analysis/validateproblems.h"
 #include "data/convertdatafactory.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 
@@ -29,10 +28,14 @@ TEST(ValidateObject, CheckRangeHonoursIncludedAndExcludedLimits) {
     double Value;
     TValidateState State;
   } Cases[] = {
-      {0, true, 10, true, 0, vsValid},      {0, false, 10, true, 0, vsTooLow},
-      {0, true, 10, true, 10, vsValid},     {0, true, 10, false, 10, vsTooHigh},
-      {0, true, 10, true, -1e-12, vsTooLow}, {0, true, 10, true, 10.000001, vsTooHigh},
-      {0, false, 1, true, 1e-300, vsValid}, {10, true, 1000, true, 9.99, vsTooLow},
+      {0, true, 10, true, 0, vsValid},
+      {0, false, 10, true, 0, vsTooLow},
+      {0, true, 10, true, 10, vsValid},
+      {0, true, 10, false, 10, vsTooHigh},
+      {0, true, 10, true, -1e-12, vsTooLow},
+      {0, true, 10, true, 10.000001, vsTooHigh},
+      {0, false, 1, true, 1e-300, vsValid},
+      {10, true, 1000, true, 9.99, vsTooLow},
       // Above the maximum and below the minimum at once: too high wins.
       {20, true, 10, true, 15, vsTooHigh},
       {Lowest, true, Largest, true, -1e300, vsValid},
@@ -62,12 +65,12 @@ TEST_F(ValidateManagerTest, ReadsTheTextInTheFieldsUnit) {
     TValidateState State;
     double Value; // SI
   } Cases[] = {
-      {uidLength, "12", vsValid, 0.012},     // display unit mm
+      {uidLength, "12", vsValid, 0.012}, // display unit mm
       {uidLength, "12 mm", vsValid, 0.012},
       {uidLength, " 5 IN ", vsValid, 0.127}, // unit words in any case
       {uidLength, "2 m", vsValid, 2.0},
       {uidTemperature, "77 F", vsValid, 25.0},
-      {uidLength, "-3", vsTooLow, -0.003},   // stored although out of range
+      {uidLength, "-3", vsTooLow, -0.003}, // stored although out of range
       {uidLength, "12 furlongs", vsNotANumber, 0.0},
       {uidLength, "abc", vsNotANumber, 0.0},
       {uidLength, "", vsNotANumber, 0.0},

@@ -10,11 +10,11 @@ TEST(WarnFlagText, EveryFlagHasItsLetter) {
     TWarnFlag Flag;
     const char* Letter;
   } Cases[] = {
-      {TWarnFlag::wfStroke, "S"},       {TWarnFlag::wfForce, "F"},
+      {TWarnFlag::wfStroke, "S"},        {TWarnFlag::wfForce, "F"},
       {TWarnFlag::wfAcceleration, "Ar"}, {TWarnFlag::wfTemp1, "O"},
-      {TWarnFlag::wfTemp2, "T"},        {TWarnFlag::wfDrive, "D"},
-      {TWarnFlag::wfRegeneration, "R"}, {TWarnFlag::wfConstraints, "J"},
-      {TWarnFlag::wfVelocity, "V"},     {TWarnFlag::wfEndPos, "E"},
+      {TWarnFlag::wfTemp2, "T"},         {TWarnFlag::wfDrive, "D"},
+      {TWarnFlag::wfRegeneration, "R"},  {TWarnFlag::wfConstraints, "J"},
+      {TWarnFlag::wfVelocity, "V"},      {TWarnFlag::wfEndPos, "E"},
       {TWarnFlag::wfAccelMech, "A"},
   };
   for (const auto& Case : Cases)
@@ -31,9 +31,8 @@ TEST(WarnFlagText, SetIsJoinedInFlagOrder) {
       // Inserted out of order: the text follows the flag order, not the call order.
       {{TWarnFlag::wfAccelMech, TWarnFlag::wfStroke, TWarnFlag::wfAcceleration}, "S, Ar, A"},
       {{TWarnFlag::wfStroke, TWarnFlag::wfForce, TWarnFlag::wfAcceleration, TWarnFlag::wfTemp1,
-        TWarnFlag::wfTemp2, TWarnFlag::wfDrive, TWarnFlag::wfRegeneration,
-        TWarnFlag::wfConstraints, TWarnFlag::wfVelocity, TWarnFlag::wfEndPos,
-        TWarnFlag::wfAccelMech},
+        TWarnFlag::wfTemp2, TWarnFlag::wfDrive, TWarnFlag::wfRegeneration, TWarnFlag::wfConstraints,
+        TWarnFlag::wfVelocity, TWarnFlag::wfEndPos, TWarnFlag::wfAccelMech},
        "S, F, Ar, O, T, D, R, J, V, E, A"},
   };
   for (const auto& Case : Cases)
