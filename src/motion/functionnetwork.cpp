@@ -1,5 +1,6 @@
 #include "motion/functionnetwork.h"
 
+#include "data/globdata.h"
 #include "data/segmentdata.h"
 #include "motion/cachedsumfunction.h"
 #include "motion/constantvaluefunction.h"
@@ -74,6 +75,56 @@ private:
 };
 
 } // namespace
+
+TDesignMethods BindDesignMethods(TGlobData& AGlobData) {
+  using G = TGlobData;
+  auto& A = AGlobData;
+  TDesignMethods M;
+  M.GetMovingMotorMass = TGetValueMethod::Bind<&G::GetMovingMotorMass>(A);
+  M.GetLoadMass = TGetValueMethod::Bind<&G::GetLoadMass>(A);
+  M.GetLoadExtForce = TGetValueMethod::Bind<&G::GetLoadExtForce>(A);
+  M.GetLoadAngle = TGetValueMethod::Bind<&G::GetLoadAngle>(A);
+  M.GetTotalDryFriction = TGetValueMethod::Bind<&G::GetTotalDryFriction>(A);
+  M.GetLoadViscousFriction = TGetValueMethod::Bind<&G::GetLoadViscousFriction>(A);
+  M.GetSpring1TypeId = TGetOrdinalMethod::Bind<&G::GetSpring1TypeId>(A);
+  M.GetSpring2TypeId = TGetOrdinalMethod::Bind<&G::GetSpring2TypeId>(A);
+  M.GetValue = TGetIdValueMethod::Bind<&G::GetValue>(A);
+  M.CalcIronForce = TParNum1Method::Bind<&G::CalcIronForce>(A);
+  M.CalcLvtForce = TParNum1Method::Bind<&G::CalcLvtForce>(A);
+  M.CalcIntLvtForce = TParNum1Method::Bind<&G::CalcIntLvtForce>(A);
+  M.CalcLvtKitForce = TParNum1Method::Bind<&G::CalcLvtKitForce>(A);
+  M.CalcCustomForce1 = TCustomForceMethod::Bind<&G::CalcCustomForce1>(A);
+  M.CalcCustomForce2 = TCustomForceMethod::Bind<&G::CalcCustomForce2>(A);
+  M.GetPosMaxPos = TGetValueMethod::Bind<&G::GetPosMaxPos>(A);
+  M.GetPosEdgePos = TGetValueMethod::Bind<&G::GetPosEdgePos>(A);
+  M.GetPosMinPos = TGetValueMethod::Bind<&G::GetPosMinPos>(A);
+  M.GetPosEdgeNeg = TGetValueMethod::Bind<&G::GetPosEdgeNeg>(A);
+  M.CalcCurrent = TParNum2Method::Bind<&G::CalcCurrent>(A);
+  M.CalcPowerMech = TParNum3Method::Bind<&G::CalcPowerMech>(A);
+  M.CalcPowerElec = TParNum3Method::Bind<&G::CalcPowerElec>(A);
+  M.CalcPowerRegen = TParNum3Method::Bind<&G::CalcPowerRegen>(A);
+  M.Link.GetLinkRegEnergyLimit = TGetValueMethod::Bind<&G::CalcLinkRegEnergyLimit>(A);
+  M.Link.GetLinkVoltageMax = TGetValueMethod::Bind<&G::GetLinkVoltageMax>(A);
+  M.Link.GetTotalLinkCapacity = TGetValueMethod::Bind<&G::GetTotalLinkCapacity>(A);
+  M.CalcMinLinkVoltage = TParNum1Method::Bind<&G::CalcMinLinkVoltage>(A);
+  M.CalcPowerThermMotor = TParNum4Method::Bind<&G::CalcPowerThermMotor>(A);
+  M.CalcTotalPowerThermMotor = TParNum4Method::Bind<&G::CalcTotalPowerThermMotor>(A);
+  M.CalcForceLowerLimit = TLimitForceMethod::Bind<&G::CalcForceLowerLimit>(A);
+  M.CalcForceUpperLimit = TLimitForceMethod::Bind<&G::CalcForceUpperLimit>(A);
+  M.CalcTempVirtMax = TParNum1Method::Bind<&G::CalcTempVirtMax>(A);
+  M.GetTempMotMax = TGetValueMethod::Bind<&G::GetTempMotMax>(A);
+  M.GetAmbTemp = TGetValueMethod::Bind<&G::GetAmbTemp>(A);
+  M.GetAcc0PeakMinLimit = TGetValueMethod::Bind<&G::GetAcc0PeakMinLimit>(A);
+  M.GetSpeedMechLowerLimit = TGetValueMethod::Bind<&G::GetSpeedMechLowerLimit>(A);
+  M.GetSpeedMechUpperLimit = TGetValueMethod::Bind<&G::GetSpeedMechUpperLimit>(A);
+  M.GetAccelMechLowerLimit = TGetValueMethod::Bind<&G::GetAccelMechLowerLimit>(A);
+  M.GetAccelMechUpperLimit = TGetValueMethod::Bind<&G::GetAccelMechUpperLimit>(A);
+  return M;
+}
+
+void BuildFunctionNetwork(TSegment& ASegment, TGlobData& AGlobData) {
+  BuildFunctionNetwork(ASegment, BindDesignMethods(AGlobData));
+}
 
 void BuildFunctionNetwork(TSegment& ASegment, const TDesignMethods& G) {
   if (ASegment.GetFunctionCount() != 0)

@@ -14,6 +14,8 @@ inline constexpr int FunctionNetworkSize = 63;
 // The segment must have no functions yet (std::logic_error otherwise).
 // The design object and the segment's data must outlive the functions.
 void BuildFunctionNetwork(TSegment& ASegment, TGlobData& AGlobData);
+// The methods of AGlobData the network reads; AGlobData must outlive them.
+TDesignMethods BindDesignMethods(TGlobData& AGlobData);
 // The same with the design's methods given one by one (tests, benchmarks).
 void BuildFunctionNetwork(TSegment& ASegment, const TDesignMethods& AMethods);
 
