@@ -6,6 +6,7 @@
 #include "data/motordata.h"
 #include "data/paramtype.h"
 #include "motion/accesssegmentvalue.h"
+#include "motion/functionnetwork.h"
 #include "motion/globalfunctionlist.h"
 #include "motion/segmentfactory.h"
 #include "motion/thermaltransfer.h"
@@ -127,6 +128,8 @@ bool TSegmentFactory::ExtMotorTemperatureWarning() const {
   return Temperature > Cooling->GetMotTempMax2nd();
 }
 
-void TSegmentFactory::BuildDesignNetwork(TSegment&) {}
+void TSegmentFactory::BuildDesignNetwork(TSegment& ASegment) {
+  if (FGlobData != nullptr) BuildFunctionNetwork(ASegment, *FGlobData);
+}
 
 } // namespace strovia
