@@ -93,8 +93,10 @@ void TSegmentFactory::Update() {
   ConfigureGlobals();
   UpdateCurves();
   UpdateSegmentChain();
-  CenterCycle();
-  UpdateLevitor();
+  // Centring moves the motor, not the cycle: the range holds for both steps.
+  const TStrokeRange Range = HasStrokeFunction() ? CycleStrokeRange() : TStrokeRange{};
+  CenterCycle(Range);
+  UpdateLevitor(Range);
   UpdateFunctions();
   UpdateTemperatures();
   UpdateWarnFlags();
@@ -442,13 +444,24 @@ void TSegmentFactory::UpdateFunctions() {
   }
 }
 
-double TSegmentFactory::CycleStroke(TCharValueType AType) const {
-  double Result = 0;
-  for (size_t i = 0; i < SegmentList.size(); ++i) {
-    const double V = SegmentList[i]->GetFunction(fidStroke).GetCharValue(AType);
-    if (i == 0 || (AType == TCharValueType::cvtMin ? V < Result : V > Result)) Result = V;
+bool TSegmentFactory::HasStrokeFunction() const {
+  return !SegmentList.empty() && SegmentList.front()->GetFunctionCount() > fidStroke;
+}
+
+TSegmentFactory::TStrokeRange TSegmentFactory::CycleStrokeRange() const {
+  TStrokeRange Range;
+  bool First = true;
+  for (const auto& Segment : SegmentList) {
+    const TSegmentFunction& Stroke = Segment->GetFunction(fidStroke);
+    const std::int32_t N = Segment->GetSegmentData().GetSampleCount();
+    for (std::int32_t i = 0; i <= N; ++i) {
+      const double V = Stroke.GetValue(i);
+      if (First || V < Range.Min) Range.Min = V;
+      if (First || V > Range.Max) Range.Max = V;
+      First = false;
+    }
   }
-  return Result;
+  return Range;
 }
 
 void TSegmentFactory::UpdateWarnFlags() {

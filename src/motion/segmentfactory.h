@@ -161,14 +161,19 @@ private:
   void ConfigureGlobals();
   void UpdateCurves();
   void UpdateSegmentChain();
-  void CenterCycle();
-  void UpdateLevitor();
+  // Lowest and highest position of the cycle, raw.
+  struct TStrokeRange {
+    double Min = 0;
+    double Max = 0;
+  };
+  bool HasStrokeFunction() const;
+  TStrokeRange CycleStrokeRange() const;
+  void CenterCycle(const TStrokeRange& ARange);
+  void UpdateLevitor(const TStrokeRange& ARange);
   void UpdateFunctions();
   void UpdateTemperatures();
   void UpdateWarnFlags();
   TWarnFlagSet SegmentWarnFlags(int ASegmentIndex) const;
-  // Raw minimum and maximum of function 1 over the cycle.
-  double CycleStroke(TCharValueType AType) const;
 
   const TConvertDataFactory& FConvFactory;
   TGlobData* FGlobData = nullptr;

@@ -36,6 +36,20 @@ private:
   std::vector<double> FValues;
 };
 
+// Collects the filter's output for the cycle's samples 0..M-1.
+class TSampleBuffer final : public TValueAccess {
+public:
+  explicit TSampleBuffer(int ACount) : FValues(static_cast<size_t>(ACount)) {}
+  double GetValueAtIndex(int AIndex) const override { return FValues[static_cast<size_t>(AIndex)]; }
+  void SetValueAtIndex(int AIndex, double AValue) override {
+    FValues[static_cast<size_t>(AIndex)] = AValue;
+  }
+  double At(size_t AIndex) const { return FValues[AIndex]; }
+
+private:
+  std::vector<double> FValues;
+};
+
 } // namespace
 
 void TSegmentFactory::SetGlobData(TGlobData* AGlobData) {
@@ -68,13 +82,11 @@ bool TSegmentFactory::CanDissipateRegeneration() const {
          (FGlobData->GetBrakingResistorInstalled() || FGlobData->GetWindingBrakingEnabled());
 }
 
-void TSegmentFactory::CenterCycle() {
-  if (!HasLinearMotor() || !FGlobData->GetAutoCentering() || SegmentList.empty() ||
-      SegmentList.front()->GetFunctionCount() <= 1)
-    return;
+void TSegmentFactory::CenterCycle(const TStrokeRange& ARange) {
+  if (!HasLinearMotor() || !FGlobData->GetAutoCentering() || !HasStrokeFunction()) return;
   TGlobData& G = *FGlobData;
-  const double A = CycleStroke(TCharValueType::cvtMin);
-  const double B = CycleStroke(TCharValueType::cvtMax);
+  const double A = ARange.Min;
+  const double B = ARange.Max;
   double Shift = G.GetCenterOffset() - (A + B) / 2;
   if (B - A > G.GetLongStroke()) {
     // Too long for the motor: centre it in the allowed window.
@@ -89,13 +101,11 @@ void TSegmentFactory::CenterCycle() {
   UpdateSegmentChain();
 }
 
-void TSegmentFactory::UpdateLevitor() {
-  if (!HasLinearMotor() || SegmentList.empty() || SegmentList.front()->GetFunctionCount() <= 1)
-    return;
+void TSegmentFactory::UpdateLevitor(const TStrokeRange& ARange) {
+  if (!HasLinearMotor() || !HasStrokeFunction()) return;
   TGlobData& G = *FGlobData;
   TMotorConfig& Config = G.GetMotorConfig();
-  G.GetLvtConfig().Update(Config.GetZP(), CycleStroke(TCharValueType::cvtMin),
-                          CycleStroke(TCharValueType::cvtMax), G.GetLoadAngle(),
+  G.GetLvtConfig().Update(Config.GetZP(), ARange.Min, ARange.Max, G.GetLoadAngle(),
                           Config.MotToUcsPosition(0), Config.MovingPart,
                           [&Config](TMotCharPoint APoint) { return Config.CalcCharPointOffset(APoint); });
   Config.GetLvtKitConfig().Update(Config.UcsToMotPosition(Config.CalcSymActPos()));
@@ -107,12 +117,19 @@ void TSegmentFactory::UpdateTemperatures() {
     return;
   const TSampledCopy Time(TAccessSegmentValue(*this, fidTime), FSampleCount);
   const TSampledCopy Source(TAccessSegmentValue(*this, fidTotalPowerDissipation), FSampleCount);
-  TAccessSegmentValue Overload(*this, fidOverloadTemperature);
-  TAccessSegmentValue Motor(*this, fidMotorTemperature);
-  FFT.Filter(FilterPoints, Time, Source, FSampleCount, Overload,
-             VirtualThermalModel(*FGlobData).AsFunction());
-  FFT.Filter(FilterPoints, Time, Source, FSampleCount, Motor,
-             MotorThermalModel(*FGlobData).AsFunction());
+  const auto Run = [&](int ADestination, const TThermalModel& AModel) {
+    // Filled in one sweep, then handed to each segment's value array.
+    TSampleBuffer Result(FSampleCount);
+    FFT.Filter(FilterPoints, Time, Source, FSampleCount, Result, AModel.AsFunction());
+    for (const auto& Segment : SegmentList) {
+      TSegmentFunction& Destination = Segment->GetFunction(ADestination);
+      const auto Offset = static_cast<size_t>(Segment->GetSegmentOffset());
+      for (std::int32_t i = 0; i < Segment->GetSegmentData().GetSampleCount(); ++i)
+        Destination.SetValue(i, Result.At(Offset + static_cast<size_t>(i)));
+    }
+  };
+  Run(fidOverloadTemperature, VirtualThermalModel(*FGlobData));
+  Run(fidMotorTemperature, MotorThermalModel(*FGlobData));
 }
 
 bool TSegmentFactory::ExtMotorTemperatureWarning() const {
