@@ -28,8 +28,14 @@ const char* CheckResult(TWarnFlagSet AFlags, TWarnFlag AFlag) {
 } // namespace
 
 TSegmentFactory::TSegmentFactory(const TConvertDataFactory& AConvFactory)
-    : FConvFactory(AConvFactory), CurveList(CreateCurveRegistry()) {
+    : FConvFactory(AConvFactory) {
   CreateGlobalListChecked();
+  CreateCurveList();
+}
+
+void TSegmentFactory::CreateCurveList() {
+  if (!CurveList.empty()) RaiseError("CurveList already exists!");
+  CurveList = CreateCurveRegistry();
 }
 
 TSegmentFactory::~TSegmentFactory() = default;
@@ -214,6 +220,7 @@ TSegmentData& TSegmentFactory::GetSegmentData(int ASegmentIndex) const {
 }
 
 const TCurveType2* TSegmentFactory::GetCurveType(const std::string& AIdentifier) const {
+  if (CurveList.empty()) RaiseError("CurveList doesn't exist!");
   return FindCurveType(CurveList, AIdentifier);
 }
 
