@@ -42,7 +42,7 @@ protected:
   static TComponentCatalog& MutableCatalog() { return Shared->Catalog; }
 
   // Motor, drive, supply and cable by name, the motor's default cooling,
-  // then Update.
+  // 25 degC, then Update.
   void Choose(const std::string& AMotor, const std::string& ADrive, const std::string& ASupply,
               const std::string& ACable = "KCM-075", double ACableLength = 0) {
     G->SetMotor(AMotor);
@@ -53,6 +53,7 @@ protected:
     G->SetCable(ACable);
     G->SetCableLength(ACableLength);
     G->SetCoolingType(DefaultCoolingType());
+    G->SetAmbTemp(25);
     G->Update();
   }
 
