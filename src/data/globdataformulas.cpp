@@ -132,7 +132,8 @@ double TGlobData::CalcForceUpperLimit(double AStroke, double AVelocity, double /
 
 double TGlobData::CalcForceLowerLimit(double AStroke, double AVelocity, double /*AForceOffset*/,
                                       double ALinkVoltage) const {
-  return std::min(-CalcForceLimit2(AStroke, -AVelocity, ALinkVoltage), 0.0);
+  // + 0.0 turns a negated zero into a plain one for the texts.
+  return std::min(-CalcForceLimit2(AStroke, -AVelocity, ALinkVoltage), 0.0) + 0.0;
 }
 
 double TGlobData::CalcIronForce(double AVelocity) const {
