@@ -54,7 +54,8 @@ int ReadInt(const TSLDictionary& ADict, const std::string& AName) {
 
 TAppSettings::TAppSettings(TConvertDataFactory& AUnits, TStorageManager& AStorage,
                            std::filesystem::path AFolder)
-    : FUnits(AUnits), FStorage(AStorage), FFolder(std::move(AFolder)) {}
+    : FUnits(AUnits), FStorage(AStorage), FFolder(std::move(AFolder)),
+      FIniFilePath(FFolder / IniFileName) {}
 
 std::filesystem::path TAppSettings::DefaultFolder() {
   std::filesystem::path Base;
@@ -67,8 +68,6 @@ std::filesystem::path TAppSettings::DefaultFolder() {
   }
   return Base / "Strovia" / AppVersion;
 }
-
-std::filesystem::path TAppSettings::GetIniFilePath() const { return FFolder / IniFileName; }
 
 std::filesystem::path TAppSettings::GetLastDataPath() const { return FFolder / LastDataFileName; }
 
@@ -91,7 +90,7 @@ TAppSettings::TLoadResult TAppSettings::Load() {
 }
 
 void TAppSettings::Save() const {
-  std::filesystem::create_directories(FFolder);
+  if (FIniFilePath.has_parent_path()) std::filesystem::create_directories(FIniFilePath.parent_path());
   const auto Root = MakeRef<TSLDictionary>();
   WriteToDict(*Root);
   TSLStorageObject* Stored = FStorage.CreateObject(GetIniFilePath().string());

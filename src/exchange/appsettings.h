@@ -56,7 +56,9 @@ public:
   static std::filesystem::path DefaultFolder();
 
   const std::filesystem::path& GetFolder() const { return FFolder; }
-  std::filesystem::path GetIniFilePath() const;
+  // "Strovia.ini" in the folder unless another file was set.
+  const std::filesystem::path& GetIniFilePath() const { return FIniFilePath; }
+  void SetIniFilePath(const std::filesystem::path& AValue) { FIniFilePath = AValue; }
   std::filesystem::path GetLastDataPath() const;
 
   // Reads the settings file when it exists. A file that cannot be read or
@@ -64,7 +66,7 @@ public:
   // keeps its current value and the result names the problem, so a damaged
   // file never stops the program.
   TLoadResult Load();
-  // Writes the settings file, creating the folder; fails with the runtime's
+  // Writes the settings file, creating its folder; fails with the runtime's
   // error when it cannot be written.
   void Save() const;
   // Closing the program: the settings file, then the design through
@@ -96,6 +98,7 @@ private:
   TConvertDataFactory& FUnits;
   TStorageManager& FStorage;
   std::filesystem::path FFolder;
+  std::filesystem::path FIniFilePath;
   TCurrency FCurrency = TCurrency::currencyEUR;
   TEnergyCosts FElectricalEnergyCosts = DefaultElectricalEnergyCosts;
   TEnergyCosts FCompressedAirCosts = DefaultCompressedAirCosts;
