@@ -117,7 +117,9 @@ TEST_F(TGlobDataFormulas, ForceLimitProperties) {
       const double Current = G->CalcForceLimit2(S, V, LinkVoltage) / (Ref.GetRefForce() * K);
       const double Ratio = std::max(LinkVoltage / UMin, 0.01);
       const double Needed = std::hypot(Current + K * X, L * X * Current);
-      if (X >= 0) ASSERT_LE(Current, CurrentLimit * (1 + 1e-12));
+      if (X >= 0) {
+        ASSERT_LE(Current, CurrentLimit * (1 + 1e-12));
+      }
       if (std::abs(Current - CurrentLimit) <= 1e-12 * CurrentLimit) {
         ASSERT_LE(Needed, Ratio * (1 + 1e-9)) << S << ' ' << V << ' ' << LinkVoltage;
         ++CurrentLimited;
@@ -143,7 +145,9 @@ TEST_F(TGlobDataFormulas, ForceLimitEdges) {
     const double AtFloor = G->CalcForceLimit2(0, V, 0.01 * UMin);
     for (const double Low : {0.0, -20.0, 0.001 * UMin, 0.00999 * UMin})
       EXPECT_EQ(G->CalcForceLimit2(0, V, Low), AtFloor) << Low;
-    if (V == 0) EXPECT_NE(G->CalcForceLimit2(0, V, 0.02 * UMin), AtFloor);
+    if (V == 0) {
+      EXPECT_NE(G->CalcForceLimit2(0, V, 0.02 * UMin), AtFloor);
+    }
     // The plain limit works at the minimum link voltage.
     EXPECT_EQ(G->CalcForceLimit(0, V), G->CalcForceLimit2(0, V, UMin));
     EXPECT_EQ(G->CalcForceLimit(0.03, V), G->CalcForceLimit2(0.03, V, UMin));
