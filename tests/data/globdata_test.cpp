@@ -313,6 +313,24 @@ TEST_F(TGlobDataSettings, SecondMotorOnTheCooling) {
                    G->GetExtPowerDerating());
 }
 
+TEST_F(TGlobDataSettings, CoolingNotes) {
+  Choose("KVL37-120S-360", "KD72-15", "DC72V");
+  EXPECT_FALSE(G->WarnHasCoolingNote());
+  EXPECT_EQ(G->WarnGetCoolingNote(), "");
+  // The water jacket warns about condensation.
+  const TCoolingData& Water = *G->GetMotorData()->CalcOptimalCooling();
+  ASSERT_EQ(Water.GetNoteText(), "Keep the coolant above the dew point.");
+  G->SetCoolingType(Water.GetCoolingType()->GetRefId());
+  EXPECT_TRUE(G->WarnHasCoolingNote());
+  EXPECT_EQ(G->WarnGetCoolingNote(), Water.GetNoteText());
+  EXPECT_EQ(G->WarnGetCoolingHint(), Water.GetNoteHint());
+  EXPECT_FALSE(G->WarnGetCoolingHint().empty());
+  // A cooling type the motor has no variant for gives no note.
+  G->SetCoolingType(9999);
+  EXPECT_EQ(G->GetCoolingData(), nullptr);
+  EXPECT_FALSE(G->WarnHasCoolingNote());
+}
+
 TEST_F(TGlobDataSettings, ReadDesignKeepsOnlySupportedMountings) {
   G->SetMotor("KGM37-120-200");
   const TMotorData& Module = *G->GetMotorData();
