@@ -22,7 +22,8 @@ bool HasBit(std::int32_t AFlags, int ABit) {
 }
 
 std::int32_t WithBit(std::int32_t AFlags, int ABit, bool AOn) {
-  if (ABit < 0 || ABit >= kFlagBits) return AFlags;
+  if (ABit < 0 || ABit >= kFlagBits)
+    return AFlags;
   const std::uint32_t Mask = 1u << ABit;
   const std::uint32_t Flags = static_cast<std::uint32_t>(AFlags);
   return static_cast<std::int32_t>(AOn ? Flags | Mask : Flags & ~Mask);
@@ -35,6 +36,7 @@ TCustomForceData::TCustomForceData(std::string ADictName, int ASegmentFlagIndex)
 
 void TCustomForceData::SetSegmentDataEnumerator(TSegmentDataEnumerator AEnumerator) {
   FSegments = std::move(AEnumerator);
+  CollectSegmentMarks(FSegments);
 }
 
 void TCustomForceData::Clear() {
@@ -54,9 +56,11 @@ void TCustomForceData::Clear() {
   FMaxPos = 0;
   FMinForce = 0;
   FMaxForce = 0;
+  FSegmentMarks.clear();
   if (FSegments) {
     FSegments([this](TSegmentData& ASegment) {
-      ASegment.SetCustomForceFlags(WithBit(ASegment.GetCustomForceFlags(), FSegmentFlagIndex, false));
+      ASegment.SetCustomForceFlags(
+          WithBit(ASegment.GetCustomForceFlags(), FSegmentFlagIndex, false));
     });
   }
 }
@@ -87,13 +91,15 @@ void TCustomForceData::Assign(const TCustomForceData& AFrom) {
   // A dialog's working copy may not have been handed the segment list; both
   // elements look at the same segments, so either enumerator will do.
   const TSegmentDataEnumerator& Segments = FSegments ? FSegments : AFrom.FSegments;
-  if (!Segments) return;
+  if (!Segments)
+    return;
   const int FromBit = AFrom.FSegmentFlagIndex;
   const int ToBit = FSegmentFlagIndex;
   Segments([FromBit, ToBit](TSegmentData& ASegment) {
     const std::int32_t Flags = ASegment.GetCustomForceFlags();
     ASegment.SetCustomForceFlags(WithBit(Flags, ToBit, HasBit(Flags, FromBit)));
   });
+  CollectSegmentMarks(Segments);
 }
 
 void TCustomForceData::Update(TGlobalMode AMode) {
@@ -108,9 +114,12 @@ void TCustomForceData::Update(TGlobalMode AMode) {
   FForceUnitId = Rotary ? 22 : 3;
   const int N = GetSampleCount();
   if (N >= 1) {
-    if (N >= 2) FRangeDelta = FDataRange / (N - 1);
-    if (FExtendRangeLeft == rxtConst) FForceLeft = GetDataPointScaled(0);
-    if (FExtendRangeRight == rxtConst) FForceRight = GetDataPointScaled(N - 1);
+    if (N >= 2)
+      FRangeDelta = FDataRange / (N - 1);
+    if (FExtendRangeLeft == rxtConst)
+      FForceLeft = GetDataPointScaled(0);
+    if (FExtendRangeRight == rxtConst)
+      FForceRight = GetDataPointScaled(N - 1);
     FMinPos = FElementPosition;
     FMaxPos = FElementPosition + FDataRange;
     FMinForce = GetDataPointScaled(0);
@@ -122,31 +131,51 @@ void TCustomForceData::Update(TGlobalMode AMode) {
     }
   }
   FCanEnable = N >= 2 && FDataRange > 0;
+  CollectSegmentMarks(FSegments);
+}
+
+void TCustomForceData::CollectSegmentMarks(const TSegmentDataEnumerator& ASegments) {
+  FSegmentMarks.clear();
+  if (!ASegments)
+    return;
+  std::vector<char> Seen;
+  ASegments([&](TSegmentData& ASegment) {
+    const int Index = ASegment.GetSegmentIndex();
+    if (Index < 0)
+      return;
+    const auto Slot = static_cast<std::size_t>(Index);
+    if (Slot >= FSegmentMarks.size()) {
+      FSegmentMarks.resize(Slot + 1, 0);
+      Seen.resize(Slot + 1, 0);
+    }
+    if (Seen[Slot])
+      return;
+    Seen[Slot] = 1;
+    FSegmentMarks[Slot] = HasBit(ASegment.GetCustomForceFlags(), FSegmentFlagIndex) ? 1 : 0;
+  });
 }
 
 bool TCustomForceData::IsSegmentMarked(int ASegmentIndex) const {
-  if (!FSegments) return false;
-  bool Found = false;
-  bool Marked = false;
-  FSegments([&](TSegmentData& ASegment) {
-    if (Found || ASegment.GetSegmentIndex() != ASegmentIndex) return;
-    Found = true;
-    Marked = HasBit(ASegment.GetCustomForceFlags(), FSegmentFlagIndex);
-  });
-  return Marked;
+  return ASegmentIndex >= 0 && static_cast<std::size_t>(ASegmentIndex) < FSegmentMarks.size() &&
+         FSegmentMarks[static_cast<std::size_t>(ASegmentIndex)] != 0;
 }
 
 double TCustomForceData::CalcForce(int ASegmentIndex, double APosition) const {
   const int N = GetSampleCount();
   // The point count is checked as well: the table may have been edited since
   // the last Update.
-  if (!IsEnabled() || N < 2 || !(FRangeDelta > 0)) return 0;
-  if (FSegmentMode && !IsSegmentMarked(ASegmentIndex)) return 0;
-  if (APosition < FElementPosition) return FForceLeft;
-  if (APosition > FElementPosition + FDataRange) return FForceRight;
+  if (!IsEnabled() || N < 2 || !(FRangeDelta > 0))
+    return 0;
+  if (FSegmentMode && !IsSegmentMarked(ASegmentIndex))
+    return 0;
+  if (APosition < FElementPosition)
+    return FForceLeft;
+  if (APosition > FElementPosition + FDataRange)
+    return FForceRight;
   const double Steps = std::floor((APosition - FElementPosition) / FRangeDelta);
   const int I = static_cast<int>(std::clamp(Steps, 0.0, static_cast<double>(N - 1)));
-  if (I >= N - 1) return GetDataPointScaled(N - 1);
+  if (I >= N - 1)
+    return GetDataPointScaled(N - 1);
   const int J = I + 1;
   const double Pi = GetDataPointScaled(I);
   const double Pj = GetDataPointScaled(J);
@@ -154,8 +183,10 @@ double TCustomForceData::CalcForce(int ASegmentIndex, double APosition) const {
 }
 
 std::string TCustomForceData::GetDescription(const TConvertDataFactory& AUnits) const {
-  if (!FCanEnable) return "None";
-  if (!FEnabled) return "Disabled";
+  if (!FCanEnable)
+    return "None";
+  if (!FEnabled)
+    return "Disabled";
   return AUnits.ToRawStr(FForceUnitId, FMinForce) + ".." +
          AUnits.ToDefaultStr(FForceUnitId, FMaxForce) + " @ " +
          (FExtendRangeLeft == rxtConst ? "<" : "[") + AUnits.ToRawStr(FPosUnitId, FMinPos) + ".." +
@@ -187,7 +218,8 @@ void TCustomForceData::SetSampleCount(int AValue) {
 }
 
 void TCustomForceData::WriteToDict(TSLDictionary& ADict) const {
-  if (FDictName.empty()) RaiseError("Custom Force has not DictName");
+  if (FDictName.empty())
+    RaiseError("Custom Force has not DictName");
   const auto Dict = MakeRef<TSLDictionary>();
   Dict->SetBoolWithName("Enabled", FEnabled);
   Dict->SetFloatWithName("DataScale", FDataScale);
@@ -200,14 +232,16 @@ void TCustomForceData::WriteToDict(TSLDictionary& ADict) const {
   if (!FDataPoints.empty()) {
     const auto Points = MakeRef<TSLArray>();
     Points->SetCapacity(GetSampleCount());
-    for (const double Value : FDataPoints) Points->AddObject(MakeRef<TSLDouble>(Value).Get());
+    for (const double Value : FDataPoints)
+      Points->AddObject(MakeRef<TSLDouble>(Value).Get());
     Dict->SetObjWithName("DataPoints", Points.Get());
   }
   ADict.SetObjWithName(FDictName, Dict.Get());
 }
 
 void TCustomForceData::ReadFromDict(const TSLDictionary& ADict) {
-  if (FDictName.empty()) RaiseError("Custom Force has no DictName");
+  if (FDictName.empty())
+    RaiseError("Custom Force has no DictName");
   if (!ADict.NameExists(FDictName)) {
     Clear();
     return;

@@ -97,10 +97,14 @@ private:
   void CheckIndex(int AIndex) const;
   // The first segment with that index carries this element's bit.
   bool IsSegmentMarked(int ASegmentIndex) const;
+  // The force is read once per sample of every segment, so the marks are
+  // taken from the segments once per update rather than searched per read.
+  void CollectSegmentMarks(const TSegmentDataEnumerator& ASegments);
 
   std::string FDictName;
   int FSegmentFlagIndex;
   TSegmentDataEnumerator FSegments;
+  std::vector<char> FSegmentMarks; // by segment index
   bool FEnabled = false;
   std::vector<double> FDataPoints;
   double FElementPosition = 0;

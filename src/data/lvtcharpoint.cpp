@@ -16,18 +16,24 @@ const std::array<std::string, 7> kIdents = {"PosMin", "PosSym", "PosMax", "TotSy
 
 const std::string& Row(const std::array<std::string, 7>& ATable, int AValue) {
   static const std::string Empty;
-  return AValue >= 0 && AValue < static_cast<int>(ATable.size()) ? ATable[static_cast<size_t>(AValue)]
-                                                                  : Empty;
+  return AValue >= 0 && AValue < static_cast<int>(ATable.size())
+             ? ATable[static_cast<size_t>(AValue)]
+             : Empty;
 }
 
 } // namespace
 
-const std::string& GetLvtCharPointCaption(int AValue) { return Row(kCaptions, AValue); }
-const std::string& GetLvtCharPointIdent(int AValue) { return Row(kIdents, AValue); }
+const std::string& GetLvtCharPointCaption(int AValue) {
+  return Row(kCaptions, AValue);
+}
+const std::string& GetLvtCharPointIdent(int AValue) {
+  return Row(kIdents, AValue);
+}
 
 TLvtCharPoint LvtCharPointFromIdent(const std::string& AIdent) {
   for (size_t I = 0; I < kIdents.size(); ++I)
-    if (kIdents[I] == AIdent) return static_cast<TLvtCharPoint>(I);
+    if (kIdents[I] == AIdent)
+      return static_cast<TLvtCharPoint>(I);
   RaiseError("Invalid Levitor characteristic point identifier: " + AIdent);
 }
 

@@ -24,7 +24,8 @@ int IntOr(const TSLDictionary& ADict, const std::string& AName, int ADefault) {
   return ADict.NameExists(AName) ? static_cast<int>(ADict.GetIntWithName(AName)) : ADefault;
 }
 
-std::string StrOr(const TSLDictionary& ADict, const std::string& AName, const std::string& ADefault) {
+std::string StrOr(const TSLDictionary& ADict, const std::string& AName,
+                  const std::string& ADefault) {
   return ADict.NameExists(AName) ? ADict.GetStrWithName(AName) : ADefault;
 }
 
@@ -53,20 +54,25 @@ void TLvtConfig::Clear() {
   CompPosInput = false;
 }
 
-void TLvtConfig::Assign(const TLvtConfig& ASource) { *this = ASource; }
+void TLvtConfig::Assign(const TLvtConfig& ASource) {
+  *this = ASource;
+}
 
 double TLvtConfig::CalcForce(double AStroke) const {
-  if (!IsEnabled()) return 0;
+  if (!IsEnabled())
+    return 0;
   return Count * LvtData->CalcForce(AStroke, RefPos, LvtCharPoint);
 }
 
 double TLvtConfig::CalcFriction() const {
-  if (!IsEnabled() || !AddFriction) return 0;
+  if (!IsEnabled() || !AddFriction)
+    return 0;
   return Count * LvtData->GetFricForceMax();
 }
 
 double TLvtConfig::CalcMovingMass(TMovingPart AMovingPart) const {
-  if (!IsEnabled() || !AddMovingMass) return 0;
+  if (!IsEnabled() || !AddMovingMass)
+    return 0;
   switch (AMovingPart) {
   case mpSlider:
     return Count * LvtData->GetSdMass();
@@ -81,8 +87,10 @@ std::string TLvtConfig::GetCaption() const {
 }
 
 std::string TLvtConfig::GetDescription(const TConvertDataFactory& AUnits) const {
-  if (LvtData == nullptr) return "None";
-  if (!IsEnabled()) return "Disabled";
+  if (LvtData == nullptr)
+    return "None";
+  if (!IsEnabled())
+    return "Disabled";
   return std::to_string(Count) + " x " + LvtData->GetName() + " @ " +
          AUnits.ToDefaultStr(uidLength, RefPos);
 }
@@ -90,7 +98,8 @@ std::string TLvtConfig::GetDescription(const TConvertDataFactory& AUnits) const 
 std::string TLvtConfig::GetMovingMassOptionCaption(TMovingPart AMovingPart,
                                                    const TConvertDataFactory& AUnits) const {
   const std::string Prefix = "Add Levitor Moving Mass: ";
-  if (AMovingPart != mpSlider && AMovingPart != mpStator) return Prefix + "???";
+  if (AMovingPart != mpSlider && AMovingPart != mpStator)
+    return Prefix + "???";
   double Mass = 0;
   if (LvtData != nullptr)
     Mass = Count * (AMovingPart == mpSlider ? LvtData->GetSdMass() : LvtData->GetStMass());
@@ -115,9 +124,12 @@ void TLvtConfig::Update(double AMotZeroPos, double AMinStroke, double AMaxStroke
     const double A = AGetMotCharPointOffset ? AGetMotCharPointOffset(MotCharPoint) : 0;
 
     TLvtAutoPositioning Mode = AutoPositioning;
-    if (Mode == lvtApGravity) Mode = std::sin(AMountingAngle) < 0 ? lvtApNegative : lvtApPositive;
-    if (Mode == lvtApNegative) LvtCharPoint = lvcNegSym;
-    if (Mode == lvtApPositive) LvtCharPoint = lvcPosSym;
+    if (Mode == lvtApGravity)
+      Mode = std::sin(AMountingAngle) < 0 ? lvtApNegative : lvtApPositive;
+    if (Mode == lvtApNegative)
+      LvtCharPoint = lvcNegSym;
+    if (Mode == lvtApPositive)
+      LvtCharPoint = lvcPosSym;
 
     const double B = LvtData->CalcCharPointOffset(LvtCharPoint);
 
@@ -164,13 +176,15 @@ void TLvtConfig::Update(double AMotZeroPos, double AMinStroke, double AMaxStroke
       PriOffset = MZ + SecOffset - Z + C;
       break;
     case 3:
-      if (Mode == lvtApManual) SysOffset = (Z + PriOffset - MZ - SecOffset) - A + B;
+      if (Mode == lvtApManual)
+        SysOffset = (Z + PriOffset - MZ - SecOffset) - A + B;
       break;
     default:
       break;
     }
 
-    if (Mode == lvtApManual) RefPos = MC + A + SysOffset;
+    if (Mode == lvtApManual)
+      RefPos = MC + A + SysOffset;
 
     if (!CompPosInput) {
       if (Slider)
@@ -186,7 +200,8 @@ void TLvtConfig::Update(double AMotZeroPos, double AMinStroke, double AMaxStroke
 }
 
 void TLvtConfig::WriteToDict(TSLDictionary& ADict) const {
-  if (LvtData == nullptr) return;
+  if (LvtData == nullptr)
+    return;
   ADict.SetStrWithName("LvtType", LvtData->GetName());
   ADict.SetIntWithName("LvtCount", Count);
   ADict.SetBoolWithName("LvtEnabled", Enabled);
@@ -210,12 +225,15 @@ void TLvtConfig::WriteToDict(TSLDictionary& ADict) const {
 void TLvtConfig::ReadFromDict(const TSLDictionary& ADict, const TLvtDataManager& ALevitors,
                               const TWarningSink& AWarn) {
   Clear();
-  if (!ADict.NameExists("LvtType")) return;
+  if (!ADict.NameExists("LvtType"))
+    return;
   const std::string Name = ADict.GetStrWithName("LvtType");
-  if (Name == "None") return;
+  if (Name == "None")
+    return;
   const TLvtData* Lvt = ALevitors.GetLvtData(Name);
   if (Lvt == nullptr) {
-    if (AWarn) AWarn("Levitor " + Name + " contained in this configuration is not found");
+    if (AWarn)
+      AWarn("Levitor " + Name + " contained in this configuration is not found");
     return;
   }
   LvtData = Lvt;

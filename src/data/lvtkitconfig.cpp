@@ -19,7 +19,9 @@ void TLvtKitConfig::Clear() {
 
 // The derived offsets travel with the kit so that a copy gives the same
 // force before its next Update.
-void TLvtKitConfig::Assign(const TLvtKitConfig& AFrom) { *this = AFrom; }
+void TLvtKitConfig::Assign(const TLvtKitConfig& AFrom) {
+  *this = AFrom;
+}
 
 bool TLvtKitConfig::IsActive() const {
   return LvtKitData != nullptr &&
@@ -33,20 +35,24 @@ std::string TLvtKitConfig::GetDescription() const {
 void TLvtKitConfig::Update(double AMotZeroPos) {
   FLvt1Active = false;
   FLvt2Active = false;
-  if (LvtKitData == nullptr) return;
+  if (LvtKitData == nullptr)
+    return;
   const TLvtKitData& Kit = *LvtKitData;
   const auto SysOffset = [&](const TLvtData& ALvt) {
     const double ZeroPos = Kit.GetReversedSlider() ? ALvt.GetZeroPosRev() : ALvt.GetZeroPos();
     return Kit.GetPriOffset() - AMotZeroPos + ZeroPos - Kit.GetSecOffset();
   };
   FLvt1Active = Kit.GetLvt1Count() > 0 && Kit.GetLvt1() != nullptr;
-  if (FLvt1Active) FLvt1SysOffset = SysOffset(*Kit.GetLvt1());
+  if (FLvt1Active)
+    FLvt1SysOffset = SysOffset(*Kit.GetLvt1());
   FLvt2Active = Kit.GetLvt2Count() > 0 && Kit.GetLvt2() != nullptr;
-  if (FLvt2Active) FLvt2SysOffset = SysOffset(*Kit.GetLvt2());
+  if (FLvt2Active)
+    FLvt2SysOffset = SysOffset(*Kit.GetLvt2());
 }
 
 double TLvtKitConfig::CalcForce(double AStroke) const {
-  if (LvtKitData == nullptr) return 0;
+  if (LvtKitData == nullptr)
+    return 0;
   double Force = 0;
   if (FLvt1Active && LvtKitData->GetLvt1() != nullptr)
     Force += LvtKitData->GetLvt1Count() *
@@ -58,7 +64,8 @@ double TLvtKitConfig::CalcForce(double AStroke) const {
 }
 
 double TLvtKitConfig::CalcFriction(bool IgnoreAddFriction) const {
-  if (LvtKitData == nullptr || (!AddFriction && !IgnoreAddFriction)) return 0;
+  if (LvtKitData == nullptr || (!AddFriction && !IgnoreAddFriction))
+    return 0;
   double Friction = 0;
   if (LvtKitData->GetLvt1() != nullptr)
     Friction += LvtKitData->GetLvt1Count() * LvtKitData->GetLvt1()->GetFricForceMax();
@@ -68,8 +75,10 @@ double TLvtKitConfig::CalcFriction(bool IgnoreAddFriction) const {
 }
 
 double TLvtKitConfig::CalcMovingMass(TMovingPart AMovingPart, bool IgnoreAddMovingMass) const {
-  if (LvtKitData == nullptr || (!AddMovingMass && !IgnoreAddMovingMass)) return 0;
-  if (AMovingPart != mpSlider && AMovingPart != mpStator) return 0;
+  if (LvtKitData == nullptr || (!AddMovingMass && !IgnoreAddMovingMass))
+    return 0;
+  if (AMovingPart != mpSlider && AMovingPart != mpStator)
+    return 0;
   const bool Slider = AMovingPart == mpSlider;
   const auto PartMass = [Slider](const TLvtData& ALvt) {
     return Slider ? ALvt.GetSdMass() : ALvt.GetStMass();
@@ -83,7 +92,8 @@ double TLvtKitConfig::CalcMovingMass(TMovingPart AMovingPart, bool IgnoreAddMovi
 }
 
 void TLvtKitConfig::WriteToDict(TSLDictionary& ADict) const {
-  if (!IsActive()) return;
+  if (!IsActive())
+    return;
   ADict.SetStrWithName("LvtKit", LvtKitData->GetIdent());
   ADict.SetBoolWithName("LvtKitAddMovingMass", AddMovingMass);
   ADict.SetBoolWithName("LvtKitAddFriction", AddFriction);
@@ -92,11 +102,13 @@ void TLvtKitConfig::WriteToDict(TSLDictionary& ADict) const {
 void TLvtKitConfig::ReadFromDict(const TSLDictionary& ADict, const TLvtKitGroup& ALvtKitGroup,
                                  const TWarningSink& AWarn) {
   Clear();
-  if (!ADict.NameExists("LvtKit")) return;
+  if (!ADict.NameExists("LvtKit"))
+    return;
   const std::string Ident = ADict.GetStrWithName("LvtKit");
   const TLvtKitData* Kit = ALvtKitGroup.GetData(Ident);
   if (Kit == nullptr) {
-    if (AWarn) AWarn("Levitor Kit " + Ident + " contained in this configuration is not found");
+    if (AWarn)
+      AWarn("Levitor Kit " + Ident + " contained in this configuration is not found");
     return;
   }
   LvtKitData = Kit;
