@@ -41,10 +41,24 @@ void TLinkRegEnergyFunction::Update(int APass) {
       FColumns = Columns;
       FlexArray.assign(RowCount * Columns, 0.0);
     }
+    ReadInputs();
     IntegrateStoredEnergy(Constants);
   } else if (APass == 2) {
+    if (!FInputsValid)
+      ReadInputs();
     IntegrateAllRows(Constants);
+    FInputsValid = false;
   }
+}
+
+void TLinkRegEnergyFunction::ReadInputs() {
+  FTimes.resize(FColumns);
+  FPowers.resize(FColumns);
+  for (std::size_t J = 0; J < FColumns; ++J) {
+    FTimes[J] = FTimeFunction.Value(static_cast<std::int32_t>(J));
+    FPowers[J] = FElectricalPowerFunction.Value(static_cast<std::int32_t>(J));
+  }
+  FInputsValid = true;
 }
 
 double TLinkRegEnergyFunction::GetSubValue(int ASubId, std::int32_t AIndex) const {
@@ -70,16 +84,10 @@ void TLinkRegEnergyFunction::IntegrateStoredEnergy(const TLinkConstants& AConsta
     return;
   const bool First = GetOwner().GetSegmentIndex() == 0;
   At(rowStoredEnergy, 0) = First ? 0.0 : PreviousTable().LastColumn(rowStoredEnergy);
-  double Time = FTimeFunction.Value(0);
-  double Power = FElectricalPowerFunction.Value(0);
   for (std::size_t J = 0; J + 1 < FColumns; ++J) {
-    const auto Next = static_cast<std::int32_t>(J + 1);
-    const double NextTime = FTimeFunction.Value(Next);
-    const double NextPower = FElectricalPowerFunction.Value(Next);
-    const double E = At(rowStoredEnergy, J) - (Power + NextPower) / 2 * (NextTime - Time);
+    const double E =
+        At(rowStoredEnergy, J) - (FPowers[J] + FPowers[J + 1]) / 2 * (FTimes[J + 1] - FTimes[J]);
     At(rowStoredEnergy, J + 1) = std::clamp(E, 0.0, AConstants.EnergyLimit);
-    Time = NextTime;
-    Power = NextPower;
   }
 }
 
@@ -101,14 +109,10 @@ void TLinkRegEnergyFunction::IntegrateAllRows(const TLinkConstants& AConstants) 
       At(Row, 0) = Previous.LastColumn(Row);
   }
 
-  double Time = FTimeFunction.Value(0);
-  double Power = FElectricalPowerFunction.Value(0);
   for (std::size_t J = 0; J + 1 < FColumns; ++J) {
     const std::size_t K = J + 1;
-    const double NextTime = FTimeFunction.Value(static_cast<std::int32_t>(K));
-    const double NextPower = FElectricalPowerFunction.Value(static_cast<std::int32_t>(K));
-    const double DeltaTime = NextTime - Time;
-    const double E = At(rowStoredEnergy, J) - (Power + NextPower) / 2 * DeltaTime;
+    const double DeltaTime = FTimes[K] - FTimes[J];
+    const double E = At(rowStoredEnergy, J) - (FPowers[J] + FPowers[K]) / 2 * DeltaTime;
     At(rowBrakeEnergy, K) = At(rowBrakeEnergy, J);
     At(rowSupplyEnergy, K) = At(rowSupplyEnergy, J);
     if (E > AConstants.EnergyLimit) {
@@ -131,8 +135,6 @@ void TLinkRegEnergyFunction::IntegrateAllRows(const TLinkConstants& AConstants) 
         HasDuration ? (At(rowBrakeEnergy, K) - At(rowBrakeEnergy, J)) / DeltaTime : 0.0;
     At(rowSupplyPower, K) =
         HasDuration ? (At(rowSupplyEnergy, K) - At(rowSupplyEnergy, J)) / DeltaTime : 0.0;
-    Time = NextTime;
-    Power = NextPower;
   }
 }
 

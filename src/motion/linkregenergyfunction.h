@@ -67,11 +67,20 @@ private:
   void IntegrateStoredEnergy(const TLinkConstants& AConstants);
   void IntegrateAllRows(const TLinkConstants& AConstants);
 
+  // Reads time and power at every sample into FTimes and FPowers.
+  void ReadInputs();
+
   TFunctionReference<> FTimeFunction;
   TFunctionReference<> FElectricalPowerFunction;
   TLinkRegEnergyMethods FMethods;
   std::size_t FColumns = 0;
   std::vector<double> FlexArray;
+  // Inputs read in pass 1 and used again in pass 2 of the same update: the
+  // electrical power is the costliest function of the network to evaluate,
+  // and nothing it depends on changes between the two passes.
+  std::vector<double> FTimes;
+  std::vector<double> FPowers;
+  bool FInputsValid = false;
 };
 
 } // namespace strovia
