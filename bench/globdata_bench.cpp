@@ -8,7 +8,6 @@
 #include "script/storagemanager.h"
 
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <stdexcept>
 
@@ -54,7 +53,8 @@ void GlobDataSampleFormulas(benchmark::State& State) {
       const double V = -3.0 + 6.0 * I / Samples;
       const double F = 150.0 - 300.0 * I / Samples;
       Sum += G.CalcForceUpperLimit(S, V, 0, U) + G.CalcForceLowerLimit(S, V, 0, U);
-      Sum += G.CalcCurrent(S, F) + G.CalcPowerElec(S, V, F) + G.CalcTotalPowerThermMotor(S, V, F, 0);
+      Sum +=
+          G.CalcCurrent(S, F) + G.CalcPowerElec(S, V, F) + G.CalcTotalPowerThermMotor(S, V, F, 0);
       Sum += G.CalcMinLinkVoltage(F * V);
     }
     benchmark::DoNotOptimize(Sum);

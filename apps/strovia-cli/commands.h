@@ -12,6 +12,8 @@ void AddProfileCommand(CLI::App& App);
 void AddNotationCommand(CLI::App& App);
 void AddScriptCommand(CLI::App& App);
 void AddCatalogCommand(CLI::App& App);
+void AddNewCommand(CLI::App& App);
+void AddConvertCommand(CLI::App& App);
 void AddAnalyzeCommand(CLI::App& App);
 void AddExportCommand(CLI::App& App);
 

@@ -38,7 +38,7 @@ void TSegmentFactory::CreateCurveList() {
   CurveList = CreateCurveRegistry();
 }
 
-TSegmentFactory::~TSegmentFactory() = default;
+TSegmentFactory::~TSegmentFactory() { SetGlobData(nullptr); }
 
 void TSegmentFactory::CreateGlobalListChecked() {
   GlobalList = CreateGlobalList();

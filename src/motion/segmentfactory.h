@@ -47,7 +47,9 @@ public:
   TSegmentFactory& operator=(const TSegmentFactory&) = delete;
 
   // The design object (not owned; may be null). The factory hands the design
-  // an enumerator over its segments' data.
+  // an enumerator over its segments' data and takes it back when the design
+  // is replaced or the factory ends, so a design must outlive the factory or
+  // be detached first with SetGlobData(nullptr).
   void SetGlobData(TGlobData* AGlobData);
   TGlobData* GetGlobData() const { return FGlobData; }
   // Replaces the design's function network for segments inserted from now on.

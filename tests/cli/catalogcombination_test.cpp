@@ -1,9 +1,8 @@
 #include "support/run_cli.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <cmath>
 
 namespace strovia::testing {
 namespace {
@@ -20,9 +19,10 @@ const std::string kShipped = STROVIA_SOURCE_DIR "/data/catalog";
 // (0.68 mF drive + 15 mF supply, which the template counts) between 72 V
 // and the drive's 85 V: 0.01568 x (85^2 - 72^2) / 2 = 16.00144 J.
 TEST(CatalogCombinationCli, FiguresOfOneCombination) {
-  const TCliResult R = RunCli({"catalog", "--catalog", kShipped, "--motor", "KVL37-120S-360", "--drive", "KD72-08",
-                               "--supply", "DC72V", "--cable", "KCM-075", "--cable-length", "5", "--amb-temp", "25",
-                               "--speeds", "0,1.5,-1.5,3.06,-3.06", "--json"});
+  const TCliResult R =
+      RunCli({"catalog", "--catalog", kShipped, "--motor", "KVL37-120S-360", "--drive", "KD72-08",
+              "--supply", "DC72V", "--cable", "KCM-075", "--cable-length", "5", "--amb-temp", "25",
+              "--speeds", "0,1.5,-1.5,3.06,-3.06", "--json"});
   ASSERT_EQ(R.ExitCode, 0) << R.Err;
   EXPECT_EQ(R.Err, "");
   const json J = json::parse(R.Out);
@@ -70,9 +70,14 @@ TEST(CatalogCombinationCli, TemplateDefaultsAndOtherKinds) {
   };
   const TCase Cases[] = {
       {{"--motor", "KVL37-120S-360", "--drive", "KD72-15", "--supply", "DC72V"}, "KCM-075", 5.0},
-      {{"--motor", "KVL37-120SI-360", "--drive", "KDI-72/14", "--supply", "DC72V", "--cable-length", "7"}, "KCM-075",
+      {{"--motor", "KVL37-120SI-360", "--drive", "KDI-72/14", "--supply", "DC72V", "--cable-length",
+        "7"},
+       "KCM-075",
        0.0},
-      {{"--motor", "KVR160-40S", "--drive", "KD400-10", "--supply", "AC3x400V", "--cable", "KCM-150"}, "KCM-150", 5.0},
+      {{"--motor", "KVR160-40S", "--drive", "KD400-10", "--supply", "AC3x400V", "--cable",
+        "KCM-150"},
+       "KCM-150",
+       5.0},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Args[1]);
@@ -87,7 +92,8 @@ TEST(CatalogCombinationCli, TemplateDefaultsAndOtherKinds) {
     ASSERT_EQ(C["forceLimits"].size(), 1u);
     EXPECT_EQ(C["forceLimits"][0]["v"], 0.0);
     EXPECT_GT(C["forceLimits"][0]["upper"].get<double>(), 0.0);
-    EXPECT_LE(C["forceLimits"][0]["upper"].get<double>(), C["forceMax"].get<double>() * (1 + 1e-12));
+    EXPECT_LE(C["forceLimits"][0]["upper"].get<double>(),
+              C["forceMax"].get<double>() * (1 + 1e-12));
     EXPECT_GT(C["maxSpeed"].get<double>(), 0.0);
   }
 }
@@ -98,10 +104,12 @@ TEST(CatalogCombinationCli, UserErrors) {
     const char* Message;
   };
   const TCase Cases[] = {
-      {{"--motor", "KVL99", "--drive", "KD72-08", "--supply", "DC72V"}, "Motor 'KVL99' not found in database.\n"},
+      {{"--motor", "KVL99", "--drive", "KD72-08", "--supply", "DC72V"},
+       "Motor 'KVL99' not found in database.\n"},
       {{"--motor", "KVL37-120S-360", "--drive", "KD1", "--supply", "DC72V"},
        "Electronic unit 'KD1' not found in database.\n"},
-      {{"--motor", "KVL37-120S-360", "--drive", "KD72-08", "--supply", "DC99V"}, "Supply 'DC99V' not found in database.\n"},
+      {{"--motor", "KVL37-120S-360", "--drive", "KD72-08", "--supply", "DC99V"},
+       "Supply 'DC99V' not found in database.\n"},
       {{"--motor", "KVL37-120S-360", "--drive", "KD72-08", "--supply", "DC72V", "--cable", "K"},
        "Cable 'K' not found in database.\n"},
   };
@@ -114,7 +122,8 @@ TEST(CatalogCombinationCli, UserErrors) {
     EXPECT_EQ(R.Err, Case.Message);
   }
   // A combination needs all three components.
-  const TCliResult R = RunCli({"catalog", "--catalog", kShipped, "--motor", "KVL37-120S-360", "--drive", "KD72-08"});
+  const TCliResult R =
+      RunCli({"catalog", "--catalog", kShipped, "--motor", "KVL37-120S-360", "--drive", "KD72-08"});
   EXPECT_EQ(R.ExitCode, 1);
   EXPECT_NE(R.Err.find("--supply"), std::string::npos) << R.Err;
 }

@@ -274,12 +274,14 @@ TEST(FunctionNetworkTest, RefusesASegmentThatAlreadyHasFunctions) {
 
 // The shipped catalogue's default components in a design with every load
 // term switched on.
-class CatalogueDesign : public ::testing::Test {
+class CatalogueDesign : public ::testing::TestWithParam<TGlobalMode> {
 protected:
   void SetUp() override {
     Storage.AnnounceStoragePlugin(std::make_unique<TFileStoragePlugin>(Storage), true);
-    ASSERT_TRUE(Catalog.LoadStartupFiles(STROVIA_SOURCE_DIR "/data/catalog/", gmodLinear));
+    ASSERT_TRUE(Catalog.LoadStartupFiles(STROVIA_SOURCE_DIR "/data/catalog/", GetParam()));
     Design = std::make_unique<TGlobData>(Catalog, Units);
+    Design->SetMode(GetParam());
+    Design->SetMotor("");
     Design->SetAmbTemp(25);
     Design->SetLoadMass(2);
     Design->SetLoadExtForce(-15);
@@ -306,7 +308,7 @@ protected:
   TNetworkCycle Cycle;
 };
 
-TEST_F(CatalogueDesign, EveryFunctionIsFiniteAndTheMotorBalancesTheLoad) {
+TEST_P(CatalogueDesign, EveryFunctionIsFiniteAndTheMotorBalancesTheLoad) {
   for (int K = 0; K < Cycle.GetSegmentCount(); ++K) {
     const TSegment& S = Cycle.GetSegment(K);
     for (std::int32_t I = 0; I <= S.GetSegmentData().GetSampleCount(); ++I) {
@@ -328,7 +330,7 @@ TEST_F(CatalogueDesign, EveryFunctionIsFiniteAndTheMotorBalancesTheLoad) {
   EXPECT_GT(Cycle.GetSegment(0).GetFunction(30).GetCharValue(TCharValueType::cvtAbsMax), 0);
 }
 
-TEST_F(CatalogueDesign, ADesignChangeShowsAtTheNextUpdateWithoutRebuilding) {
+TEST_P(CatalogueDesign, ADesignChangeShowsAtTheNextUpdateWithoutRebuilding) {
   const TSegment& S = Cycle.GetSegment(1);
   const double LiftBefore = S.GetFunction(25).GetValue(10);
   Design->SetLoadMass(4);
@@ -339,6 +341,11 @@ TEST_F(CatalogueDesign, ADesignChangeShowsAtTheNextUpdateWithoutRebuilding) {
   EXPECT_EQ(S.GetFunction(11).GetValue(10), 0);
   EXPECT_LT(S.GetFunction(25).GetValue(10), LiftBefore);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothModes, CatalogueDesign, ::testing::Values(gmodLinear, gmodRotary),
+                         [](const auto& AInfo) {
+                           return std::string(AInfo.param == gmodLinear ? "Linear" : "Rotary");
+                         });
 
 } // namespace
 } // namespace strovia

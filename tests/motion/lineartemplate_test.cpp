@@ -90,6 +90,15 @@ TEST_F(LinearTemplateTest, TheDesignReachesEverySegmentThroughTheFactory) {
   Session.Glob->GetCustomForce1().Clear();
   for (int i = 0; i < F.GetSegmentCount(); ++i)
     EXPECT_EQ(F.GetSegmentData(i).GetCustomForceFlags(), 1) << "segment " << i;
+
+  // A detached design no longer reaches the segments.
+  TSegmentData Data = F.GetSegmentData(0);
+  Data.SetCustomForceFlags(Bit);
+  F.ModifySegment(0, &Data);
+  F.SetGlobData(nullptr);
+  Session.Glob->GetCustomForce1().Clear();
+  EXPECT_EQ(F.GetSegmentData(0).GetCustomForceFlags(), Bit);
+  F.SetGlobData(Session.Glob.get());
 }
 
 } // namespace

@@ -202,5 +202,21 @@ TEST(LinkRegEnergyTest, TableReadsAndSubFunctionBindingAreChecked) {
   EXPECT_THROW(Link.GetSubValue(0, 2), std::out_of_range);
 }
 
+TEST(LinkRegEnergyTest, ThePreviousSegmentMustHoldALinkTableAtTheSameIndex) {
+  TTestCycle Cycle;
+  auto& First = Cycle.Append(1);
+  First.Add<TTimeFunction>();
+  First.AddTable({0, 0});
+  First.AddTable({0, 0}); // not a link table
+  auto& Second = Cycle.Append(1);
+  Second.Add<TTimeFunction>();
+  Second.AddTable({0, 0});
+  const TGetValueMethod One = [] { return 1.0; };
+  Second.Add<TLinkRegEnergyFunction>(0, Power, TLinkRegEnergyMethods{One, One, One});
+  Cycle.Chain();
+  Second.Curve->Times = {0, 1};
+  EXPECT_ERROR_MSG(Second.Segment->UpdateFunction(Table, 1), "Invalid class typecast");
+}
+
 } // namespace
 } // namespace strovia
