@@ -2,6 +2,7 @@
 
 #include "data/convertdatafactory.h"
 #include "exchange/appversion.h"
+#include "exchange/designfile.h"
 #include "script/error.h"
 #include "script/ref.h"
 #include "script/sldictionary.h"
@@ -98,9 +99,10 @@ void TAppSettings::Save() const {
   Stored->Write();
 }
 
-void TAppSettings::SaveAtClose(const std::function<void(const std::string&)>& ASaveDesign) const {
+void TAppSettings::SaveAtClose(TDesignFile& ADesignFile) const {
   Save();
-  ASaveDesign(GetLastDataPath().string());
+  std::filesystem::create_directories(FFolder);
+  ADesignFile.SaveLastData(FFolder.string());
 }
 
 void TAppSettings::WriteToDict(TSLDictionary& ADict) const {

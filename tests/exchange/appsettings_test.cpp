@@ -2,6 +2,8 @@
 
 #include "data/convertdatafactory.h"
 #include "data/convertunitid.h"
+#include "exchange/designfilenotices.h"
+#include "exchange/designworkspace.h"
 #include "script/filestorageplugin.h"
 #include "script/storagemanager.h"
 
@@ -93,10 +95,8 @@ TEST_F(AppSettingsTest, EverySettingSurvivesCloseAndStart) {
   First.Settings.SetUpdate({"2026-12-01", true, true});
   First.Settings.SetLastFileName("/home/user/designs/axis one.qxc");
   First.Settings.SetWindowPosition(TWindowPosition{-20, 30, 1200, 900});
-  std::string SavedDesign;
-  First.Settings.SaveAtClose([&](const std::string& AFileName) { SavedDesign = AFileName; });
+  First.Settings.Save();
   EXPECT_TRUE(fs::is_regular_file(Folder / "Strovia.ini")) << "the folder is created";
-  EXPECT_EQ(SavedDesign, (Folder / "LastData.qxc").string());
 
   TRun Second(Storage, Folder);
   const TAppSettings::TLoadResult Result = Second.Settings.Load();
@@ -219,6 +219,26 @@ TEST_F(AppSettingsTest, ADamagedFileIsReportedAndChangesNothing) {
     EXPECT_EQ(Run.Settings.GetLastFileName(), "kept.qxc");
     EXPECT_EQ(Run.Settings.GetWindowPosition(), std::nullopt);
   }
+}
+
+TEST_F(AppSettingsTest, ClosingWritesTheSettingsAndTheDesignBesideThem) {
+  TSilentDesignFileNotices Notices;
+  TDesignWorkspace Workspace(STROVIA_SOURCE_DIR "/data/catalog", Notices);
+  TAppSettings Settings(Workspace.GetUnits(), Workspace.GetStorage(), Folder);
+  Workspace.GetGlobData().SetLoadMass(12.5);
+  Workspace.GetDesignFile().SetModified(true);
+  Settings.SetLastFileName("/designs/current.qxc");
+  Settings.SaveAtClose(Workspace.GetDesignFile());
+  EXPECT_EQ(Settings.GetLastDataPath(), Folder / "LastData.qxc");
+  ASSERT_TRUE(fs::is_regular_file(Folder / "LastData.qxc"));
+  EXPECT_TRUE(Workspace.GetDesignFile().GetModified()) << "the closing save is not a save by the user";
+
+  TDesignWorkspace Next(STROVIA_SOURCE_DIR "/data/catalog", Notices);
+  TAppSettings NextSettings(Next.GetUnits(), Next.GetStorage(), Folder);
+  ASSERT_EQ(NextSettings.Load().Problem, "");
+  EXPECT_EQ(NextSettings.GetLastFileName(), "/designs/current.qxc");
+  Next.GetDesignFile().LoadFile((Folder / "LastData.qxc").string());
+  EXPECT_EQ(Next.GetGlobData().GetLoadMass(), 12.5);
 }
 
 TEST_F(AppSettingsTest, AnUnwritableFolderFailsTheSave) {
