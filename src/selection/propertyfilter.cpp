@@ -42,9 +42,9 @@ TPropertyEntry& TPropertyFilter::GetPropertyEntry(int AIndex) const {
 bool TPropertyFilter::BeginScan() {
   // A new scan builds the value entries afresh; the lookups pointing at the
   // old ones go with them.
-  const auto Count = static_cast<std::size_t>(GetOwner().GetObjectCount());
-  FRowEntry.assign(Count, nullptr);
-  FRowGroup.assign(Count, nullptr);
+  FRowMatch.clear();
+  if (PropertyEntryClass)
+    FRowMatch.assign(static_cast<std::size_t>(GetOwner().GetObjectCount()), nullptr);
   PropertyList.erase(PropertyList.begin() + SpecialPropertyCount, PropertyList.end());
   return true;
 }
@@ -122,12 +122,8 @@ void TPropertyFilter::ScanObject(const TFilterObject& AObject) {
   // Remembered so that the configuration that follows setup mostly only
   // confirms it.
   const auto Row = static_cast<std::size_t>(AObject.GetIndex());
-  if (Row >= FRowEntry.size()) {
-    FRowEntry.resize(Row + 1, nullptr);
-    FRowGroup.resize(Row + 1, nullptr);
-  }
-  FRowEntry[Row] = Entry;
-  FRowGroup[Row] = Group;
+  if (Row < FRowMatch.size())
+    FRowMatch[Row] = Entry;
 }
 
 void TPropertyFilter::EndScan() { UpdateEnabled(); }
@@ -154,10 +150,21 @@ TPropertyFilter::FindEntries(const TFilterItem& AItem) const {
 std::pair<TPropertyEntry*, TPropertyGroupEntry*>
 TPropertyFilter::RowEntries(const TFilterObject& AObject) const {
   const auto Index = static_cast<std::size_t>(AObject.GetIndex());
-  if (Index < FRowEntry.size())
-    return {FRowEntry[Index], FRowGroup[Index]};
+  if (Index < FRowMatch.size())
+    return SplitMatch(FRowMatch[Index]);
+  if (!PropertyEntryClass)
+    return {nullptr, nullptr};
   // An object added after the last configuration: look it up directly.
   return FindEntries(AObject.GetItem());
+}
+
+std::pair<TPropertyEntry*, TPropertyGroupEntry*> TPropertyFilter::SplitMatch(TPropertyEntry* AMatch) const {
+  if (AMatch == nullptr || !FIsGrouped)
+    return {AMatch, nullptr};
+  // In a grouped filter only group entries have no group.
+  if (AMatch->FGroup == nullptr)
+    return {nullptr, static_cast<TPropertyGroupEntry*>(AMatch)};
+  return {AMatch, AMatch->FGroup};
 }
 
 bool TPropertyFilter::StillMatches(const TFilterItem& AItem, const TPropertyEntry* AEntry,
@@ -170,21 +177,20 @@ bool TPropertyFilter::StillMatches(const TFilterItem& AItem, const TPropertyEntr
 void TPropertyFilter::Configure() {
   for (const auto& Entry : PropertyList)
     Entry->Configure();
-  const auto Count = static_cast<std::size_t>(GetOwner().GetObjectCount());
-  FRowEntry.resize(Count, nullptr);
-  FRowGroup.resize(Count, nullptr);
+  if (PropertyEntryClass)
+    FRowMatch.resize(static_cast<std::size_t>(GetOwner().GetObjectCount()), nullptr);
 }
 
 void TPropertyFilter::ConfigureObject(const TFilterObject& AObject) {
   const auto Row = static_cast<std::size_t>(AObject.GetIndex());
-  if (Row >= FRowEntry.size() || GetPropertyCount() == SpecialPropertyCount)
+  if (Row >= FRowMatch.size())
     return;
   const TFilterItem& Item = AObject.GetItem();
   // The row's item may have changed since its entries were found.
-  if (!StillMatches(Item, FRowEntry[Row], FRowGroup[Row])) {
+  const auto [OldEntry, OldGroup] = SplitMatch(FRowMatch[Row]);
+  if (!StillMatches(Item, OldEntry, OldGroup)) {
     const auto [Entry, Group] = FindEntries(Item);
-    FRowEntry[Row] = Entry;
-    FRowGroup[Row] = Group;
+    FRowMatch[Row] = Entry != nullptr ? Entry : Group;
   }
 }
 

@@ -69,6 +69,7 @@ private:
   // The value entry and group entry the object matches (null when none).
   std::pair<TPropertyEntry*, TPropertyGroupEntry*> FindEntries(const TFilterItem& AItem) const;
   std::pair<TPropertyEntry*, TPropertyGroupEntry*> RowEntries(const TFilterObject& AObject) const;
+  std::pair<TPropertyEntry*, TPropertyGroupEntry*> SplitMatch(TPropertyEntry* AMatch) const;
   // Whether the entries found for a row still match its item.
   bool StillMatches(const TFilterItem& AItem, const TPropertyEntry* AEntry, const TPropertyGroupEntry* AGroup) const;
 
@@ -80,9 +81,9 @@ private:
   std::vector<std::unique_ptr<TPropertyEntry>> PropertyList;
   int SpecialPropertyCount = 0;
 
-  // Per object (by its index): the matching value entry and group entry.
-  std::vector<TPropertyEntry*> FRowEntry;
-  std::vector<TPropertyGroupEntry*> FRowGroup;
+  // Per object (by its index): the value entry it matches, or the group
+  // entry when only that matches, or null. Empty without an entry class.
+  std::vector<TPropertyEntry*> FRowMatch;
 };
 
 } // namespace strovia
