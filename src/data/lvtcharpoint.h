@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace strovia {
 
 // Characteristic points of a Levitor's force characteristic.
@@ -12,5 +14,12 @@ enum TLvtCharPoint : int {
   lvcNegSym,
   lvcNegMax
 };
+
+// Caption shown to the user and file identifier; "" outside the table.
+const std::string& GetLvtCharPointCaption(int AValue);
+const std::string& GetLvtCharPointIdent(int AValue);
+// Exact match, first in table order; fails with
+// "Invalid Levitor characteristic point identifier: %s".
+TLvtCharPoint LvtCharPointFromIdent(const std::string& AIdent);
 
 } // namespace strovia

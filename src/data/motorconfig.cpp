@@ -96,6 +96,15 @@ double TMotorConfig::CalcLvtKitForce(double AU, const std::function<double(doubl
   return MotToUcsForce(AKitForce(UcsToMotPosition(AU)));
 }
 
+double TMotorConfig::CalcLvtKitForce(double AU) const {
+  return CalcLvtKitForce(AU, [this](double AX) { return FLvtKitConfig.CalcForce(AX); });
+}
+
+void TMotorConfig::UpdateLvtKitConfig() {
+  if (MotorData == nullptr || !MotorData->IsLinear()) return;
+  FLvtKitConfig.Update(MotorData->CalcSymActPos(SliderMounting));
+}
+
 TLayoutMotorInput TMotorConfig::GetLayoutMotorInput() const {
   TLayoutMotorInput Input;
   if (MotorData == nullptr) return Input;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/layoutconfig.h"
+#include "data/lvtkitconfig.h"
 #include "data/motorenums.h"
 
 #include <functional>
@@ -45,9 +46,18 @@ public:
   double CalcIntLvtForce(double AU) const;
   // AKitForce gives the Levitor kit's force at a motor position.
   double CalcLvtKitForce(double AU, const std::function<double(double)>& AKitForce) const;
+  // The Levitor kit of this configuration at user position AU.
+  double CalcLvtKitForce(double AU) const;
+  // Places the Levitor kit at the motor's symmetric active position; without
+  // a linear motor the kit keeps its last state.
+  void UpdateLvtKitConfig();
   // What the layout drawing needs of this configuration (linear motors).
   TLayoutMotorInput GetLayoutMotorInput() const;
 
+  TLvtKitConfig& GetLvtKitConfig() { return FLvtKitConfig; }
+  const TLvtKitConfig& GetLvtKitConfig() const { return FLvtKitConfig; }
+
+  TLvtKitConfig FLvtKitConfig;
   TMotorData* MotorData = nullptr;
   int NoOfMotors = 1;
   TSliderMounting SliderMounting = smRegular;

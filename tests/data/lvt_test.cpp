@@ -69,6 +69,40 @@ TEST_F(LvtTest, ForceCharacteristicHasTwoZonesWithSmoothSwitches) {
   EXPECT_DOUBLE_EQ(L.CalcForce(0.2, 0.2, lvcPosSym), 30);
 }
 
+// Each switch ends exactly in its neighbouring values, so the characteristic
+// has no step where a switch hands over to a plateau or to zero.
+TEST_F(LvtTest, SwitchesJoinPlateausWithoutSteps) {
+  Levitors.ReadFromArray(*Array("[A " + Levitor("L", 1, 0.1) + " ]"), "", 0);
+  const TLvtData& L = *Levitors.GetDefault();
+  const double H = 0.006;
+  const double E = 1e-9;
+  const struct {
+    double X, Force;
+  } Cases[] = {{-0.118 - H + E, 0}, {-0.118 + H - E, 30}, {-0.006 - H + E, 30}, {-0.006 + H - E, 0},
+               {0.006 - H + E, 0},  {0.006 + H - E, -30}, {0.118 - H + E, -30}, {0.118 + H - E, 0}};
+  for (const auto& Case : Cases)
+    EXPECT_NEAR(L.CalcForce(Case.X, 0, lvcTotSym), Case.Force, 1e-5) << Case.X;
+  EXPECT_EQ(L.CalcCharPointOffset(lvcTotSym), 0);
+  EXPECT_DOUBLE_EQ(L.CalcCharPointOffset(lvcNegSym), 0.062);
+  EXPECT_DOUBLE_EQ(L.CalcCharPointOffset(lvcPosSym), -0.062);
+}
+
+// When the zones overlap, the inner ends bound the maximum positive and the
+// minimum negative point.
+TEST_F(LvtTest, OverlappingZonesUseTheirInnerEnds) {
+  std::string Record = Levitor("O", 1, 0.1);
+  const auto Replace = [&Record](const std::string& From, const std::string& To) {
+    Record.replace(Record.find(From), From.size(), To);
+  };
+  Replace("/Lvt_PosSdActFrontOut -0.006", "/Lvt_PosSdActFrontOut 0.01");
+  Replace("/Lvt_PosSdActBackIn 0.006", "/Lvt_PosSdActBackIn -0.02");
+  Levitors.ReadFromArray(*Array("[A " + Record + " ]"), "", 0);
+  const TLvtData& L = *Levitors.GetDefault();
+  EXPECT_DOUBLE_EQ(L.CalcCharPointOffset(lvcPosMax), -0.02 - 0.006);
+  EXPECT_DOUBLE_EQ(L.CalcCharPointOffset(lvcNegMin), 0.01 + 0.006);
+  EXPECT_DOUBLE_EQ(L.GetNegativeForceSymPos(), (0.118 + 0.01) / 2);
+}
+
 TEST_F(LvtTest, TreeSortsFamiliesAndStrokesAndSkipsSemifinished) {
   Levitors.ReadFromArray(*Array("[A " + Levitor("A", 1, 0.1) + Levitor("B", 2, 0.05) +
                                 Levitor("C", 1, 0.05) + Levitor("D", 1, 0.1) +
