@@ -288,5 +288,20 @@ void BM_FilterPassAllPassing(benchmark::State& State) {
 }
 BENCHMARK(BM_FilterPassAllPassing)->Unit(benchmark::kMillisecond);
 
+// A click on another column header: the whole table is sorted again.
+void BM_SortOnColumnChange(benchmark::State& State) {
+  std::vector<TBenchRow> Rows = MakeRows();
+  const TColumns Columns;
+  TEngine Engine;
+  BuildEngine(Engine, Rows, Columns);
+  bool ByForce = false;
+  for (auto _ : State) {
+    ByForce = !ByForce;
+    Engine.Manager.SetSortColumnIndex(ByForce ? 7 : 9);
+    benchmark::DoNotOptimize(Engine.Manager.GetResultItemCount());
+  }
+}
+BENCHMARK(BM_SortOnColumnChange)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace strovia
