@@ -1,0 +1,96 @@
+#include "data/globdata.h"
+
+#include "data/componentcatalog.h"
+#include "data/coolingdata.h"
+#include "data/customforcedata.h"
+#include "data/lvtconfig.h"
+#include "data/moduledata.h"
+#include "data/motordata.h"
+
+namespace strovia {
+
+TGlobData::TGlobData(const TComponentCatalog& ACatalog, TConvertDataFactory& AUnits)
+    : FCatalog(ACatalog), FUnits(AUnits), FLayoutConfig(&ACatalog.GetFiles().GetLayoutDataManager()) {
+  SetMotor("");
+  SetElectronic("");
+  SetSupplyType("");
+  SetCable("");
+  FLvtConfig = std::make_unique<TLvtConfig>();
+  FCustomForce1 = std::make_unique<TCustomForceData>("CustomForce1", 1);
+  FCustomForce2 = std::make_unique<TCustomForceData>("CustomForce2", 2);
+  // The formulas answer from the first moment, not only after the first
+  // refresh.
+  Update();
+}
+
+TGlobData::~TGlobData() = default;
+
+void TGlobData::SetSegmentDataEnumerator(TSegmentDataEnumerator AEnumerator) {
+  FCustomForce1->SetSegmentDataEnumerator(AEnumerator);
+  FCustomForce2->SetSegmentDataEnumerator(std::move(AEnumerator));
+}
+
+void TGlobData::UpdateElements() {
+  FCustomForce1->Update(FMode);
+  FCustomForce2->Update(FMode);
+}
+
+double TGlobData::CalcLvtForce(double AStroke) const { return FLvtConfig->CalcForce(AStroke); }
+
+double TGlobData::CalcLvtKitForce(double AStroke) const {
+  if (!FCache.Linear) return 0;
+  const TLvtKitConfig& Kit = FMotorConfig.GetLvtKitConfig();
+  return FMotorConfig.MotToUcsForce(Kit.CalcForce(FMotorConfig.UcsToMotPosition(AStroke)));
+}
+
+double TGlobData::CalcIntLvtForce(double AStroke) const { return FMotorConfig.CalcIntLvtForce(AStroke); }
+
+double TGlobData::CalcCustomForce1(int ASegmentIndex, double AStroke) const {
+  return FCustomForce1->CalcForce(ASegmentIndex, AStroke);
+}
+
+double TGlobData::CalcCustomForce2(int ASegmentIndex, double AStroke) const {
+  return FCustomForce2->CalcForce(ASegmentIndex, AStroke);
+}
+
+double TGlobData::GetMovingMotorMass() const {
+  const TMotorData* Motor = GetMotorData();
+  if (Motor == nullptr) return 0;
+  const IParamRecord& Par = Motor->GetPar();
+  const double N = FMotorConfig.NoOfMotors;
+  if (Motor->IsRotary()) return FMotorConfig.AddMovingMass ? N * Par.GetDouble(parSecRotInertia, 0) : 0.0;
+  const TMovingPart Part = FMotorConfig.MovingPart;
+  double Mass = 0;
+  if (FMotorConfig.AddMovingMass) Mass = N * Par.GetDouble(Part == mpStator ? parPriMass : parSecMass, 0);
+  Mass += FLvtConfig->CalcMovingMass(Part);
+  if (FMotorConfig.AddFlangeMass) {
+    const TCoolingData* Cooling = GetCoolingData();
+    if (Cooling != nullptr) Mass += Cooling->GetFlangeMass();
+  }
+  return Mass + FMotorConfig.GetLvtKitConfig().CalcMovingMass(Part);
+}
+
+double TGlobData::GetTotalDryFriction() const {
+  double Friction = FLoadDryFriction;
+  const TMotorData* Motor = GetMotorData();
+  if (FMotorConfig.AddFriction && Motor != nullptr)
+    Friction += FMotorConfig.NoOfMotors * Motor->CalcSystemFriction(FMotorConfig.FrictionType);
+  return Friction + FLvtConfig->CalcFriction() + FMotorConfig.GetLvtKitConfig().CalcFriction();
+}
+
+bool TGlobData::HasExtAndIntLevitor() const {
+  const TMotorData* Motor = GetMotorData();
+  if (Motor == nullptr || !Motor->IsModule()) return false;
+  const TModuleData& Module = *Motor->GetModuleData();
+  return Module.GetLvtData() != nullptr && Module.GetLvtCount() > 0 && FLvtConfig->IsEnabled();
+}
+
+std::string TGlobData::GetLvtCaption() const { return FLvtConfig->GetDescription(FUnits); }
+
+std::string TGlobData::GetLvtKitCaption() const { return FMotorConfig.GetLvtKitConfig().GetDescription(); }
+
+std::string TGlobData::GetCustomForce1Text() const { return FCustomForce1->GetDescription(FUnits); }
+
+std::string TGlobData::GetCustomForce2Text() const { return FCustomForce2->GetDescription(FUnits); }
+
+} // namespace strovia
