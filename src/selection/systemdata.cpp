@@ -64,6 +64,9 @@ TSystemData::TMotorFigures TSystemData::CalcMotorFigures(const TMotorData& AMoto
   Result.MotFactMax25 = AMotor.CalcMotFactMax(kAmbientTemperature);
   Result.ShortStroke = AMotor.CalcDefaultShortStroke();
   Result.ExtendedStroke = AMotor.CalcDefaultLongStroke();
+  Result.SliderMass = Par.GetDouble(parSecMass, 0);
+  Result.StatorMass = Par.GetDouble(parPriMass, 0);
+  Result.Safety2S = AMotor.HasPropFlag(mpfSafety2S);
   return Result;
 }
 
@@ -98,17 +101,16 @@ void TSystemData::Calculate() {
 
 void TSystemData::Assign(const TMotorFigures& AMotorFigures, double AMaxRmsForce,
                          const TDriveFigures& ADriveFigures) {
-  const IParamRecord& Par = FMotor->GetPar();
   FMotPhRes = AMotorFigures.MotPhRes;
   FLinkVoltage = ADriveFigures.LinkVoltage;
   FMaxCurrent = ADriveFigures.MaxCurrent;
   FMaxForce = ADriveFigures.MaxForce;
-  FMaxAccl0 = FMaxForce / Par.GetDouble(FMovingPart == mpStator ? parPriMass : parSecMass, 0);
+  FMaxAccl0 = FMaxForce / (FMovingPart == mpStator ? AMotorFigures.StatorMass : AMotorFigures.SliderMass);
   FShortStroke = AMotorFigures.ShortStroke;
   FExtendedStroke = AMotorFigures.ExtendedStroke;
   FMaxSpeed = ADriveFigures.MaxSpeed;
   FMaxRmsForce = AMaxRmsForce;
-  FSafety2S = FMotor->HasPropFlag(mpfSafety2S) && FDrive->IsPropFlagSet(dpfSafety2S);
+  FSafety2S = AMotorFigures.Safety2S && FDrive->IsPropFlagSet(dpfSafety2S);
 }
 
 void TSystemData::Config(bool& AItemEnabled) {

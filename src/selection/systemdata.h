@@ -70,6 +70,9 @@ private:
     double MotFactMax25 = 0;
     double ShortStroke = 0;
     double ExtendedStroke = 0;
+    double SliderMass = 0;
+    double StatorMass = 0;
+    bool Safety2S = false;
   };
   struct TDriveFigures {
     double LinkVoltage = 0;
