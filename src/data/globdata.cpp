@@ -18,13 +18,16 @@ void TGlobData::SetMotor(const std::string& AName) {
   TMotorData* Found = FMode == gmodRotary ? Motors.GetRotMot(AName) : Motors.GetLinearMotor(AName);
   if (Found == nullptr) {
     // The default motor keeps the layout index.
-    FMotorConfig.MotorData = FMode == gmodRotary ? Motors.GetDefaultRotMot() : Motors.GetDefaultLinearMotor();
+    FMotorConfig.MotorData =
+        FMode == gmodRotary ? Motors.GetDefaultRotMot() : Motors.GetDefaultLinearMotor();
     return;
   }
   if (Found->IsLinear()) {
     const TMotorData* Current = FMotorConfig.MotorData;
-    const bool OtherFamily = Current == nullptr || Current->GetMotorFamily() != Found->GetMotorFamily();
-    if (OtherFamily || Found->GetLayout(FMotorConfig.LayoutIndex) == nullptr) FMotorConfig.LayoutIndex = 0;
+    const bool OtherFamily =
+        Current == nullptr || Current->GetMotorFamily() != Found->GetMotorFamily();
+    if (OtherFamily || Found->GetLayout(FMotorConfig.LayoutIndex) == nullptr)
+      FMotorConfig.LayoutIndex = 0;
   }
   FMotorConfig.MotorData = Found;
 }
@@ -32,7 +35,8 @@ void TGlobData::SetMotor(const std::string& AName) {
 void TGlobData::SetElectronic(const std::string& AName) {
   const TEloDataManager& Drives = FCatalog.GetEloData();
   ActEloData = Drives.GetElectronic(AName);
-  if (ActEloData == nullptr) ActEloData = Drives.GetDefaultElectronic();
+  if (ActEloData == nullptr)
+    ActEloData = Drives.GetDefaultElectronic();
   if (ActEloData != nullptr && ActEloData->IsPropFlagSet(dpfIntegrated)) {
     // A drive built into the motor needs no motor cable.
     SetCable("");
@@ -50,22 +54,29 @@ void TGlobData::SetSupplyType(const std::string& AName) {
 void TGlobData::SetCable(const std::string& AName) {
   const TCabDataManager& Cables = FCatalog.GetCabData();
   ActCabData = Cables.GetCable(AName);
-  if (ActCabData == nullptr) ActCabData = Cables.GetDefaultCable();
+  if (ActCabData == nullptr)
+    ActCabData = Cables.GetDefaultCable();
 }
 
 double TGlobData::GetValue(int AId) const {
-  if (AId < 0 || AId >= kGlobalDataIdCount) return std::numeric_limits<double>::quiet_NaN();
+  if (AId < 0 || AId >= kGlobalDataIdCount)
+    return std::numeric_limits<double>::quiet_NaN();
   return FValues[static_cast<std::size_t>(AId)];
 }
 
 void TGlobData::SetValue(int AId, double AValue) {
-  if (AId < 0 || AId >= kGlobalDataIdCount) return;
+  if (AId < 0 || AId >= kGlobalDataIdCount)
+    return;
   FValues[static_cast<std::size_t>(AId)] = AValue;
 }
 
-int TGlobData::GetDecimalPlaces() const { return FUnits.GetDecimalPlaces(); }
+int TGlobData::GetDecimalPlaces() const {
+  return FUnits.GetDecimalPlaces();
+}
 
-void TGlobData::SetDecimalPlaces(int AValue) { FUnits.SetDecimalPlaces(AValue); }
+void TGlobData::SetDecimalPlaces(int AValue) {
+  FUnits.SetDecimalPlaces(AValue);
+}
 
 void TGlobData::CheckSliderMounting() {
   const TMotorData* Motor = FMotorConfig.MotorData;
@@ -76,7 +87,8 @@ void TGlobData::CheckSliderMounting() {
 
 const TCoolingData* TGlobData::GetCoolingData() const {
   const TMotorData* Motor = FMotorConfig.MotorData;
-  if (Motor == nullptr || Motor->GetCoolingInterface() == nullptr) return nullptr;
+  if (Motor == nullptr || Motor->GetCoolingInterface() == nullptr)
+    return nullptr;
   return Motor->GetCoolingInterface()->GetCoolingWithType(FMotorConfig.CoolingType);
 }
 
@@ -85,19 +97,33 @@ const TLayoutData* TGlobData::GetLayoutData() const {
   return Motor != nullptr ? Motor->GetLayout(FMotorConfig.LayoutIndex) : nullptr;
 }
 
-double TGlobData::GetDriveCurrentMax() const { return ActEloData->GetEloPhCurMax(); }
+double TGlobData::GetDriveCurrentMax() const {
+  return ActEloData->GetEloPhCurMax();
+}
 
-double TGlobData::GetDriveGainMax() const { return ActEloData->GetEloGainMax(); }
+double TGlobData::GetDriveGainMax() const {
+  return ActEloData->GetEloGainMax();
+}
 
-bool TGlobData::GetCustomDriveMode() const { return ActEloData->GetEloParEditMode() != 0; }
+bool TGlobData::GetCustomDriveMode() const {
+  return ActEloData->GetEloParEditMode() != 0;
+}
 
-double TGlobData::GetSliderMass() const { return GetMotorData()->GetPar().GetDouble(parSecMass, 0); }
+double TGlobData::GetSliderMass() const {
+  return GetMotorData()->GetPar().GetDouble(parSecMass, 0);
+}
 
-double TGlobData::GetStatorMass() const { return GetMotorData()->GetPar().GetDouble(parPriMass, 0); }
+double TGlobData::GetStatorMass() const {
+  return GetMotorData()->GetPar().GetDouble(parPriMass, 0);
+}
 
-double TGlobData::GetRotorInertia() const { return GetMotorData()->GetPar().GetDouble(parSecRotInertia, 0); }
+double TGlobData::GetRotorInertia() const {
+  return GetMotorData()->GetPar().GetDouble(parSecRotInertia, 0);
+}
 
-double TGlobData::GetTempMotMax() const { return GetMotorData()->GetPar().GetDouble(parMotTempMax, 0) + 0.00001; }
+double TGlobData::GetTempMotMax() const {
+  return GetMotorData()->GetPar().GetDouble(parMotTempMax, 0) + 0.00001;
+}
 
 double TGlobData::GetAcc0PeakMinLimit() const {
   return GetMotorData()->GetPar().GetDouble(parMotAcc0PeakMinLimit, 0);
@@ -107,30 +133,40 @@ double TGlobData::GetAccelMechUpperLimit() const {
   return GetMotorData()->GetPar().GetDouble(parMot_AccMechLim, 0);
 }
 
-double TGlobData::GetAccelMechLowerLimit() const { return -GetAccelMechUpperLimit(); }
+double TGlobData::GetAccelMechLowerLimit() const {
+  return -GetAccelMechUpperLimit();
+}
 
 double TGlobData::GetSpeedMechUpperLimit() const {
   return GetMotorData()->GetPar().GetDouble(parMot_SpeedMechLim, 0);
 }
 
-double TGlobData::GetSpeedMechLowerLimit() const { return -GetSpeedMechUpperLimit(); }
+double TGlobData::GetSpeedMechLowerLimit() const {
+  return -GetSpeedMechUpperLimit();
+}
 
 double TGlobData::LinkVoltage(double AFactor) const {
   return ActSupData != nullptr ? ActSupData->CalcLinkVolt(AFactor) : 0.0;
 }
 
-double TGlobData::GetLinkVoltageNom() const { return LinkVoltage(1.0); }
+double TGlobData::GetLinkVoltageNom() const {
+  return LinkVoltage(1.0);
+}
 
-double TGlobData::GetLinkVoltageMin() const { return LinkVoltage(FSupTolerance ? 0.9 : 1.0); }
+double TGlobData::GetLinkVoltageMin() const {
+  return LinkVoltage(FSupTolerance ? 0.9 : 1.0);
+}
 
-double TGlobData::GetLinkVoltageMax() const { return LinkVoltage(FSupTolerance ? 1.1 : 1.0); }
+double TGlobData::GetLinkVoltageMax() const {
+  return LinkVoltage(FSupTolerance ? 1.1 : 1.0);
+}
 
 void TGlobData::Update() {
   FMotorConfig.Update();
   const TMotorData* Motor = FMotorConfig.MotorData;
   if (Motor != nullptr && ActEloData != nullptr)
-    FRefData.Setup(*Motor, ActCabData, FMotorConfig.NoOfMotors, GetLinkVoltageMin(), FAmbTemp, FCableLength,
-                   GetDriveGainMax());
+    FRefData.Setup(*Motor, ActCabData, FMotorConfig.NoOfMotors, GetLinkVoltageMin(), FAmbTemp,
+                   FCableLength, GetDriveGainMax());
   CacheFormulaValues();
   UpdateElements();
 }

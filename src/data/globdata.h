@@ -227,8 +227,10 @@ public:
   double CalcCurrent(double AStroke, double AForce) const;
   double CalcForceLimit(double AStroke, double AVelocity) const;
   double CalcForceLimit2(double AStroke, double AVelocity, double ALinkVoltage) const;
-  double CalcForceUpperLimit(double AStroke, double AVelocity, double AForceOffset, double ALinkVoltage) const;
-  double CalcForceLowerLimit(double AStroke, double AVelocity, double AForceOffset, double ALinkVoltage) const;
+  double CalcForceUpperLimit(double AStroke, double AVelocity, double AForceOffset,
+                             double ALinkVoltage) const;
+  double CalcForceLowerLimit(double AStroke, double AVelocity, double AForceOffset,
+                             double ALinkVoltage) const;
   double CalcIronForce(double AVelocity) const;
   double CalcPowerIron(double AVelocity) const;
   double CalcPowerFriction(double AVelocity) const;
@@ -242,8 +244,10 @@ public:
   double CalcPowerMech(double AStroke, double AVelocity, double AForce) const;
   double CalcPowerElec(double AStroke, double AVelocity, double AForce) const;
   double CalcPowerRegen(double AStroke, double AVelocity, double AForce) const;
-  double CalcPowerThermMotor(double AStroke, double AVelocity, double AForce, double ALinkBrakePower) const;
-  double CalcTotalPowerThermMotor(double AStroke, double AVelocity, double AForce, double ALinkBrakePower) const;
+  double CalcPowerThermMotor(double AStroke, double AVelocity, double AForce,
+                             double ALinkBrakePower) const;
+  double CalcTotalPowerThermMotor(double AStroke, double AVelocity, double AForce,
+                                  double ALinkBrakePower) const;
   double CalcExtPowerDerating(const TCoolingData& ACoolingData) const;
   double CalcTempVirtMax(double AMotTemp) const;
   double CalcMinLinkVoltage(double APower) const;
@@ -291,19 +295,19 @@ private:
     double RefForce = 1;
     double RefPower = 0;
     double RefOhmRes = 1;
-    double L2 = 0;            // square of the per-unit coil reactance
-    double CurrentLimit = 0;  // per unit: the smaller of motor and drive
+    double L2 = 0;           // square of the per-unit coil reactance
+    double CurrentLimit = 0; // per unit: the smaller of motor and drive
     double LinkVoltageMin = 0;
     double LinkCapacity = 0;
     int SupplyPhases = 0;
-    double CoilResMax = 0;    // coil resistance at the maximum temperature
+    double CoilResMax = 0; // coil resistance at the maximum temperature
     double CableRes = 0;
     double PowerCorrection = 1;
     double LossHyst = 0;
     double LossEddy = 0;
     double FricHeat = 0;
     double ExtPowerDerating = 0;
-    bool TempComSup = false;  // motor and drive share the compensated limit
+    bool TempComSup = false; // motor and drive share the compensated limit
     double TempCoMax = 0;
     double TempMax = 0;
     double TempVirtMax = 0;

@@ -1,8 +1,7 @@
-#include "data/globdata.h"
-
 #include "data/componentcatalog.h"
 #include "data/coolingdata.h"
 #include "data/customforcedata.h"
+#include "data/globdata.h"
 #include "data/lvtconfig.h"
 #include "data/moduledata.h"
 #include "data/motordata.h"
@@ -10,7 +9,8 @@
 namespace strovia {
 
 TGlobData::TGlobData(const TComponentCatalog& ACatalog, TConvertDataFactory& AUnits)
-    : FCatalog(ACatalog), FUnits(AUnits), FLayoutConfig(&ACatalog.GetFiles().GetLayoutDataManager()) {
+    : FCatalog(ACatalog), FUnits(AUnits),
+      FLayoutConfig(&ACatalog.GetFiles().GetLayoutDataManager()) {
   SetMotor("");
   SetElectronic("");
   SetSupplyType("");
@@ -35,15 +35,20 @@ void TGlobData::UpdateElements() {
   FCustomForce2->Update(FMode);
 }
 
-double TGlobData::CalcLvtForce(double AStroke) const { return FLvtConfig->CalcForce(AStroke); }
+double TGlobData::CalcLvtForce(double AStroke) const {
+  return FLvtConfig->CalcForce(AStroke);
+}
 
 double TGlobData::CalcLvtKitForce(double AStroke) const {
-  if (!FCache.Linear) return 0;
+  if (!FCache.Linear)
+    return 0;
   const TLvtKitConfig& Kit = FMotorConfig.GetLvtKitConfig();
   return FMotorConfig.MotToUcsForce(Kit.CalcForce(FMotorConfig.UcsToMotPosition(AStroke)));
 }
 
-double TGlobData::CalcIntLvtForce(double AStroke) const { return FMotorConfig.CalcIntLvtForce(AStroke); }
+double TGlobData::CalcIntLvtForce(double AStroke) const {
+  return FMotorConfig.CalcIntLvtForce(AStroke);
+}
 
 double TGlobData::CalcCustomForce1(int ASegmentIndex, double AStroke) const {
   return FCustomForce1->CalcForce(ASegmentIndex, AStroke);
@@ -55,17 +60,21 @@ double TGlobData::CalcCustomForce2(int ASegmentIndex, double AStroke) const {
 
 double TGlobData::GetMovingMotorMass() const {
   const TMotorData* Motor = GetMotorData();
-  if (Motor == nullptr) return 0;
+  if (Motor == nullptr)
+    return 0;
   const IParamRecord& Par = Motor->GetPar();
   const double N = FMotorConfig.NoOfMotors;
-  if (Motor->IsRotary()) return FMotorConfig.AddMovingMass ? N * Par.GetDouble(parSecRotInertia, 0) : 0.0;
+  if (Motor->IsRotary())
+    return FMotorConfig.AddMovingMass ? N * Par.GetDouble(parSecRotInertia, 0) : 0.0;
   const TMovingPart Part = FMotorConfig.MovingPart;
   double Mass = 0;
-  if (FMotorConfig.AddMovingMass) Mass = N * Par.GetDouble(Part == mpStator ? parPriMass : parSecMass, 0);
+  if (FMotorConfig.AddMovingMass)
+    Mass = N * Par.GetDouble(Part == mpStator ? parPriMass : parSecMass, 0);
   Mass += FLvtConfig->CalcMovingMass(Part);
   if (FMotorConfig.AddFlangeMass) {
     const TCoolingData* Cooling = GetCoolingData();
-    if (Cooling != nullptr) Mass += Cooling->GetFlangeMass();
+    if (Cooling != nullptr)
+      Mass += Cooling->GetFlangeMass();
   }
   return Mass + FMotorConfig.GetLvtKitConfig().CalcMovingMass(Part);
 }
@@ -80,17 +89,26 @@ double TGlobData::GetTotalDryFriction() const {
 
 bool TGlobData::HasExtAndIntLevitor() const {
   const TMotorData* Motor = GetMotorData();
-  if (Motor == nullptr || !Motor->IsModule()) return false;
+  if (Motor == nullptr || !Motor->IsModule())
+    return false;
   const TModuleData& Module = *Motor->GetModuleData();
   return Module.GetLvtData() != nullptr && Module.GetLvtCount() > 0 && FLvtConfig->IsEnabled();
 }
 
-std::string TGlobData::GetLvtCaption() const { return FLvtConfig->GetDescription(FUnits); }
+std::string TGlobData::GetLvtCaption() const {
+  return FLvtConfig->GetDescription(FUnits);
+}
 
-std::string TGlobData::GetLvtKitCaption() const { return FMotorConfig.GetLvtKitConfig().GetDescription(); }
+std::string TGlobData::GetLvtKitCaption() const {
+  return FMotorConfig.GetLvtKitConfig().GetDescription();
+}
 
-std::string TGlobData::GetCustomForce1Text() const { return FCustomForce1->GetDescription(FUnits); }
+std::string TGlobData::GetCustomForce1Text() const {
+  return FCustomForce1->GetDescription(FUnits);
+}
 
-std::string TGlobData::GetCustomForce2Text() const { return FCustomForce2->GetDescription(FUnits); }
+std::string TGlobData::GetCustomForce2Text() const {
+  return FCustomForce2->GetDescription(FUnits);
+}
 
 } // namespace strovia

@@ -1,9 +1,8 @@
-#include "data/globdata.h"
-
 #include "data/cabledata.h"
 #include "data/convertdatafactory.h"
 #include "data/coolinginterface.h"
 #include "data/elecdata.h"
+#include "data/globdata.h"
 #include "data/motordata.h"
 #include "data/supplydata.h"
 
@@ -47,7 +46,9 @@ void TGlobData::CacheFormulaValues() {
   C.LinkCapacity = GetTotalLinkCapacity();
   C.SupplyPhases = ActSupData->GetNumPh();
   C.CoilResMax = Motor->CalcCoRes(Par.GetDouble(parMotTempMax, 0));
-  C.CableRes = ActCabData != nullptr ? ActCabData->CalcCabRes(FCableLength, Par.GetLongint(parPriPhNr, 0)) : 0.0;
+  C.CableRes = ActCabData != nullptr
+                   ? ActCabData->CalcCabRes(FCableLength, Par.GetLongint(parPriPhNr, 0))
+                   : 0.0;
   C.PowerCorrection = Par.GetDouble(parMotSinKomPowKorrFact, 0);
   C.LossHyst = Par.GetDouble(parMotLossKoeffHyst, 0);
   C.LossEddy = Par.GetDouble(parMotLossKoeffEddy, 0);
@@ -68,7 +69,8 @@ double TGlobData::MotorCurrentLimit() const {
 
 double TGlobData::CalcForceFactNorm(double AStroke) const {
   const TFormulaCache& C = FCache;
-  if (!C.Linear) return 1;
+  if (!C.Linear)
+    return 1;
   const double P = FMotorConfig.UcsToMotPosition(AStroke);
   // Outside the extended range the motor itself answers, since it also
   // raises its stroke-limit flag for the warnings.
@@ -89,7 +91,8 @@ double TGlobData::CalcCurrent(double AStroke, double AForce) const {
 // current limit i applies between the speeds xA and xB where e(x) >= i.
 double TGlobData::ForceLimitCurrent(double AK, double AX, double AU) const {
   const double Bound = 1 / AK;
-  if (AX <= -Bound || AX >= Bound) return 0;
+  if (AX <= -Bound || AX >= Bound)
+    return 0;
   const double L2 = FCache.L2;
   const double I = FCache.CurrentLimit;
   const double I2 = I * I;
@@ -102,11 +105,13 @@ double TGlobData::ForceLimitCurrent(double AK, double AX, double AU) const {
     XA = (-AU * Root - I * AK) / D;
     XB = (AU * Root - I * AK) / D;
   }
-  if (AX >= XA && AX < XB) return I;
+  if (AX >= XA && AX < XB)
+    return I;
   const double X2 = AX * AX;
   const double Radicand = 1 + L2 * X2 - L2 * X2 * X2 * AK * AK / U2;
   // No real solution: the back-EMF leaves no voltage to drive any current.
-  if (!(Radicand >= 0)) return 0;
+  if (!(Radicand >= 0))
+    return 0;
   return AU * (std::sqrt(Radicand) - AK * AX / AU) / (1 + L2 * X2);
 }
 
@@ -121,7 +126,8 @@ double TGlobData::CalcForceLimit(double AStroke, double AVelocity) const {
 
 double TGlobData::CalcForceLimit2(double AStroke, double AVelocity, double ALinkVoltage) const {
   double U = ALinkVoltage / FCache.LinkVoltageMin;
-  if (!(U > 0.01)) U = 0.01;
+  if (!(U > 0.01))
+    U = 0.01;
   return ForceLimit(AStroke, AVelocity, U);
 }
 
@@ -132,7 +138,8 @@ double TGlobData::CalcForceUpperLimit(double AStroke, double AVelocity, double /
 
 double TGlobData::CalcForceLowerLimit(double AStroke, double AVelocity, double /*AForceOffset*/,
                                       double ALinkVoltage) const {
-  return std::min(-CalcForceLimit2(AStroke, -AVelocity, ALinkVoltage), 0.0);
+  // + 0.0 turns a negated zero into a plain one for the texts.
+  return std::min(-CalcForceLimit2(AStroke, -AVelocity, ALinkVoltage), 0.0) + 0.0;
 }
 
 double TGlobData::CalcIronForce(double AVelocity) const {
@@ -141,7 +148,8 @@ double TGlobData::CalcIronForce(double AVelocity) const {
 }
 
 double TGlobData::CalcPowerIron(double AVelocity) const {
-  return FCache.N * (FCache.LossHyst * std::abs(AVelocity) + FCache.LossEddy * AVelocity * AVelocity);
+  return FCache.N *
+         (FCache.LossHyst * std::abs(AVelocity) + FCache.LossEddy * AVelocity * AVelocity);
 }
 
 double TGlobData::CalcPowerFriction(double AVelocity) const {
@@ -150,7 +158,8 @@ double TGlobData::CalcPowerFriction(double AVelocity) const {
 
 double TGlobData::CalcPowerThermCoil(double AStroke, double AForce, double ALinkBrakePower) const {
   const double J = CalcCurrent(AStroke, AForce) / FCache.RefCurrent;
-  const double Power = FCache.PowerCorrection * FCache.CoilResMax / FCache.RefOhmRes * FCache.RefPower * J * J;
+  const double Power =
+      FCache.PowerCorrection * FCache.CoilResMax / FCache.RefOhmRes * FCache.RefPower * J * J;
   return FWindingBrakingEnabled ? Power + ALinkBrakePower : Power;
 }
 
@@ -196,7 +205,8 @@ double TGlobData::GetExtPowerDerating() const {
 }
 
 double TGlobData::CalcTempVirtMax(double AMotTemp) const {
-  if (FCache.TempComSup) return FCache.TempCoMax - std::min(AMotTemp, FCache.TempMax);
+  if (FCache.TempComSup)
+    return FCache.TempCoMax - std::min(AMotTemp, FCache.TempMax);
   return FCache.TempVirtMax;
 }
 
@@ -206,21 +216,26 @@ double TGlobData::CalcMinLinkVoltage(double APower) const {
   const double X = APower == 0 ? 0.0 : APower / (FCache.LinkCapacity * U * U * 50);
   double C = 1;
   switch (FCache.SupplyPhases) {
-    case 1: C = X < 2.25 ? 1 - X / 2.25 : 0.0; break;
-    case 3: {
-      const double R = 1 - X / 2.25;
-      C = X < 2.25 ? 0.134 * R * R + 0.866 : 0.866;
-      break;
-    }
-    default: break;
+  case 1:
+    C = X < 2.25 ? 1 - X / 2.25 : 0.0;
+    break;
+  case 3: {
+    const double R = 1 - X / 2.25;
+    C = X < 2.25 ? 0.134 * R * R + 0.866 : 0.866;
+    break;
+  }
+  default:
+    break;
   }
   return U * C;
 }
 
 double TGlobData::GetTotalLinkCapacity() const {
   double Capacity = FValues[gdidExternalCapacity];
-  if (ActEloData != nullptr) Capacity += ActEloData->GetEloZkCapPerAxis();
-  if (FAddSupCapacitance && ActSupData != nullptr) Capacity += ActSupData->GetSupCapacitance();
+  if (ActEloData != nullptr)
+    Capacity += ActEloData->GetEloZkCapPerAxis();
+  if (FAddSupCapacitance && ActSupData != nullptr)
+    Capacity += ActSupData->GetSupCapacitance();
   return Capacity;
 }
 
@@ -232,7 +247,8 @@ double TGlobData::CalcLinkRegEnergyLimit() const {
 
 double TGlobData::GetMotorCurrentMax() const {
   const IParamRecord& Par = GetMotorData()->GetPar();
-  return ActEloData->GetEloThermModelCalc() ? Par.GetDouble(parPriPhCurMax, 0) : Par.GetDouble(parPriPhCurMaxRed, 0);
+  return ActEloData->GetEloThermModelCalc() ? Par.GetDouble(parPriPhCurMax, 0)
+                                            : Par.GetDouble(parPriPhCurMaxRed, 0);
 }
 
 double TGlobData::GetMotorForceMax() const {
@@ -241,34 +257,41 @@ double TGlobData::GetMotorForceMax() const {
   const double PhaseVoltage = ActEloData->GetEloGainMax() * GetLinkVoltageMin();
   const double Current = MotorCurrentLimit();
   // Both conductors of the cable count here, whatever the phase count.
-  const double CableRes = ActCabData != nullptr ? FCableLength * 2 * ActCabData->GetCabLenRes() : 0.0;
+  const double CableRes =
+      ActCabData != nullptr ? FCableLength * 2 * ActCabData->GetCabLenRes() : 0.0;
   const double Resistance = Motor.CalcCoRes(Par.GetDouble(parMotTempCalc, 0)) + CableRes;
   const double ForceConstant = Motor.CalcMotFactMax(FAmbTemp);
-  const double Force =
-      Current > PhaseVoltage / Resistance ? ForceConstant * PhaseVoltage / Resistance : ForceConstant * Current;
+  const double Force = Current > PhaseVoltage / Resistance
+                           ? ForceConstant * PhaseVoltage / Resistance
+                           : ForceConstant * Current;
   return Force * FMotorConfig.NoOfMotors;
 }
 
 double TGlobData::Calc2ndMotorRmsForce() const {
   const TCoolingData* Cooling = GetCoolingData();
-  if (Cooling == nullptr) return 0;
-  return std::sqrt(static_cast<double>(FMotorConfig.NoOfMotors)) * Cooling->GetMotConstAtTCalc2nd() *
-         std::sqrt(FExtPower);
+  if (Cooling == nullptr)
+    return 0;
+  return std::sqrt(static_cast<double>(FMotorConfig.NoOfMotors)) *
+         Cooling->GetMotConstAtTCalc2nd() * std::sqrt(FExtPower);
 }
 
 std::string TGlobData::GetMaxCoolingStr(const TCoolingData* ACooling) const {
-  if (ACooling == nullptr || GetMotorData() == nullptr) return "";
+  if (ACooling == nullptr || GetMotorData() == nullptr)
+    return "";
   const double TempMax = GetMotorData()->GetPar().GetDouble(parMotTempMax, 0);
-  const double Power =
-      (TempMax - FAmbTemp) / ACooling->GetThermRes() * FMotorConfig.NoOfMotors - CalcExtPowerDerating(*ACooling);
+  const double Power = (TempMax - FAmbTemp) / ACooling->GetThermRes() * FMotorConfig.NoOfMotors -
+                       CalcExtPowerDerating(*ACooling);
   return FUnits.ToDefaultStr(uidPower, Power) + " (" + ACooling->GetCaption() + ")";
 }
 
-std::string TGlobData::GetMaxCurrentCooling() const { return GetMaxCoolingStr(GetCoolingData()); }
+std::string TGlobData::GetMaxCurrentCooling() const {
+  return GetMaxCoolingStr(GetCoolingData());
+}
 
 std::string TGlobData::GetMaxDefaultCooling() const {
   const TMotorData* Motor = GetMotorData();
-  if (Motor == nullptr || Motor->GetCoolingInterface() == nullptr) return "";
+  if (Motor == nullptr || Motor->GetCoolingInterface() == nullptr)
+    return "";
   return GetMaxCoolingStr(Motor->GetCoolingInterface()->GetDefaultCooling());
 }
 
@@ -280,16 +303,22 @@ std::string TGlobData::GetMaxOptimalCooling() const {
 // Positions: the motor's values for the configured mounting (cached by
 // Update) in user coordinates; where the user axis runs against the
 // motor's, the two ends change places.
-double TGlobData::GetZeroPos() const { return FMotorConfig.MotToUcsPosition(FCache.ZeroPos); }
+double TGlobData::GetZeroPos() const {
+  return FMotorConfig.MotToUcsPosition(FCache.ZeroPos);
+}
 
-double TGlobData::GetCenterOffset() const { return FMotorConfig.MotToUcsPosition(FCache.CenterOffset); }
+double TGlobData::GetCenterOffset() const {
+  return FMotorConfig.MotToUcsPosition(FCache.CenterOffset);
+}
 
 double TGlobData::GetShortStroke() const {
   const TMotorData* Motor = GetMotorData();
   return Motor->CalcShortStroke(FMotorConfig.SliderMounting);
 }
 
-double TGlobData::GetLongStroke() const { return FCache.LongMax - FCache.LongMin; }
+double TGlobData::GetLongStroke() const {
+  return FCache.LongMax - FCache.LongMin;
+}
 
 double TGlobData::GetPosEdgePos() const {
   const double Edge = FMotorConfig.GetScale() >= 0 ? FCache.PosEdge : -FCache.PosEdge;
@@ -302,11 +331,13 @@ double TGlobData::GetPosEdgeNeg() const {
 }
 
 double TGlobData::GetPosMinPos() const {
-  return FMotorConfig.MotToUcsPosition(FMotorConfig.GetScale() >= 0 ? FCache.LongMin : FCache.LongMax);
+  return FMotorConfig.MotToUcsPosition(FMotorConfig.GetScale() >= 0 ? FCache.LongMin
+                                                                    : FCache.LongMax);
 }
 
 double TGlobData::GetPosMaxPos() const {
-  return FMotorConfig.MotToUcsPosition(FMotorConfig.GetScale() >= 0 ? FCache.LongMax : FCache.LongMin);
+  return FMotorConfig.MotToUcsPosition(FMotorConfig.GetScale() >= 0 ? FCache.LongMax
+                                                                    : FCache.LongMin);
 }
 
 } // namespace strovia

@@ -1,7 +1,6 @@
-#include "data/globdata.h"
-
 #include "data/coolingdata.h"
 #include "data/elecdata.h"
+#include "data/globdata.h"
 #include "data/motordata.h"
 
 #include <cmath>
@@ -11,11 +10,14 @@ namespace strovia {
 
 bool TGlobData::IsDriveNotSupported() const {
   const TMotorData* Motor = GetMotorData();
-  if (Motor == nullptr || ActEloData == nullptr) return false;
+  if (Motor == nullptr || ActEloData == nullptr)
+    return false;
   const IParamRecord& Par = Motor->GetPar();
   const int32_t IntegratedDrive = Par.GetLongint(parMot_IntegratedDriveId, 0);
-  if (IntegratedDrive > 0) return IntegratedDrive != ActEloData->GetRefId();
-  const auto Families = static_cast<uint32_t>(ActEloData->GetSupportMotFam(Par.GetLongint(parMot_ElMagMainInd, 0)));
+  if (IntegratedDrive > 0)
+    return IntegratedDrive != ActEloData->GetRefId();
+  const auto Families =
+      static_cast<uint32_t>(ActEloData->GetSupportMotFam(Par.GetLongint(parMot_ElMagMainInd, 0)));
   // The sub-index wraps around the 32 bits of the family mask.
   const auto Bit = static_cast<uint32_t>(Par.GetLongint(parMot_ElMagSubInd, 0)) % 32u;
   return ((Families >> Bit) & 1u) == 0;
@@ -27,7 +29,8 @@ bool TGlobData::IsExtPowerUndefined() const {
 }
 
 bool TGlobData::WarnDriveCurrentCapability() const {
-  if (GetMotorData() == nullptr || ActEloData == nullptr) return false;
+  if (GetMotorData() == nullptr || ActEloData == nullptr)
+    return false;
   return GetMotorData()->GetPar().GetDouble(parPriPhCurMax, 0) > ActEloData->GetEloPhCurMax();
 }
 
@@ -48,7 +51,8 @@ std::string TGlobData::WarnGetCoolingHint() const {
 
 bool TGlobData::WarnIntLvtNotCompensatingGravity() const {
   const TMotorData* Motor = GetMotorData();
-  if (FMode != gmodLinear || Motor == nullptr || !Motor->IsModule()) return false;
+  if (FMode != gmodLinear || Motor == nullptr || !Motor->IsModule())
+    return false;
   const double Sine = std::sin(FLoadAngle);
   const int GravitySide = std::abs(Sine) <= 0.01 ? 0 : (Sine > 0 ? 1 : -1);
   const int Direction = FMotorConfig.CalcIntLvtDirection();

@@ -10,7 +10,6 @@
 #include "script/storagemanager.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
@@ -28,7 +27,8 @@ protected:
 
   static void SetUpTestSuite() {
     Shared = std::make_unique<TShared>();
-    Shared->Storage.AnnounceStoragePlugin(std::make_unique<TFileStoragePlugin>(Shared->Storage), true);
+    Shared->Storage.AnnounceStoragePlugin(std::make_unique<TFileStoragePlugin>(Shared->Storage),
+                                          true);
     ASSERT_TRUE(Shared->Catalog.LoadStartupFiles(STROVIA_SOURCE_DIR "/data/catalog", gmodLinear));
   }
   static void TearDownTestSuite() {
@@ -58,7 +58,11 @@ protected:
   }
 
   int32_t DefaultCoolingType() const {
-    return G->GetMotorData()->GetCoolingInterface()->GetDefaultCooling()->GetCoolingType()->GetRefId();
+    return G->GetMotorData()
+        ->GetCoolingInterface()
+        ->GetDefaultCooling()
+        ->GetCoolingType()
+        ->GetRefId();
   }
 
   static inline std::unique_ptr<TShared> Shared;

@@ -1,5 +1,3 @@
-#include "globdata_fixture.h"
-
 #include "data/cabledata.h"
 #include "data/customforcedata.h"
 #include "data/elecdata.h"
@@ -8,6 +6,7 @@
 #include "data/moduledata.h"
 #include "data/segmentdata.h"
 #include "data/supplydata.h"
+#include "globdata_fixture.h"
 
 #include <cmath>
 #include <numbers>
@@ -24,7 +23,8 @@ TEST_F(TGlobDataSettings, CreatesWithTheCatalogueDefaults) {
   EXPECT_EQ(G->GetMotorData(), C.GetMotData().GetDefaultLinearMotor());
   EXPECT_EQ(G->GetActEloData(), C.GetEloData().GetDefaultElectronic());
   // The supply is the drive's default supply type, not the first supply.
-  EXPECT_EQ(G->GetActSupData(), C.GetSupData().GetSupplyWithRefId(G->GetActEloData()->GetEloSupTypeDef()));
+  EXPECT_EQ(G->GetActSupData(),
+            C.GetSupData().GetSupplyWithRefId(G->GetActEloData()->GetEloSupTypeDef()));
   EXPECT_NE(G->GetActSupData(), C.GetSupData().GetSupplyAtIndex(0));
   EXPECT_EQ(G->GetActCabData(), C.GetCabData().GetDefaultCable());
   EXPECT_EQ(G->GetNoOfMotors(), 1);
@@ -40,12 +40,15 @@ TEST_F(TGlobDataSettings, CreatesWithTheCatalogueDefaults) {
   EXPECT_EQ(G->GetCustomForce1().GetSegmentFlagIndex(), 1);
   EXPECT_EQ(G->GetCustomForce2().GetDictName(), "CustomForce2");
   EXPECT_EQ(G->GetCustomForce2().GetSegmentFlagIndex(), 2);
-  for (int Id = 0; Id < kGlobalDataIdCount; ++Id) EXPECT_EQ(G->GetValue(Id), 0.0) << Id;
+  for (int Id = 0; Id < kGlobalDataIdCount; ++Id)
+    EXPECT_EQ(G->GetValue(Id), 0.0) << Id;
 }
 
 TEST_F(TGlobDataSettings, ValuesOutsideTheTableAreNaN) {
-  for (int Id = 0; Id < kGlobalDataIdCount; ++Id) G->SetValue(Id, 10.0 + Id);
-  for (int Id = 0; Id < kGlobalDataIdCount; ++Id) EXPECT_EQ(G->GetValue(Id), 10.0 + Id);
+  for (int Id = 0; Id < kGlobalDataIdCount; ++Id)
+    G->SetValue(Id, 10.0 + Id);
+  for (int Id = 0; Id < kGlobalDataIdCount; ++Id)
+    EXPECT_EQ(G->GetValue(Id), 10.0 + Id);
   EXPECT_EQ(G->GetExternalCapacitance(), 16.0);
   EXPECT_TRUE(std::isnan(G->GetValue(7)));
   EXPECT_TRUE(std::isnan(G->GetValue(-1)));
@@ -68,13 +71,15 @@ TEST_F(TGlobDataSettings, AnIntegratedDriveDropsTheCable) {
     const char* Drive;
     bool Integrated;
   };
-  for (const TCase& Case : {TCase{"KD72-25", false}, TCase{"KDI-72/14", true}, TCase{"unknown drive", false}}) {
+  for (const TCase& Case :
+       {TCase{"KD72-25", false}, TCase{"KDI-72/14", true}, TCase{"unknown drive", false}}) {
     SCOPED_TRACE(Case.Drive);
     G->SetCable("KCM-150");
     G->SetCableLength(10);
     G->SetElectronic(Case.Drive);
     ASSERT_EQ(G->GetActEloData()->IsPropFlagSet(dpfIntegrated), Case.Integrated);
-    EXPECT_EQ(G->GetCableName(), Case.Integrated ? Catalog().GetCabData().GetDefaultCable()->GetCabName() : "KCM-150");
+    EXPECT_EQ(G->GetCableName(),
+              Case.Integrated ? Catalog().GetCabData().GetDefaultCable()->GetCabName() : "KCM-150");
     EXPECT_EQ(G->GetCableLength(), Case.Integrated ? 0.0 : 10.0);
   }
   // An unknown drive name falls back to the default drive.
@@ -100,9 +105,11 @@ TEST_F(TGlobDataSettings, LayoutIndexFollowsFamilyAndLayouts) {
   const TMotDataManager& M = Catalog().GetMotData();
   ASSERT_NE(M.GetLinearMotor("KVL37-120S-480")->GetLayout(1), nullptr);
   ASSERT_EQ(M.GetLinearMotor("KGM37-120-200")->GetLayout(1), nullptr);
-  ASSERT_EQ(M.GetLinearMotor("KGM37-120-200")->GetMotorFamily(), M.GetLinearMotor("KVL37-120S-480")->GetMotorFamily());
+  ASSERT_EQ(M.GetLinearMotor("KGM37-120-200")->GetMotorFamily(),
+            M.GetLinearMotor("KVL37-120S-480")->GetMotorFamily());
   ASSERT_NE(M.GetLinearMotor("KVL25-080S-200")->GetLayout(1), nullptr);
-  ASSERT_NE(M.GetLinearMotor("KVL25-080S-200")->GetMotorFamily(), M.GetLinearMotor("KVL37-120S-480")->GetMotorFamily());
+  ASSERT_NE(M.GetLinearMotor("KVL25-080S-200")->GetMotorFamily(),
+            M.GetLinearMotor("KVL37-120S-480")->GetMotorFamily());
 
   struct TStep {
     std::string Motor;
@@ -110,7 +117,8 @@ TEST_F(TGlobDataSettings, LayoutIndexFollowsFamilyAndLayouts) {
     int LayoutIndexAfter;
   };
   const std::string Default = M.GetDefaultLinearMotor()->GetName();
-  ASSERT_NE(M.GetDefaultLinearMotor()->GetMotorFamily(), M.GetLinearMotor("KVL37-120S-480")->GetMotorFamily());
+  ASSERT_NE(M.GetDefaultLinearMotor()->GetMotorFamily(),
+            M.GetLinearMotor("KVL37-120S-480")->GetMotorFamily());
   const TStep Steps[] = {
       {"KVL37-120S-480", "KVL37-120S-480", 1}, // same family, layout 1 exists: kept
       {"no such motor", Default, 1},           // unknown name: default motor, index kept
@@ -204,8 +212,9 @@ TEST_F(TGlobDataSettings, ComponentTexts) {
     bool Winding, Resistor;
     const char* Text;
   };
-  for (const TBraking& B : {TBraking{false, false, "None"}, TBraking{false, true, "Braking Resistor"},
-                            TBraking{true, true, "Motor Winding"}, TBraking{true, false, "Motor Winding"}}) {
+  for (const TBraking& B :
+       {TBraking{false, false, "None"}, TBraking{false, true, "Braking Resistor"},
+        TBraking{true, true, "Motor Winding"}, TBraking{true, false, "Motor Winding"}}) {
     G->SetWindingBrakingEnabled(B.Winding);
     G->SetBrakingResistorInstalled(B.Resistor);
     EXPECT_EQ(G->GetBrakingMethodText(), B.Text);
@@ -221,7 +230,8 @@ TEST_F(TGlobDataSettings, ComponentTexts) {
   G->SetNoOfMotors(2);
   EXPECT_EQ(G->GetNoOfMotorsText(), "2");
   EXPECT_EQ(G->GetCoolingMethodText(), G->GetCoolingData()->GetCaption());
-  EXPECT_EQ(G->GetAmbTempCaption(), G->GetCoolingData()->GetCoolingGroup()->GetAmbName() + " Temperature");
+  EXPECT_EQ(G->GetAmbTempCaption(),
+            G->GetCoolingData()->GetCoolingGroup()->GetAmbName() + " Temperature");
   EXPECT_EQ(G->GetSdDiameter().substr(0, 1), "\xF8");
   EXPECT_EQ(G->GetStLength(), Units.ToDefaultStr(uidLength, G->GetMotorData()->GetPriLen(0)));
   EXPECT_EQ(G->GetLvtCaption(), "None");
@@ -232,7 +242,8 @@ TEST_F(TGlobDataSettings, ComponentTexts) {
 TEST_F(TGlobDataSettings, DriveCaptionsAndObsoleteDrives) {
   G->SetElectronic("KD72-10");
   ASSERT_EQ(G->GetActEloData()->GetProductStatus(), psDiscontinued);
-  EXPECT_EQ(G->GetEloCaptionWithObsoleteIndication(), "* KD72-10 Servo Drive 72 V / 10 A (Discontinued)");
+  EXPECT_EQ(G->GetEloCaptionWithObsoleteIndication(),
+            "* KD72-10 Servo Drive 72 V / 10 A (Discontinued)");
   G->SetElectronic("KD72-15");
   EXPECT_EQ(G->GetEloCaptionWithObsoleteIndication(), "KD72-15 Servo Drive 72 V / 15 A");
   EXPECT_EQ(G->GetMotNameWithObsoleteIndication(), G->GetMotorData()->GetNameWithExtension());
@@ -258,7 +269,7 @@ TEST_F(TGlobDataSettings, DriveSupportChecks) {
   };
   const TCase Cases[] = {
       {"KVL37-120S-360", "KD72-15", false, "OK", false},
-      {"KVL37-120S-360", "KD72-08", false, "OK", true},  // 13 A motor on an 8 A drive
+      {"KVL37-120S-360", "KD72-08", false, "OK", true}, // 13 A motor on an 8 A drive
       {"KVL37-120S-360", "KD400-10", true, "Warning", true},
       {"KVL48-180S-400", "KD72-15", true, "Warning", false},
       {"KVL37-120S-360", "Custom", false, "Custom", true},
@@ -281,7 +292,8 @@ TEST_F(TGlobDataSettings, SecondMotorOnTheCooling) {
   const TCoolingInterface& Interface = *G->GetMotorData()->GetCoolingInterface();
   const TCoolingData* Shared = nullptr;
   for (int I = 0; I < Interface.GetCount(); ++I)
-    if (Interface.GetCoolingAtIndex(I)->GetMotPowCoupFact2nd() != 0) Shared = Interface.GetCoolingAtIndex(I);
+    if (Interface.GetCoolingAtIndex(I)->GetMotPowCoupFact2nd() != 0)
+      Shared = Interface.GetCoolingAtIndex(I);
   ASSERT_NE(Shared, nullptr);
   EXPECT_FALSE(G->IsExtPowerUndefined()); // the default cooling has no second motor
   G->SetCoolingType(Shared->GetCoolingType()->GetRefId());
@@ -293,10 +305,30 @@ TEST_F(TGlobDataSettings, SecondMotorOnTheCooling) {
   G->Update();
   EXPECT_FALSE(G->IsExtPowerUndefined());
   EXPECT_DOUBLE_EQ(G->GetExtPowerDerating(), Shared->GetMotPowCoupFact2nd() * 20);
-  EXPECT_DOUBLE_EQ(G->Calc2ndMotorRmsForce(), 2 * Shared->GetMotConstAtTCalc2nd() * std::sqrt(20.0));
+  EXPECT_DOUBLE_EQ(G->Calc2ndMotorRmsForce(),
+                   2 * Shared->GetMotConstAtTCalc2nd() * std::sqrt(20.0));
   // The derating enters the total thermal power of every sample.
-  EXPECT_DOUBLE_EQ(G->CalcTotalPowerThermMotor(0, 0.3, 50, 0) - G->CalcPowerThermMotor(0, 0.3, 50, 0),
+  EXPECT_DOUBLE_EQ(G->CalcTotalPowerThermMotor(0, 0.3, 50, 0) -
+                       G->CalcPowerThermMotor(0, 0.3, 50, 0),
                    G->GetExtPowerDerating());
+}
+
+TEST_F(TGlobDataSettings, CoolingNotes) {
+  Choose("KVL37-120S-360", "KD72-15", "DC72V");
+  EXPECT_FALSE(G->WarnHasCoolingNote());
+  EXPECT_EQ(G->WarnGetCoolingNote(), "");
+  // The water jacket warns about condensation.
+  const TCoolingData& Water = *G->GetMotorData()->CalcOptimalCooling();
+  ASSERT_EQ(Water.GetNoteText(), "Keep the coolant above the dew point.");
+  G->SetCoolingType(Water.GetCoolingType()->GetRefId());
+  EXPECT_TRUE(G->WarnHasCoolingNote());
+  EXPECT_EQ(G->WarnGetCoolingNote(), Water.GetNoteText());
+  EXPECT_EQ(G->WarnGetCoolingHint(), Water.GetNoteHint());
+  EXPECT_FALSE(G->WarnGetCoolingHint().empty());
+  // A cooling type the motor has no variant for gives no note.
+  G->SetCoolingType(9999);
+  EXPECT_EQ(G->GetCoolingData(), nullptr);
+  EXPECT_FALSE(G->WarnHasCoolingNote());
 }
 
 TEST_F(TGlobDataSettings, ReadDesignKeepsOnlySupportedMountings) {
@@ -332,7 +364,8 @@ TEST_F(TGlobDataSettings, MovingMassOfLinearAndRotaryMotors) {
   const TCoolingInterface& Interface = *G->GetMotorData()->GetCoolingInterface();
   const TCoolingData* Flanged = nullptr;
   for (int I = 0; I < Interface.GetCount(); ++I)
-    if (Interface.GetCoolingAtIndex(I)->GetFlangeMass() > 0) Flanged = Interface.GetCoolingAtIndex(I);
+    if (Interface.GetCoolingAtIndex(I)->GetFlangeMass() > 0)
+      Flanged = Interface.GetCoolingAtIndex(I);
   ASSERT_NE(Flanged, nullptr);
   G->SetCoolingType(Flanged->GetCoolingType()->GetRefId());
   G->GetMotorConfig().AddFlangeMass = true;
@@ -340,7 +373,8 @@ TEST_F(TGlobDataSettings, MovingMassOfLinearAndRotaryMotors) {
   EnableExternalLevitor(*G, Levitor);
 
   const double SecMass = G->GetSliderMass();
-  EXPECT_DOUBLE_EQ(G->GetMovingMotorMass(), 2 * SecMass + 2 * Levitor.GetSdMass() + Flanged->GetFlangeMass());
+  EXPECT_DOUBLE_EQ(G->GetMovingMotorMass(),
+                   2 * SecMass + 2 * Levitor.GetSdMass() + Flanged->GetFlangeMass());
   G->GetMotorConfig().MovingPart = mpStator;
   EnableExternalLevitor(*G, Levitor);
   EXPECT_DOUBLE_EQ(G->GetMovingMotorMass(),
@@ -416,13 +450,17 @@ TEST_F(TGlobDataSettings, BuiltInLevitorChecks) {
 TEST_F(TGlobDataSettings, CustomForcesReachTheSegments) {
   std::vector<TSegmentData> Segments(3);
   G->SetSegmentDataEnumerator([&Segments](const TSegmentDataVisitor& AVisit) {
-    for (TSegmentData& Segment : Segments) AVisit(Segment);
+    for (TSegmentData& Segment : Segments)
+      AVisit(Segment);
   });
-  for (TSegmentData& Segment : Segments) Segment.SetCustomForceFlags(0b110);
+  for (TSegmentData& Segment : Segments)
+    Segment.SetCustomForceFlags(0b110);
   G->GetCustomForce1().Clear();
-  for (const TSegmentData& Segment : Segments) EXPECT_EQ(Segment.GetCustomForceFlags(), 0b100);
+  for (const TSegmentData& Segment : Segments)
+    EXPECT_EQ(Segment.GetCustomForceFlags(), 0b100);
   G->GetCustomForce2().Clear();
-  for (const TSegmentData& Segment : Segments) EXPECT_EQ(Segment.GetCustomForceFlags(), 0);
+  for (const TSegmentData& Segment : Segments)
+    EXPECT_EQ(Segment.GetCustomForceFlags(), 0);
 
   TCustomForceData& Force = G->GetCustomForce2();
   Force.SetSampleCount(2);

@@ -1,7 +1,6 @@
-#include "globdata_fixture.h"
-
 #include "data/elecdata.h"
 #include "data/supplydata.h"
+#include "globdata_fixture.h"
 
 #include <cmath>
 #include <numbers>
@@ -95,7 +94,8 @@ TEST_F(TGlobDataFormulas, ForceLimitProperties) {
     const double L = G->GetMotorData()->GetPar().GetDouble(parPriCoInd, 0) / Ref.GetRefInductance();
     const double UMin = G->GetLinkVoltageMin();
     const double CurrentLimit =
-        std::min(G->GetMotorCurrentMax(), G->GetActEloData()->GetEloPhCurMax()) / Ref.GetRefCurrent();
+        std::min(G->GetMotorCurrentMax(), G->GetActEloData()->GetEloPhCurMax()) /
+        Ref.GetRefCurrent();
     const double PosMin = G->GetPosMinPos() - 0.01, PosMax = G->GetPosMaxPos() + 0.01;
     int VoltageLimited = 0, CurrentLimited = 0;
     for (int Sample = 0; Sample < 4000; ++Sample) {
@@ -106,7 +106,8 @@ TEST_F(TGlobDataFormulas, ForceLimitProperties) {
       const double LinkVoltage = Sample % 10 == 0 ? 0.0 : 1.5 * UMin * Unit(Random);
       const double Upper = G->CalcForceUpperLimit(S, V, 0, LinkVoltage);
       const double Lower = G->CalcForceLowerLimit(S, V, 0, LinkVoltage);
-      ASSERT_TRUE(std::isfinite(Upper) && std::isfinite(Lower)) << S << ' ' << V << ' ' << LinkVoltage;
+      ASSERT_TRUE(std::isfinite(Upper) && std::isfinite(Lower))
+          << S << ' ' << V << ' ' << LinkVoltage;
       ASSERT_GE(Upper, 0.0);
       ASSERT_LE(Lower, 0.0);
       if (std::abs(X) >= 1 / K) {
@@ -117,12 +118,15 @@ TEST_F(TGlobDataFormulas, ForceLimitProperties) {
       const double Current = G->CalcForceLimit2(S, V, LinkVoltage) / (Ref.GetRefForce() * K);
       const double Ratio = std::max(LinkVoltage / UMin, 0.01);
       const double Needed = std::hypot(Current + K * X, L * X * Current);
-      if (X >= 0) ASSERT_LE(Current, CurrentLimit * (1 + 1e-12));
+      if (X >= 0) {
+        ASSERT_LE(Current, CurrentLimit * (1 + 1e-12));
+      }
       if (std::abs(Current - CurrentLimit) <= 1e-12 * CurrentLimit) {
         ASSERT_LE(Needed, Ratio * (1 + 1e-9)) << S << ' ' << V << ' ' << LinkVoltage;
         ++CurrentLimited;
       } else if (Current != 0) {
-        ASSERT_NEAR(Needed, Ratio, 1e-9 * std::max(1.0, Ratio)) << S << ' ' << V << ' ' << LinkVoltage;
+        ASSERT_NEAR(Needed, Ratio, 1e-9 * std::max(1.0, Ratio))
+            << S << ' ' << V << ' ' << LinkVoltage;
         ++VoltageLimited;
       }
     }
@@ -143,7 +147,9 @@ TEST_F(TGlobDataFormulas, ForceLimitEdges) {
     const double AtFloor = G->CalcForceLimit2(0, V, 0.01 * UMin);
     for (const double Low : {0.0, -20.0, 0.001 * UMin, 0.00999 * UMin})
       EXPECT_EQ(G->CalcForceLimit2(0, V, Low), AtFloor) << Low;
-    if (V == 0) EXPECT_NE(G->CalcForceLimit2(0, V, 0.02 * UMin), AtFloor);
+    if (V == 0) {
+      EXPECT_NE(G->CalcForceLimit2(0, V, 0.02 * UMin), AtFloor);
+    }
     // The plain limit works at the minimum link voltage.
     EXPECT_EQ(G->CalcForceLimit(0, V), G->CalcForceLimit2(0, V, UMin));
     EXPECT_EQ(G->CalcForceLimit(0.03, V), G->CalcForceLimit2(0.03, V, UMin));
@@ -176,7 +182,8 @@ TEST_F(TGlobDataFormulas, ForceLimitEdges) {
   EXPECT_GT(G->CalcForceLimit2(0, 0.5 * (XA - 1) * VRef, U), FullForce * (1 + 1e-6));
   EXPECT_LT(G->CalcForceLimit2(0, (XB + 0.01) * VRef, U), FullForce * (1 - 1e-6));
   // The lower limit mirrors the speed.
-  EXPECT_NEAR(G->CalcForceLowerLimit(0, -0.5 * (XA + XB) * VRef, 0, U), -FullForce, 1e-9 * FullForce);
+  EXPECT_NEAR(G->CalcForceLowerLimit(0, -0.5 * (XA + XB) * VRef, 0, U), -FullForce,
+              1e-9 * FullForce);
   // The force offset argument is ignored.
   EXPECT_EQ(G->CalcForceUpperLimit(0, 1, 123, UMin), G->CalcForceUpperLimit(0, 1, 0, UMin));
 }
@@ -209,7 +216,8 @@ TEST_F(TGlobDataFormulas, CurrentAndPowers) {
   struct TCase {
     double V, F;
   };
-  for (const TCase& P : {TCase{1, 95}, TCase{-1, 95}, TCase{2, -95}, TCase{0, -95}, TCase{-2, -95}}) {
+  for (const TCase& P :
+       {TCase{1, 95}, TCase{-1, 95}, TCase{2, -95}, TCase{0, -95}, TCase{-2, -95}}) {
     SCOPED_TRACE(P.V);
     const double Elec = G->CalcPowerElec(0, P.V, P.F);
     EXPECT_NEAR(Elec, P.V * P.F + Coil + Cable, 1e-9);
@@ -227,8 +235,9 @@ TEST_F(TGlobDataFormulas, CurrentAndPowers) {
   EXPECT_NEAR(G->CalcPowerIron(-0.5), 2 * (2 * 0.5 + 3 * 0.25), 1e-12);
   const double FricHeat = G->GetMotorData()->GetPar().GetDouble(parMotFricHeat, 0);
   EXPECT_NEAR(G->CalcPowerFriction(-0.5), 2 * FricHeat * 0.5, 1e-12);
-  EXPECT_NEAR(G->CalcPowerThermMotor(0, -0.5, 190, 7),
-              G->CalcPowerIron(-0.5) + G->CalcPowerThermCoil(0, 190, 7) + G->CalcPowerFriction(-0.5), 1e-9);
+  EXPECT_NEAR(
+      G->CalcPowerThermMotor(0, -0.5, 190, 7),
+      G->CalcPowerIron(-0.5) + G->CalcPowerThermCoil(0, 190, 7) + G->CalcPowerFriction(-0.5), 1e-9);
 }
 
 TEST_F(TGlobDataFormulas, MinimumLinkVoltage) {
@@ -238,10 +247,10 @@ TEST_F(TGlobDataFormulas, MinimumLinkVoltage) {
     double Factor;
   };
   const TCase Cases[] = {
-      {"DC72V", 1.0, 1.0},          {"DC72V", -3.0, 1.0},        {"DC72V", 5.0, 1.0},
-      {"AC1x230V", 0.0, 1.0},       {"AC1x230V", 1.125, 0.5},    {"AC1x230V", -0.45, 1.2},
-      {"AC1x230V", 2.25, 0.0},      {"AC1x230V", 9.0, 0.0},      {"AC3x400V", 0.0, 1.0},
-      {"AC3x400V", 1.125, 0.8995},  {"AC3x400V", 2.25, 0.866},   {"AC3x400V", 7.0, 0.866},
+      {"DC72V", 1.0, 1.0},         {"DC72V", -3.0, 1.0},      {"DC72V", 5.0, 1.0},
+      {"AC1x230V", 0.0, 1.0},      {"AC1x230V", 1.125, 0.5},  {"AC1x230V", -0.45, 1.2},
+      {"AC1x230V", 2.25, 0.0},     {"AC1x230V", 9.0, 0.0},    {"AC3x400V", 0.0, 1.0},
+      {"AC3x400V", 1.125, 0.8995}, {"AC3x400V", 2.25, 0.866}, {"AC3x400V", 7.0, 0.866},
       {"AC3x400V", -2.25, 1.402},
   };
   Choose("KVL48-180S-400", "KD400-20", "AC3x400V");
@@ -285,8 +294,9 @@ TEST_F(TGlobDataFormulas, VirtualTemperatureLimit) {
     const char* Drive;
     bool Compensated;
   };
-  for (const TCase& Case : {TCase{"KVL48-180S-400", "KD400-20", true}, TCase{"KVL48-180S-400", "Custom", false},
-                            TCase{"KVL37-120S-360", "KD72-15", false}}) {
+  for (const TCase& Case :
+       {TCase{"KVL48-180S-400", "KD400-20", true}, TCase{"KVL48-180S-400", "Custom", false},
+        TCase{"KVL37-120S-360", "KD72-15", false}}) {
     SCOPED_TRACE(std::string(Case.Motor) + " on " + Case.Drive);
     Choose(Case.Motor, Case.Drive, "AC3x400V");
     const IParamRecord& Par = G->GetMotorData()->GetPar();
@@ -317,7 +327,8 @@ TEST_F(TGlobDataFormulas, PositionsInUserCoordinates) {
     EXPECT_EQ(G->CalcForceFactNorm(G->GetPosEdgeNeg()), 1.0);
     EXPECT_LT(G->CalcForceFactNorm(G->GetPosEdgePos() + 0.005), 1.0);
     EXPECT_LT(G->CalcForceFactNorm(G->GetPosEdgeNeg() - 0.005), 1.0);
-    EXPECT_NEAR(G->GetZeroPos(), G->GetMotorConfig().MotToUcsPosition(G->GetMotorData()->CalcZeroPos(smRegular)),
+    EXPECT_NEAR(G->GetZeroPos(),
+                G->GetMotorConfig().MotToUcsPosition(G->GetMotorData()->CalcZeroPos(smRegular)),
                 1e-12);
     // Beyond the extended range the force factor is the floor value and
     // the motor notes the stroke-limit error for the warnings.
@@ -360,11 +371,11 @@ TEST_F(TGlobDataFormulas, CoolingMaxima) {
   const TCoolingData& Optimal = *G->GetMotorData()->CalcOptimalCooling();
   ASSERT_NE(&Default, &Optimal);
   // (110 - 25) K over the thermal resistance.
-  EXPECT_EQ(G->GetMaxCurrentCooling(),
-            Units.ToDefaultStr(uidPower, 85 / Default.GetThermRes()) + " (" + Default.GetCaption() + ")");
+  EXPECT_EQ(G->GetMaxCurrentCooling(), Units.ToDefaultStr(uidPower, 85 / Default.GetThermRes()) +
+                                           " (" + Default.GetCaption() + ")");
   EXPECT_EQ(G->GetMaxDefaultCooling(), G->GetMaxCurrentCooling());
-  EXPECT_EQ(G->GetMaxOptimalCooling(),
-            Units.ToDefaultStr(uidPower, 85 / Optimal.GetThermRes()) + " (" + Optimal.GetCaption() + ")");
+  EXPECT_EQ(G->GetMaxOptimalCooling(), Units.ToDefaultStr(uidPower, 85 / Optimal.GetThermRes()) +
+                                           " (" + Optimal.GetCaption() + ")");
   // Two motors double the allowance; a second motor sharing the cooling
   // takes its share.
   G->SetNoOfMotors(2);

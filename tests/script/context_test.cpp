@@ -1,3 +1,4 @@
+#include "support/run_slices.h"
 #include "interptestsupport.h"
 
 #include "script/elmdbginfo.h"
@@ -101,7 +102,7 @@ TEST_F(TContextTest, WaitingBuiltInRunsAgainAfterContinue) {
   Ctx().OnContinue = [&](TSLContext&) { ++Continued; };
   Script = Parse("[B 1 250 wait 2 ]");
   Ctx().PushBlock(Script.Get());
-  EXPECT_FALSE(Interpreter.Run(Ctx()));
+  EXPECT_FALSE(RunSlices(Interpreter, Ctx()));
   EXPECT_EQ(Ctx().GetState(), isWaiting);
   EXPECT_EQ(Ctx().GetTimeout(), 250);
   EXPECT_ERROR_MSG(Interpreter.Run(Ctx()), "interpreter called in wait state");
@@ -109,7 +110,7 @@ TEST_F(TContextTest, WaitingBuiltInRunsAgainAfterContinue) {
   Ctx().Continue(nullptr);
   EXPECT_EQ(Ctx().GetState(), isContinuing);
   EXPECT_EQ(Continued, 1);
-  EXPECT_TRUE(Interpreter.Run(Ctx()));
+  EXPECT_TRUE(RunSlices(Interpreter, Ctx()));
   EXPECT_EQ(Operands(), (Strings{"2", "1"}));
 }
 
@@ -188,13 +189,13 @@ TEST_F(TContextTest, BreakpointStopsRunBeforeTheMarkedName) {
   Info->SetBreakpoint(true);
   Script->GetObjAtIndex(4)->SetDbgInfo(std::move(Info));
   Ctx().PushBlock(Script.Get());
-  EXPECT_FALSE(Interpreter.Run(Ctx()));
+  EXPECT_FALSE(RunSlices(Interpreter, Ctx()));
   EXPECT_EQ(Ctx().GetState(), isBreakpoint);
   EXPECT_EQ(Shown, Strings{"add "});
   EXPECT_EQ(Operands(), (Strings{"5", "3"}));
   Ctx().ResumeAfterBreakpoint(nullptr);
   EXPECT_EQ(Ctx().GetState(), isExecuting);
-  EXPECT_TRUE(Interpreter.Run(Ctx()));
+  EXPECT_TRUE(RunSlices(Interpreter, Ctx()));
   EXPECT_EQ(Operands(), Strings{"8"});
 }
 
@@ -259,7 +260,7 @@ TEST_F(TContextTest, ScriptClassObjectsAreCreatedThroughCreate) {
     TRef<TSLContext> Created(Storage.CreateContext(false));
     TRef<TSLArray> Block = Parse("[B Create:Counter begin inc inc value end Counter ]");
     Created->PushBlock(Block.Get());
-    EXPECT_TRUE(Storage.GetInterpreter().Run(*Created));
+    EXPECT_TRUE(RunSlices(Storage.GetInterpreter(), *Created));
     ASSERT_EQ(Created->OperandCount(), 2);
     EXPECT_NE(dynamic_cast<TSLClass*>(Created->Peek(0)), nullptr);
     EXPECT_EQ(Storage.EncodeObjectToString(Created->Peek(1)), "1002 ");

@@ -1,3 +1,4 @@
+#include "support/run_slices.h"
 #include "interptestsupport.h"
 
 #include "support/expect_error.h"
@@ -11,7 +12,7 @@ TEST_F(TInterpreterTest, AddFinishesOnTheFirstRun) {
   Script = Parse("[B 1 2 add ]");
   Ctx().PushBlock(Script.Get());
   EXPECT_EQ(Ctx().GetState(), isExecuting);
-  EXPECT_TRUE(Interpreter.Run(Ctx()));
+  EXPECT_TRUE(RunSlices(Interpreter, Ctx()));
   EXPECT_EQ(Ctx().GetState(), isFinished);
   EXPECT_EQ(Operands(), Strings{"3"});
 }
@@ -35,7 +36,7 @@ TEST_F(TInterpreterTest, StateErrors) {
   Script = Parse("[B 2 ]");
   Ctx().PushBlock(Script.Get());
   EXPECT_ERROR_MSG(Ctx().PushBlock(Script.Get()), "PushBlock is only allowed in finished or idle state");
-  EXPECT_TRUE(Interpreter.Run(Ctx()));
+  EXPECT_TRUE(RunSlices(Interpreter, Ctx()));
   EXPECT_EQ(Operands(), (Strings{"2", "1"}));
 }
 

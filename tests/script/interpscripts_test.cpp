@@ -1,4 +1,5 @@
 // Scripts run on contexts of the storage manager, with the full operator set.
+#include "support/run_slices.h"
 #include "script/refobjmanager.h"
 #include "script/slarray.h"
 #include "script/slcontext.h"
@@ -102,11 +103,11 @@ TEST_F(TInterpScriptTest, EndlessLoopYieldsEveryTimeSlice) {
 TEST_F(TInterpScriptTest, WaitKeepsTheTimeoutAndRunsOnAfterContinue) {
   Start("[B 1 500 wait 2 ]");
   TSLInterpreter& Interpreter = Storage.GetInterpreter();
-  EXPECT_FALSE(Interpreter.Run(*Context));
+  EXPECT_FALSE(RunSlices(Interpreter, *Context));
   EXPECT_EQ(Context->GetState(), isWaiting);
   EXPECT_EQ(Context->GetTimeout(), 500);
   Context->Continue(nullptr);
-  EXPECT_TRUE(Interpreter.Run(*Context));
+  EXPECT_TRUE(RunSlices(Interpreter, *Context));
   EXPECT_EQ(Operands(), (Strings{"2", "1"}));
 }
 

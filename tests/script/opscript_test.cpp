@@ -1,5 +1,6 @@
 // Scripts run by the interpreter over the real system dictionary.
 
+#include "support/run_slices.h"
 #include "script/filestorageplugin.h"
 #include "script/refobjmanager.h"
 #include "script/slarray.h"
@@ -150,12 +151,12 @@ TEST_F(OperatorScriptTest, UncaughtExceptionsEndTheRunWithTheirText) {
 TEST_F(OperatorScriptTest, WaitAndTestRunInPhases) {
   Start("5 wait 1");
   TSLInterpreter& Interpreter = Storage.GetInterpreter();
-  EXPECT_FALSE(Interpreter.Run(*Context));
+  EXPECT_FALSE(RunSlices(Interpreter, *Context));
   EXPECT_EQ(Context->GetState(), isWaiting);
   EXPECT_EQ(Context->GetTimeout(), 5);
   EXPECT_EQ(Operands(), "");
   Context->Continue(nullptr);
-  EXPECT_TRUE(Interpreter.Run(*Context));
+  EXPECT_TRUE(RunSlices(Interpreter, *Context));
   EXPECT_EQ(Operands(), "1");
 
   Start("test");

@@ -1,13 +1,17 @@
 #include "commands.h"
 
 #include "data/componentcatalog.h"
+#include "data/convertdatafactory.h"
 #include "data/coolinginterface.h"
+#include "data/elecdata.h"
+#include "data/globdata.h"
 #include "data/lvtdata.h"
 #include "data/moduledata.h"
 #include "data/productstatus.h"
 #include "script/error.h"
 #include "script/filestorageplugin.h"
 #include "script/refobjmanager.h"
+#include "script/sldictionary.h"
 #include "script/slnumtext.h"
 #include "script/storagemanager.h"
 #include "script/storagepaths.h"
@@ -19,6 +23,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace strovia::cli {
 
@@ -29,6 +34,14 @@ using nlohmann::json;
 struct TCatalogOptions {
   bool Json = false;
   std::string Folder;
+  // One motor-drive-supply combination to evaluate (empty: list the catalogue).
+  std::string Motor;
+  std::string Drive;
+  std::string Supply;
+  std::string Cable;
+  std::vector<double> CableLength;
+  std::vector<double> AmbTemp;
+  std::vector<double> Speeds;
 };
 
 // Empties the auto-release pool on every way out, before the storage
@@ -216,6 +229,108 @@ void PrintCatalog(const TComponentCatalog& ACatalog, std::ostream& Out) {
       << ", cooling interfaces: " << Files.GetCoolingManager().GetInterfaceCount() << '\n';
 }
 
+// The design settings of the catalogue's template that the combination's
+// figures depend on; the components come from the options.
+void ApplyTemplate(const TComponentCatalog& ACatalog, bool ARotary, TGlobData& G) {
+  const TSLDictionary* Template =
+      ARotary ? ACatalog.GetFiles().GetNewRotData() : ACatalog.GetFiles().GetNewLinData();
+  if (Template == nullptr || !Template->NameExists("GlobalSettings")) return;
+  const auto* Settings = dynamic_cast<const TSLNamedCollection*>(Template->GetObjWithName("GlobalSettings"));
+  if (Settings == nullptr) return;
+  const auto Float = [Settings](const char* AName, double ADefault) {
+    return Settings->NameExists(AName) ? Settings->GetFloatWithName(AName) : ADefault;
+  };
+  G.SetAmbTemp(Float("AmbTemp", 25));
+  G.SetExtPower(Float("ExtPower", 0));
+  G.SetValue(gdidExternalCapacity, Float("ExternalCapacity", 0));
+  G.SetSupTolerance(Settings->NameExists("SupTolerance") && Settings->GetIntWithName("SupTolerance") == 1);
+  G.SetAddSupCapacitance(!Settings->NameExists("AddSupCapacitance") || Settings->GetBoolWithName("AddSupCapacitance"));
+  if (!ARotary && Settings->NameExists("NoOfDrives"))
+    G.SetNoOfMotors(static_cast<int>(Settings->GetIntWithName("NoOfDrives")));
+  if (Settings->NameExists("CableType")) G.SetCable(Settings->GetStrWithName("CableType"));
+  G.SetCableLength(Float("CableLength", 0));
+}
+
+// The design around one motor, drive, supply and cable: the template's
+// settings, the chosen components and the motor's default cooling.
+json CombinationJson(const TComponentCatalog& ACatalog, const TCatalogOptions& Options) {
+  const TMotorData* Linear = ACatalog.GetMotData().GetLinearMotor(Options.Motor);
+  const TMotorData* Rotary = Linear == nullptr ? ACatalog.GetMotData().GetRotMot(Options.Motor) : nullptr;
+  if (Linear == nullptr && Rotary == nullptr) RaiseError("Motor '" + Options.Motor + "' not found in database.");
+  if (ACatalog.GetEloData().GetElectronic(Options.Drive) == nullptr)
+    RaiseError("Electronic unit '" + Options.Drive + "' not found in database.");
+  if (ACatalog.GetSupData().GetSupply(Options.Supply) == nullptr)
+    RaiseError("Supply '" + Options.Supply + "' not found in database.");
+  if (!Options.Cable.empty() && ACatalog.GetCabData().GetCable(Options.Cable) == nullptr)
+    RaiseError("Cable '" + Options.Cable + "' not found in database.");
+
+  TConvertDataFactory Units;
+  TGlobData G(ACatalog, Units);
+  G.SetMode(Rotary != nullptr ? gmodRotary : gmodLinear);
+  ApplyTemplate(ACatalog, Rotary != nullptr, G);
+  G.SetMotor(Options.Motor);
+  if (!Options.Cable.empty()) G.SetCable(Options.Cable);
+  if (!Options.CableLength.empty()) G.SetCableLength(Options.CableLength.front());
+  if (!Options.AmbTemp.empty()) G.SetAmbTemp(Options.AmbTemp.front());
+  // A drive built into the motor takes the cable away again.
+  G.SetElectronic(Options.Drive);
+  G.SetSupplyType(Options.Supply);
+  const TCoolingInterface* Cooling = G.GetMotorData()->GetCoolingInterface();
+  if (Cooling != nullptr && Cooling->GetDefaultCooling() != nullptr)
+    G.SetCoolingType(Cooling->GetDefaultCooling()->GetCoolingType()->GetRefId());
+  G.Update();
+
+  // Motor coordinate 0 is where the force factor is 1.
+  const double Position = G.GetMotorConfig().MotToUcsPosition(0);
+  const double LinkVoltage = G.GetLinkVoltageMin();
+  json Limits = json::array();
+  const std::vector<double> Speeds = Options.Speeds.empty() ? std::vector<double>{0.0} : Options.Speeds;
+  for (const double Speed : Speeds)
+    Limits.push_back({{"v", Speed},
+                      {"upper", G.CalcForceUpperLimit(Position, Speed, 0, LinkVoltage)},
+                      {"lower", G.CalcForceLowerLimit(Position, Speed, 0, LinkVoltage)}});
+  json Combination = {
+      {"motor", Utf8(G.GetMotName())},
+      {"drive", Utf8(G.GetEloName())},
+      {"supply", Utf8(G.GetActSupData()->GetName())},
+      {"cable", Utf8(G.GetCableName())},
+      {"cableLength", G.GetCableLength()},
+      {"ambTemp", G.GetAmbTemp()},
+      {"forceMax", G.GetMotorForceMax()},
+      {"currentMax", G.GetMotorCurrentMax()},
+      {"linkVoltage", {{"nom", G.GetLinkVoltageNom()}, {"min", LinkVoltage}, {"max", G.GetLinkVoltageMax()}}},
+      {"regEnergyLimit", G.CalcLinkRegEnergyLimit()},
+      {"maxSpeed", G.GetRefData().CalcV0()},
+      {"forceLimits", Limits},
+      {"coolingMax",
+       {{"current", Utf8(G.GetMaxCurrentCooling())},
+        {"default", Utf8(G.GetMaxDefaultCooling())},
+        {"optimal", Utf8(G.GetMaxOptimalCooling())}}},
+  };
+  return {{"combination", Combination}};
+}
+
+// The combination's figures for a person reading the terminal.
+void PrintCombination(const json& ACombination, std::ostream& Out) {
+  const json& C = ACombination["combination"];
+  Out << C["motor"].get<std::string>() << " on " << C["drive"].get<std::string>() << ", "
+      << C["supply"].get<std::string>() << ", cable " << C["cable"].get<std::string>() << " "
+      << FormatGeneralDouble(C["cableLength"].get<double>()) << " m, "
+      << FormatGeneralDouble(C["ambTemp"].get<double>()) << " C\n";
+  Out << "Peak force " << FormatGeneralDouble(C["forceMax"].get<double>()) << ", peak current "
+      << FormatGeneralDouble(C["currentMax"].get<double>()) << " A, maximum speed "
+      << FormatGeneralDouble(C["maxSpeed"].get<double>()) << '\n';
+  Out << "Link voltage " << FormatGeneralDouble(C["linkVoltage"]["min"].get<double>()) << " to "
+      << FormatGeneralDouble(C["linkVoltage"]["max"].get<double>()) << " V, braking energy limit "
+      << FormatGeneralDouble(C["regEnergyLimit"].get<double>()) << " J\n";
+  for (const json& L : C["forceLimits"])
+    Out << "  v = " << FormatGeneralDouble(L["v"].get<double>()) << ": " << FormatGeneralDouble(L["lower"].get<double>())
+        << " .. " << FormatGeneralDouble(L["upper"].get<double>()) << '\n';
+  Out << "Thermal power: " << C["coolingMax"]["current"].get<std::string>() << "; default "
+      << C["coolingMax"]["default"].get<std::string>() << "; optimal " << C["coolingMax"]["optimal"].get<std::string>()
+      << '\n';
+}
+
 void RunCatalog(const TCatalogOptions& Options) {
   TStorageManager Storage;
   const TPurgeOnExit Purge;
@@ -229,10 +344,17 @@ void RunCatalog(const TCatalogOptions& Options) {
   if (!Folder.empty() && Folder.back() != '/') Folder += '/';
   if (!Catalog.LoadStartupFiles(Folder, gmodLinear))
     RaiseError("No component catalogue with an application name in " + Folder);
-  if (Options.Json)
+  if (!Options.Motor.empty()) {
+    const json Combination = CombinationJson(Catalog, Options);
+    if (Options.Json)
+      std::cout << Combination.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
+    else
+      PrintCombination(Combination, std::cout);
+  } else if (Options.Json) {
     std::cout << CatalogJson(Catalog).dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
-  else
+  } else {
     PrintCatalog(Catalog, std::cout);
+  }
 }
 
 } // namespace
@@ -245,6 +367,21 @@ void AddCatalogCommand(CLI::App& App) {
   // "--dir" and "--catalog" both name the catalogue folder.
   Command->add_option("--catalog,--dir", Options->Folder,
                       "Folder holding resources.zip, DEFAULT.DAT and Kavrel_*.dat (default: the program folder)");
+  CLI::Option* Motor =
+      Command->add_option("--motor", Options->Motor, "Evaluate this motor with --drive and --supply instead of listing");
+  CLI::Option* Drive = Command->add_option("--drive", Options->Drive, "Drive of the combination");
+  CLI::Option* Supply = Command->add_option("--supply", Options->Supply, "Supply of the combination");
+  Motor->needs(Drive)->needs(Supply);
+  Drive->needs(Motor);
+  Supply->needs(Motor);
+  Command->add_option("--cable", Options->Cable, "Motor cable (default: the template design's)")->needs(Motor);
+  Command->add_option("--cable-length", Options->CableLength, "Cable length in m (default: the template design's)")
+      ->expected(1)
+      ->needs(Motor);
+  Command->add_option("--amb-temp", Options->AmbTemp, "Ambient temperature in degrees Celsius")->expected(1)->needs(Motor);
+  Command->add_option("--speeds", Options->Speeds, "Speeds of the force limits, comma-separated (default 0)")
+      ->delimiter(',')
+      ->needs(Motor);
   Command->callback([Options] { RunCatalog(*Options); });
 }
 
