@@ -13,19 +13,22 @@ int CompareKeys(int ASid1, int ANum1, int ASid2, int ANum2) {
 
 } // namespace
 
+void TEnumDataAdaptor::ObjToKey(const TFilterItem& AItem, int& ANum, int& ASid) const {
+  std::string Str;
+  ObjToEnum(AItem, ANum, ASid, Str);
+}
+
 int TEnumDataAdaptor::Compare(const TFilterItem& AItem1, const TFilterItem& AItem2) const {
   int Num1 = 0, Sid1 = 0, Num2 = 0, Sid2 = 0;
-  std::string Str1, Str2;
-  ObjToEnum(AItem1, Num1, Sid1, Str1);
-  ObjToEnum(AItem2, Num2, Sid2, Str2);
+  ObjToKey(AItem1, Num1, Sid1);
+  ObjToKey(AItem2, Num2, Sid2);
   return CompareKeys(Sid1, Num1, Sid2, Num2);
 }
 
 int TEnumDataAdaptor::CompareWithValue(const TFilterItem& AItem,
                                        const TDataValue& ADataValue) const {
   int Num = 0, Sid = 0;
-  std::string Str;
-  ObjToEnum(AItem, Num, Sid, Str);
+  ObjToKey(AItem, Num, Sid);
   const auto& Value = static_cast<const TEnumDataValue&>(ADataValue);
   return CompareKeys(Sid, Num, Value.GetSid(), Value.GetNum());
 }

@@ -12,6 +12,9 @@ public:
 
   // The row's value, sort key and text.
   virtual void ObjToEnum(const TFilterItem& AItem, int& ANum, int& ASid, std::string& AStr) const = 0;
+  // Value and sort key alone, for comparisons; adaptors whose text is
+  // costly to build override it.
+  virtual void ObjToKey(const TFilterItem& AItem, int& ANum, int& ASid) const;
 
   int Compare(const TFilterItem& AItem1, const TFilterItem& AItem2) const override;
   int CompareWithValue(const TFilterItem& AItem, const TDataValue& ADataValue) const override;

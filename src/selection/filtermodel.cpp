@@ -14,9 +14,4 @@ void TFilterModel::SetExpanded(bool AValue) {
     FOnExpandCollapse(*this);
 }
 
-void TFilterModel::CountObjects(std::span<TFilterObject* const> AObjects) {
-  for (const TFilterObject* Object : AObjects)
-    CountObject(*Object);
-}
-
 } // namespace strovia

@@ -3,7 +3,6 @@
 #include "selection/filterobject.h"
 
 #include <functional>
-#include <span>
 #include <string>
 
 namespace strovia {
@@ -50,8 +49,11 @@ public:
   virtual void ScanObject(const TFilterObject&) {}
   virtual void EndScan() {}
   // After the rows or their enabled state changed (setup and every
-  // configuration pass); filters refresh what they read from the rows here.
+  // configuration pass). ConfigureObject follows for every object, after
+  // Configure of all filters; filters refresh what they read from the rows
+  // there.
   virtual void Configure() {}
+  virtual void ConfigureObject(const TFilterObject&) {}
   // Whether the object passes this filter.
   virtual bool Check(const TFilterObject& AObject) const = 0;
   virtual void CountObject(const TFilterObject&) {}
@@ -62,9 +64,6 @@ public:
   virtual void Reset(bool ADefault) = 0;
   virtual void ReadFromDict(const TSLDictionary&) {}
   virtual void WriteToDict(TSLDictionary&) const {}
-
-  // CountObject for a run of objects; filters override it with a tight loop.
-  virtual void CountObjects(std::span<TFilterObject* const> AObjects);
 
 protected:
   void SetEnabled(bool AValue) { FEnabled = AValue; }

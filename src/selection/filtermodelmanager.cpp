@@ -45,8 +45,6 @@ void TFilterModelManager::ClearObjectList() {
   ResultList.clear();
   FResultListIsGrouped = false;
   FilteredObjectList.clear();
-  for (auto& Blocked : FSingleBlocked)
-    Blocked.clear();
   ResultGroupList.clear();
   ObjectList.clear();
   FEnabledObjectCount = 0;
@@ -73,13 +71,20 @@ TResultGroup& TFilterModelManager::GetResultGroup(int AGroup) const {
 }
 
 void TFilterModelManager::Setup() {
+  // Object by object rather than filter by filter: each row is then read
+  // from memory once for all filters. Every filter still sees the objects
+  // in list order.
+  std::vector<TFilterModel*> Scanning;
   for (const auto& Filter : FilterList) {
-    if (Filter->BeginScan()) {
-      for (const auto& Object : ObjectList)
-        Filter->ScanObject(*Object);
-    }
-    Filter->EndScan();
+    if (Filter->BeginScan())
+      Scanning.push_back(Filter.get());
   }
+  for (const auto& Object : ObjectList) {
+    for (TFilterModel* Filter : Scanning)
+      Filter->ScanObject(*Object);
+  }
+  for (const auto& Filter : FilterList)
+    Filter->EndScan();
   Config();
 }
 
@@ -92,6 +97,10 @@ void TFilterModelManager::Config() {
     }
     for (const auto& Filter : FilterList)
       Filter->Configure();
+    for (const auto& Object : ObjectList) {
+      for (const auto& Filter : FilterList)
+        Filter->ConfigureObject(*Object);
+    }
     // The rows' values may have changed, and with them their order.
     ObjectListIsSorted = false;
   });
@@ -124,12 +133,14 @@ void TFilterModelManager::SortObjectList() {
     // Values equal within a resolution do not form a strict weak order;
     // a merge sort stays within bounds with such a comparison, a quicksort
     // need not.
-    std::stable_sort(ObjectList.begin(), ObjectList.end(),
-                     [&Adaptor](const std::unique_ptr<TFilterObject>& A,
-                                const std::unique_ptr<TFilterObject>& B) {
-                       const int Order = Adaptor.Compare(*A->FItem, *B->FItem);
-                       return Order != 0 ? Order < 0 : A->FIndex < B->FIndex;
-                     });
+    const auto Before = [&Adaptor](const std::unique_ptr<TFilterObject>& A,
+                                   const std::unique_ptr<TFilterObject>& B) {
+      const int Order = Adaptor.Compare(*A->FItem, *B->FItem);
+      return Order != 0 ? Order < 0 : A->FIndex < B->FIndex;
+    };
+    // Rows often arrive in column order already (one group after another).
+    if (!std::is_sorted(ObjectList.begin(), ObjectList.end(), Before))
+      std::stable_sort(ObjectList.begin(), ObjectList.end(), Before);
   } else {
     std::sort(ObjectList.begin(), ObjectList.end(),
               [](const std::unique_ptr<TFilterObject>& A, const std::unique_ptr<TFilterObject>& B) {
@@ -149,11 +160,12 @@ void TFilterModelManager::FilterPass() {
       FEnabledFilters.push_back(Filter.get());
   }
 
+  // Each filter counts what passes all the other filters: the passing
+  // objects and those that only it holds back.
+  for (const auto& Filter : FilterList)
+    Filter->ResetCounts();
   FEnabledObjectCount = 0;
   FilteredObjectList.clear();
-  FSingleBlocked.resize(FilterList.size());
-  for (auto& Blocked : FSingleBlocked)
-    Blocked.clear();
   for (const auto& Object : ObjectList) {
     if (!Object->FEnabled)
       continue;
@@ -168,20 +180,16 @@ void TFilterModelManager::FilterPass() {
     }
     Object->BlockingCount = BlockingCount;
     Object->SingleBlockingFilter = BlockingCount == 1 ? Blocking : nullptr;
-    if (BlockingCount == 0)
+    if (BlockingCount == 0) {
       FilteredObjectList.push_back(Object.get());
-    else if (BlockingCount == 1)
-      FSingleBlocked[static_cast<std::size_t>(Blocking->GetIndex())].push_back(Object.get());
+      for (const auto& Filter : FilterList)
+        Filter->CountObject(*Object);
+    } else if (BlockingCount == 1) {
+      Blocking->CountObject(*Object);
+    }
   }
-
-  // Each filter counts what passes all the other filters: the passing
-  // objects and those that only it holds back.
-  for (const auto& Filter : FilterList) {
-    Filter->ResetCounts();
-    Filter->CountObjects(FilteredObjectList);
-    Filter->CountObjects(FSingleBlocked[static_cast<std::size_t>(Filter->GetIndex())]);
+  for (const auto& Filter : FilterList)
     Filter->EndCount();
-  }
 
   UpdateResultList();
   if (FOnUpdate)

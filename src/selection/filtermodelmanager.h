@@ -146,9 +146,8 @@ private:
   TNotifyEvent FOnUpdate;
   TNotifyEvent FOnUpdateResultList;
 
-  // Working lists of a pass, kept to reuse their memory.
+  // Working list of a pass, kept to reuse its memory.
   std::vector<TFilterModel*> FEnabledFilters;
-  std::vector<std::vector<TFilterObject*>> FSingleBlocked;
 };
 
 } // namespace strovia

@@ -52,15 +52,13 @@ void TMinMaxFilter::EndScan() {
 }
 
 void TMinMaxFilter::Configure() {
-  const TFilterModelManager& Manager = GetOwner();
-  const int Count = Manager.GetObjectCount();
-  FRowValue.assign(static_cast<std::size_t>(Count), 0.0);
-  for (int Index = 0; Index < Count; ++Index) {
-    const TFilterObject& Object = Manager.GetObject(Index, false);
-    const auto Row = static_cast<std::size_t>(Object.GetIndex());
-    if (Row < FRowValue.size())
-      FRowValue[Row] = FObjToVal(Object.GetItem());
-  }
+  FRowValue.resize(static_cast<std::size_t>(GetOwner().GetObjectCount()), 0.0);
+}
+
+void TMinMaxFilter::ConfigureObject(const TFilterObject& AObject) {
+  const auto Row = static_cast<std::size_t>(AObject.GetIndex());
+  if (Row < FRowValue.size())
+    FRowValue[Row] = FObjToVal(AObject.GetItem());
 }
 
 double TMinMaxFilter::RowValue(const TFilterObject& AObject) const {
@@ -87,11 +85,6 @@ void TMinMaxFilter::CountObject(const TFilterObject& AObject) {
     ++FGreaterCount;
   else
     ++FMatchCount;
-}
-
-void TMinMaxFilter::CountObjects(std::span<TFilterObject* const> AObjects) {
-  for (const TFilterObject* Object : AObjects)
-    CountObject(*Object);
 }
 
 void TMinMaxFilter::ResetCounts() {

@@ -45,9 +45,9 @@ public:
   void ScanObject(const TFilterObject& AObject) override;
   void EndScan() override;
   void Configure() override;
+  void ConfigureObject(const TFilterObject& AObject) override;
   bool Check(const TFilterObject& AObject) const override;
   void CountObject(const TFilterObject& AObject) override;
-  void CountObjects(std::span<TFilterObject* const> AObjects) override;
   void ResetCounts() override;
   void Reset(bool ADefault) override;
   void ReadFromDict(const TSLDictionary& ADict) override;

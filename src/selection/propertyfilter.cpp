@@ -42,18 +42,32 @@ TPropertyEntry& TPropertyFilter::GetPropertyEntry(int AIndex) const {
 bool TPropertyFilter::BeginScan() {
   // A new scan builds the value entries afresh; the lookups pointing at the
   // old ones go with them.
-  FRowEntry.clear();
-  FRowGroup.clear();
+  FRowMatch.clear();
+  if (PropertyEntryClass)
+    FRowMatch.assign(static_cast<std::size_t>(GetOwner().GetObjectCount()), nullptr);
   PropertyList.erase(PropertyList.begin() + SpecialPropertyCount, PropertyList.end());
   return true;
 }
 
-int TPropertyFilter::LowerBound(int ABegin, int AEnd, const TFilterItem& AItem) const {
-  const auto Begin = PropertyList.begin() + ABegin;
-  const auto End = PropertyList.begin() + AEnd;
-  const auto Found = std::partition_point(
-      Begin, End, [&AItem](const std::unique_ptr<TPropertyEntry>& Entry) { return Entry->Compare(AItem) > 0; });
-  return static_cast<int>(Found - PropertyList.begin());
+std::pair<int, bool> TPropertyFilter::LowerBound(int ABegin, int AEnd, const TFilterItem& AItem) const {
+  // A binary search that keeps the comparison of the entry ending the
+  // range, so the match needs no comparison of its own.
+  int First = ABegin;
+  int Count = AEnd - ABegin;
+  bool EndMatches = false;
+  while (Count > 0) {
+    const int Step = Count / 2;
+    const int Middle = First + Step;
+    const int Order = PropertyList[static_cast<std::size_t>(Middle)]->Compare(AItem);
+    if (Order > 0) {
+      First = Middle + 1;
+      Count -= Step + 1;
+    } else {
+      Count = Step;
+      EndMatches = Order == 0;
+    }
+  }
+  return {First, First < AEnd && EndMatches};
 }
 
 int TPropertyFilter::FindGroup(int AGroupId) const {
@@ -96,12 +110,20 @@ void TPropertyFilter::ScanObject(const TFilterObject& AObject) {
     Begin = Position + 1;
     End = Begin + Group->FEntryCount;
   }
-  const int Position = LowerBound(Begin, End, Item);
-  if (Position < End && PropertyList[static_cast<std::size_t>(Position)]->Compare(Item) == 0)
-    return;
-  PropertyList.insert(PropertyList.begin() + Position, PropertyEntryClass->Create(*this, Group, Item));
-  if (Group != nullptr)
-    ++Group->FEntryCount;
+  const auto [Position, Matches] = LowerBound(Begin, End, Item);
+  TPropertyEntry* Entry = nullptr;
+  if (Matches) {
+    Entry = PropertyList[static_cast<std::size_t>(Position)].get();
+  } else {
+    Entry = PropertyList.insert(PropertyList.begin() + Position, PropertyEntryClass->Create(*this, Group, Item))->get();
+    if (Group != nullptr)
+      ++Group->FEntryCount;
+  }
+  // Remembered so that the configuration that follows setup mostly only
+  // confirms it.
+  const auto Row = static_cast<std::size_t>(AObject.GetIndex());
+  if (Row < FRowMatch.size())
+    FRowMatch[Row] = Entry;
 }
 
 void TPropertyFilter::EndScan() { UpdateEnabled(); }
@@ -121,39 +143,54 @@ TPropertyFilter::FindEntries(const TFilterItem& AItem) const {
     Begin = Position + 1;
     End = Begin + Group->FEntryCount;
   }
-  const int Position = LowerBound(Begin, End, AItem);
-  TPropertyEntry* Entry = nullptr;
-  if (Position < End && PropertyList[static_cast<std::size_t>(Position)]->Compare(AItem) == 0)
-    Entry = PropertyList[static_cast<std::size_t>(Position)].get();
-  return {Entry, Group};
+  const auto [Position, Matches] = LowerBound(Begin, End, AItem);
+  return {Matches ? PropertyList[static_cast<std::size_t>(Position)].get() : nullptr, Group};
 }
 
 std::pair<TPropertyEntry*, TPropertyGroupEntry*>
 TPropertyFilter::RowEntries(const TFilterObject& AObject) const {
   const auto Index = static_cast<std::size_t>(AObject.GetIndex());
-  if (Index < FRowEntry.size())
-    return {FRowEntry[Index], FRowGroup[Index]};
+  if (Index < FRowMatch.size())
+    return SplitMatch(FRowMatch[Index]);
+  if (!PropertyEntryClass)
+    return {nullptr, nullptr};
   // An object added after the last configuration: look it up directly.
   return FindEntries(AObject.GetItem());
+}
+
+std::pair<TPropertyEntry*, TPropertyGroupEntry*> TPropertyFilter::SplitMatch(TPropertyEntry* AMatch) const {
+  if (AMatch == nullptr || !FIsGrouped)
+    return {AMatch, nullptr};
+  // In a grouped filter only group entries have no group.
+  if (AMatch->FGroup == nullptr)
+    return {nullptr, static_cast<TPropertyGroupEntry*>(AMatch)};
+  return {AMatch, AMatch->FGroup};
+}
+
+bool TPropertyFilter::StillMatches(const TFilterItem& AItem, const TPropertyEntry* AEntry,
+                                   const TPropertyGroupEntry* AGroup) const {
+  if (AEntry == nullptr || AEntry->Compare(AItem) != 0)
+    return false;
+  return AGroup == nullptr || FObjToGrpRefId(AItem) == AGroup->GetGroupId();
 }
 
 void TPropertyFilter::Configure() {
   for (const auto& Entry : PropertyList)
     Entry->Configure();
-  const TFilterModelManager& Manager = GetOwner();
-  const int Count = Manager.GetObjectCount();
-  FRowEntry.assign(static_cast<std::size_t>(Count), nullptr);
-  FRowGroup.assign(static_cast<std::size_t>(Count), nullptr);
-  if (GetPropertyCount() == SpecialPropertyCount)
+  if (PropertyEntryClass)
+    FRowMatch.resize(static_cast<std::size_t>(GetOwner().GetObjectCount()), nullptr);
+}
+
+void TPropertyFilter::ConfigureObject(const TFilterObject& AObject) {
+  const auto Row = static_cast<std::size_t>(AObject.GetIndex());
+  if (Row >= FRowMatch.size())
     return;
-  for (int Index = 0; Index < Count; ++Index) {
-    const TFilterObject& Object = Manager.GetObject(Index, false);
-    const auto [Entry, Group] = FindEntries(Object.GetItem());
-    const auto Row = static_cast<std::size_t>(Object.GetIndex());
-    if (Row < FRowEntry.size()) {
-      FRowEntry[Row] = Entry;
-      FRowGroup[Row] = Group;
-    }
+  const TFilterItem& Item = AObject.GetItem();
+  // The row's item may have changed since its entries were found.
+  const auto [OldEntry, OldGroup] = SplitMatch(FRowMatch[Row]);
+  if (!StillMatches(Item, OldEntry, OldGroup)) {
+    const auto [Entry, Group] = FindEntries(Item);
+    FRowMatch[Row] = Entry != nullptr ? Entry : Group;
   }
 }
 
@@ -182,25 +219,6 @@ void TPropertyFilter::CountObject(const TFilterObject& AObject) {
     auto& Special = static_cast<TSpecialProperty&>(*PropertyList[static_cast<std::size_t>(Position)]);
     if (Special.Matches(AObject.GetItem()))
       ++Special.FObjectCount;
-  }
-}
-
-void TPropertyFilter::CountObjects(std::span<TFilterObject* const> AObjects) {
-  if (GetPropertyCount() > SpecialPropertyCount) {
-    for (const TFilterObject* Object : AObjects) {
-      const auto [Entry, Group] = RowEntries(*Object);
-      if (Entry != nullptr)
-        ++Entry->FObjectCount;
-      if (Group != nullptr)
-        ++Group->FObjectCount;
-    }
-  }
-  for (int Position = 0; Position < SpecialPropertyCount; ++Position) {
-    auto& Special = static_cast<TSpecialProperty&>(*PropertyList[static_cast<std::size_t>(Position)]);
-    for (const TFilterObject* Object : AObjects) {
-      if (Special.Matches(Object->GetItem()))
-        ++Special.FObjectCount;
-    }
   }
 }
 

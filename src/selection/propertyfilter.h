@@ -44,9 +44,9 @@ public:
   void ScanObject(const TFilterObject& AObject) override;
   void EndScan() override;
   void Configure() override;
+  void ConfigureObject(const TFilterObject& AObject) override;
   bool Check(const TFilterObject& AObject) const override;
   void CountObject(const TFilterObject& AObject) override;
-  void CountObjects(std::span<TFilterObject* const> AObjects) override;
   void ResetCounts() override;
   void Reset(bool ADefault) override;
   void ReadFromDict(const TSLDictionary& ADict) override;
@@ -61,13 +61,17 @@ private:
   void UpdateGroupState(TPropertyGroupEntry& AGroup);
   void UpdateEnabled();
   // Position of the first entry of [ABegin, AEnd) that does not sort before
-  // the object; the entries there are kept in order.
-  int LowerBound(int ABegin, int AEnd, const TFilterItem& AItem) const;
+  // the object (the entries there are kept in order), and whether that
+  // entry matches it.
+  std::pair<int, bool> LowerBound(int ABegin, int AEnd, const TFilterItem& AItem) const;
   // Position of the group entry with this group id, or -1.
   int FindGroup(int AGroupId) const;
   // The value entry and group entry the object matches (null when none).
   std::pair<TPropertyEntry*, TPropertyGroupEntry*> FindEntries(const TFilterItem& AItem) const;
   std::pair<TPropertyEntry*, TPropertyGroupEntry*> RowEntries(const TFilterObject& AObject) const;
+  std::pair<TPropertyEntry*, TPropertyGroupEntry*> SplitMatch(TPropertyEntry* AMatch) const;
+  // Whether the entries found for a row still match its item.
+  bool StillMatches(const TFilterItem& AItem, const TPropertyEntry* AEntry, const TPropertyGroupEntry* AGroup) const;
 
   std::unique_ptr<TPropertyEntryClass> PropertyEntryClass;
   bool FIsGrouped = false;
@@ -77,9 +81,9 @@ private:
   std::vector<std::unique_ptr<TPropertyEntry>> PropertyList;
   int SpecialPropertyCount = 0;
 
-  // Per object (by its index): the matching value entry and group entry.
-  std::vector<TPropertyEntry*> FRowEntry;
-  std::vector<TPropertyGroupEntry*> FRowGroup;
+  // Per object (by its index): the value entry it matches, or the group
+  // entry when only that matches, or null. Empty without an entry class.
+  std::vector<TPropertyEntry*> FRowMatch;
 };
 
 } // namespace strovia

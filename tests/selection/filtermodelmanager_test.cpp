@@ -151,6 +151,14 @@ TEST_F(FilterPassTest, AFailedChangeEndsItsModificationWithoutAPass) {
   EXPECT_EQ(UpdateCount, Before + 1);
 }
 
+TEST_F(FilterPassTest, ExpandingAFilterTellsItsListenerOnlyOnChange) {
+  std::vector<bool> Seen;
+  Value.SetOnExpandCollapse([&Seen](TFilterModel& AFilter) { Seen.push_back(AFilter.IsExpanded()); });
+  for (const bool Expanded : {true, true, false, false, true})
+    Value.SetExpanded(Expanded);
+  EXPECT_EQ(Seen, (std::vector<bool>{true, false, true}));
+}
+
 TEST(FilterModelManagerTest, FilterCountAndIndexAreChecked) {
   TFilterModelManager Manager;
   for (int Index = 0; Index < TFilterModelManager::MaxFilterCount; ++Index)

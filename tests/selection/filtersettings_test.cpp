@@ -70,6 +70,40 @@ TEST_F(FilterSettingsTest, OnlyEnabledFiltersAreWrittenWithTheirSelection) {
   EXPECT_FALSE(Settings.NameExists("Flag"));
 }
 
+TEST_F(FilterSettingsTest, ARangeBackAtItsFullWidthWritesNothing) {
+  struct TCase {
+    const char* Name;
+    double Min;
+    double Max;
+    std::vector<std::string> Keys;
+  };
+  const TCase Cases[] = {
+      {"full range", 1.0, 5.0, {}},
+      {"wider than the range", -1.0, 7.0, {}},
+      {"min only", 2.0, 5.0, {"Min"}},
+      {"both", 2.0, 4.0, {"Min", "Max"}},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TEngine Engine(Rows);
+    Engine.Value.SetMinLimit(3.0);
+    Engine.Value.SetMaxLimit(3.5);
+    Engine.Value.SetMinLimit(Case.Min);
+    Engine.Value.SetMaxLimit(Case.Max);
+    const auto Stored = MakeRef<TSLDictionary>();
+    Engine.Manager.WriteToDict(*Stored, "FilterSettings");
+    const auto& Settings = *CheckedCast<TSLDictionary>(Stored->GetObjWithName("FilterSettings"));
+    EXPECT_EQ(Settings.NameExists("Value"), !Case.Keys.empty());
+    if (Settings.NameExists("Value")) {
+      const auto& Range = *CheckedCast<TSLDictionary>(Settings.GetObjWithName("Value"));
+      std::vector<std::string> Keys;
+      for (int Index = 0; Index < Range.GetCount(); ++Index)
+        Keys.push_back(Range.NameAtIndex(Index));
+      EXPECT_EQ(Keys, Case.Keys);
+    }
+  }
+}
+
 TEST_F(FilterSettingsTest, SettingsSurviveARoundTrip) {
   TEngine Written(Rows);
   Written.Colour.GetPropertyEntry(2).SetSelected(true);  // Green, besides the default special

@@ -1,0 +1,47 @@
+#include "motion/kinematicfunction.h"
+
+#include "data/segmentdata.h"
+#include "motion/curve.h"
+#include "motion/segment.h"
+
+#include <stdexcept>
+
+namespace strovia {
+
+const TCurve& TCurveFunction::Curve() const {
+  const TCurve* Law = GetOwner().GetCurve();
+  if (Law == nullptr) [[unlikely]]
+    throw std::logic_error("sampled function read before the segment has a curve law");
+  return *Law;
+}
+
+double TTimeFunction::GetValue(std::int32_t AIndex) const {
+  return Curve().GetTime(AIndex, true);
+}
+
+double TStrokeFunction::GetValue(std::int32_t AIndex) const {
+  return Curve().GetStroke(AIndex);
+}
+
+double TVelocityFunction::GetValue(std::int32_t AIndex) const {
+  return Curve().GetVelocity(AIndex);
+}
+
+double TAccelerationFunction::GetValue(std::int32_t AIndex) const {
+  return Curve().GetAcceleration(AIndex);
+}
+
+bool TJerkFunction::IsDefined() const {
+  const TCurve* Law = GetOwner().GetCurve();
+  return Law != nullptr && Law->IsJerkDefined();
+}
+
+double TJerkFunction::GetValue(std::int32_t AIndex) const {
+  return Curve().GetJerk(AIndex);
+}
+
+double TForceFunction::GetValue(std::int32_t AIndex) const {
+  return GetOwner().GetSegmentData().GetForce() + Curve().GetForce(AIndex);
+}
+
+} // namespace strovia

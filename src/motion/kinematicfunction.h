@@ -1,0 +1,55 @@
+#pragma once
+
+#include "motion/segmentfunction.h"
+
+#include <cstdint>
+
+namespace strovia {
+
+class TCurve;
+
+// The functions that read the segment's curve law directly (indices 0..4) and
+// the segment's own external force (index 10). They keep no state; the law is
+// looked up at every read because the factory may replace it between updates.
+// Reading before the segment has a law raises a logic error.
+class TCurveFunction : public TSegmentFunction {
+protected:
+  const TCurve& Curve() const;
+};
+
+// Absolute time of the sample.
+class TTimeFunction final : public TCurveFunction {
+public:
+  double GetValue(std::int32_t AIndex) const override;
+};
+
+// The law's absolute position.
+class TStrokeFunction final : public TCurveFunction {
+public:
+  double GetValue(std::int32_t AIndex) const override;
+};
+
+class TVelocityFunction final : public TCurveFunction {
+public:
+  double GetValue(std::int32_t AIndex) const override;
+};
+
+class TAccelerationFunction final : public TCurveFunction {
+public:
+  double GetValue(std::int32_t AIndex) const override;
+};
+
+// Defined only where the law gives a meaningful jerk.
+class TJerkFunction final : public TCurveFunction {
+public:
+  bool IsDefined() const override;
+  double GetValue(std::int32_t AIndex) const override;
+};
+
+// The segment's external force plus the force the law itself adds.
+class TForceFunction final : public TCurveFunction {
+public:
+  double GetValue(std::int32_t AIndex) const override;
+};
+
+} // namespace strovia

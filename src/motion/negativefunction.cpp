@@ -1,0 +1,12 @@
+#include "motion/negativefunction.h"
+
+#include "motion/segment.h"
+
+namespace strovia {
+
+void TNegativeFunction::Update(int APass) {
+  if (APass == 1)
+    FSourceFunction.Resolve(GetOwner());
+}
+
+} // namespace strovia

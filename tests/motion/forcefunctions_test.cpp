@@ -1,0 +1,233 @@
+#include "data/springtype.h"
+#include "functiontestsupport.h"
+#include "motion/customforcefunction.h"
+#include "motion/frictionforcefunction.h"
+#include "motion/gravityforcefunction.h"
+#include "motion/kinematicfunction.h"
+#include "motion/limitforcefunction.h"
+#include "motion/massforcefunction.h"
+#include "motion/partialspringforcefunction.h"
+#include "motion/standstillaccelerationfunction.h"
+#include "support/expect_error.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+#include <stdexcept>
+#include <vector>
+
+namespace strovia {
+namespace {
+
+using testing::TTestSegment;
+
+// Indices of the kinematic functions every fixture starts with.
+constexpr int Time = 0, Stroke = 1, Velocity = 2, Acceleration = 3, Jerk = 4, Force = 5;
+
+// A segment whose first functions forward to a tabulated law, as in the
+// network: time, stroke, velocity, acceleration, jerk, force.
+TTestSegment KinematicSegment(std::int32_t AN) {
+  TTestSegment S(AN);
+  S.Add<TTimeFunction>();
+  S.Add<TStrokeFunction>();
+  S.Add<TVelocityFunction>();
+  S.Add<TAccelerationFunction>();
+  S.Add<TJerkFunction>();
+  S.Add<TForceFunction>();
+  return S;
+}
+
+TEST(KinematicFunctionTest, ForwardToTheLawAndAddTheSegmentForce) {
+  auto S = KinematicSegment(2);
+  S.Curve->Times = {0, 0.1, 0.2};
+  S.Curve->Strokes = {0.5, 0.6, 0.7};
+  S.Curve->Velocities = {0, 1, 2};
+  S.Curve->Accelerations = {3, 4, 5};
+  S.Curve->Jerks = {6, 7, 8};
+  S.Curve->Forces = {0, 10, 0};
+  S.Data().SetStartTime(2);
+  S.Data().SetForce(-3);
+  EXPECT_EQ(S.Values(Time), (std::vector<double>{2, 2.1, 2.2}));
+  EXPECT_EQ(S.Values(Stroke), S.Curve->Strokes);
+  EXPECT_EQ(S.Values(Velocity), S.Curve->Velocities);
+  EXPECT_EQ(S.Values(Acceleration), S.Curve->Accelerations);
+  EXPECT_EQ(S.Values(Jerk), S.Curve->Jerks);
+  EXPECT_EQ(S.Values(Force), (std::vector<double>{-3, 7, -3}));
+
+  EXPECT_FALSE(S.F(Jerk).IsDefined());
+  S.Curve->JerkDefined = true;
+  EXPECT_TRUE(S.F(Jerk).IsDefined());
+  EXPECT_TRUE(S.F(Stroke).IsDefined());
+
+  // A replaced law is seen at once.
+  S.Segment->SetCurve(nullptr);
+  EXPECT_FALSE(S.F(Jerk).IsDefined());
+  EXPECT_THROW(S.F(Stroke).GetValue(0), std::logic_error);
+}
+
+struct TFrictionCase {
+  const char* Case;
+  std::vector<double> Velocities;
+  std::vector<double> Expected; // dry 5 N, viscous 2 N*s/m
+};
+
+TEST(FrictionForceFunctionTest, OpposesTheMotionAndTakesTheStartDirectionFromSampleOne) {
+  const TFrictionCase Cases[] = {
+      {"starts at rest moving positive", {0, 1, 2}, {-5, -7, -9}},
+      {"starts at rest moving negative", {0, -1, -2}, {5, 7, 9}},
+      {"at rest throughout", {0, 0, 0}, {0, 0, 0}},
+      {"stops at its end: no look-ahead there", {2, 1, 0}, {-9, -7, 0}},
+      {"creeping at sample 1 too: no dry part yet", {0, 0.5e-6, 1}, {0, -1e-6, -7}},
+      {"a threshold velocity counts as rest", {1e-6, -1e-6, 1e-6}, {-2e-6, 2e-6, -2e-6}},
+      // Direction from sample 1 but the viscous part from sample 0 itself.
+      {"creeping start", {0.9e-6, -3, -3}, {5 - 1.8e-6, 11, 11}},
+  };
+  for (const auto& C : Cases) {
+    auto S = KinematicSegment(2);
+    S.Curve->Velocities = C.Velocities;
+    const int Friction =
+        S.Add(std::make_unique<TFrictionForceFunction>([] { return 5.0; }, [] { return 2.0; },
+                                                       Velocity));
+    S.UpdatePass(1);
+    const auto Actual = S.Values(Friction);
+    for (std::size_t I = 0; I < Actual.size(); ++I)
+      EXPECT_NEAR(Actual[I], C.Expected[I], 1e-12) << C.Case << " sample " << I;
+  }
+}
+
+TEST(FrictionForceFunctionTest, ASegmentWithoutIntervalsDoesNotLookAhead) {
+  auto S = KinematicSegment(0);
+  S.Curve->Velocities = {0};
+  const int Friction = S.Add(std::make_unique<TFrictionForceFunction>(
+      [] { return 5.0; }, [] { return 2.0; }, Velocity));
+  S.UpdatePass(1);
+  EXPECT_EQ(S.F(Friction).GetValue(0), 0);
+}
+
+TEST(BindingTest, ForceFunctionsRefuseAnInputOfTheWrongClass) {
+  auto S = KinematicSegment(1);
+  const int Table = S.AddTable({1, 1});
+  const int Friction = S.Add(std::make_unique<TFrictionForceFunction>(
+      [] { return 1.0; }, [] { return 1.0; }, Acceleration));
+  const int MassForce = S.Add(std::make_unique<TMassForceFunction>(Velocity, Table));
+  EXPECT_ERROR_MSG(S.Segment->UpdateFunction(Friction, 1), "Invalid class typecast");
+  EXPECT_ERROR_MSG(S.Segment->UpdateFunction(MassForce, 1), "Invalid class typecast");
+}
+
+TEST(MassAndGravityForceTest, InertiaAndWeightAgainstTheMotion) {
+  auto S = KinematicSegment(2);
+  S.Curve->Accelerations = {2, 0, -3};
+  const int Mass = S.AddTable({2, 2, 4});
+  double Angle = 0;
+  const int Gravity =
+      S.Add(std::make_unique<TGravityForceFunction>([&Angle] { return Angle; }, Mass));
+  const int Inertia = S.Add(std::make_unique<TMassForceFunction>(Acceleration, Mass));
+  S.UpdatePass(1);
+  EXPECT_EQ(S.Values(Inertia), (std::vector<double>{-4, 0, 12}));
+
+  EXPECT_EQ(S.Values(Gravity), (std::vector<double>{0, 0, 0}));
+  Angle = std::numbers::pi / 2;
+  EXPECT_NEAR(S.F(Gravity).GetValue(0), -19.62, 1e-12);
+  EXPECT_NEAR(S.F(Gravity).GetValue(2), -39.24, 1e-12);
+  Angle = -std::numbers::pi / 6;
+  EXPECT_NEAR(S.F(Gravity).GetValue(0), 9.81, 1e-12);
+}
+
+TEST(PartialSpringForceFunctionTest, ActsOnTheSideItsTypeGives) {
+  // Constant 1000 N/m, start position 0.05 m, start force 3 N.
+  const std::vector<double> Positions = {0.04, 0.05, 0.06};
+  const struct {
+    TSpringType Type;
+    std::vector<double> Expected;
+  } Cases[] = {
+      {TSpringType::sptNone, {0, 0, 0}},
+      {TSpringType::sptNormal, {13, 3, -7}},
+      {TSpringType::sptLeft, {13, 3, 0}},
+      {TSpringType::sptRight, {0, 3, -7}},
+  };
+  for (const auto& C : Cases) {
+    auto S = KinematicSegment(2);
+    S.Curve->Strokes = Positions;
+    S.Data().SetSpringType(C.Type);
+    S.Data().SetSpringConstant(1000);
+    S.Data().SetSpringStartPosition(0.05);
+    S.Data().SetSpringStartForce(3);
+    const TSegmentData& D = S.Data();
+    const int Spring = S.Add(std::make_unique<TPartialSpringForceFunction>(
+        TGetOrdinalMethod::Bind<&TSegmentData::GetSpringTypeId>(D),
+        TGetIdValueMethod::Bind<&TSegmentData::GetValue>(D), 0, 1, 2, Stroke));
+    // No update: the stroke is looked up on first use.
+    const auto Actual = S.Values(Spring);
+    for (std::size_t I = 0; I < Actual.size(); ++I)
+      EXPECT_NEAR(Actual[I], C.Expected[I], 1e-9)
+          << "type " << static_cast<int>(C.Type) << " at " << Positions[I];
+  }
+}
+
+TEST(PartialSpringForceFunctionTest, ReadsTheValuesOfItsIdsAndIgnoresUnknownTypes) {
+  auto S = KinematicSegment(1);
+  S.Curve->Strokes = {0.0, 0.2};
+  // Ids 3..5 as the design's second spring: constant 10, start 0.1, force -1.
+  const std::vector<double> Values = {0, 0, 0, 10, 0.1, -1};
+  int Type = 1;
+  const int Spring = S.Add(std::make_unique<TPartialSpringForceFunction>(
+      [&Type] { return Type; }, [&Values](int AId) { return Values.at(AId); }, 3, 4, 5, Stroke));
+  EXPECT_NEAR(S.F(Spring).GetValue(0), 0, 1e-12);
+  EXPECT_NEAR(S.F(Spring).GetValue(1), -2, 1e-12);
+  Type = 4;
+  EXPECT_EQ(S.F(Spring).GetValue(1), 0);
+  Type = -1;
+  EXPECT_EQ(S.F(Spring).GetValue(1), 0);
+}
+
+TEST(LimitForceFunctionTest, AppliesTheLimitToStrokeVelocityOffsetAndVoltage) {
+  auto S = KinematicSegment(1);
+  S.Curve->Strokes = {1, 2};
+  S.Curve->Velocities = {3, 4};
+  const int Offset = S.AddTable({5, 6});
+  const int Voltage = S.AddTable({7, 8});
+  const auto Code = [](double AStroke, double AVelocity, double AOffset, double AVoltage) {
+    return 1000 * AStroke + 100 * AVelocity + 10 * AOffset + AVoltage;
+  };
+  const int Limit =
+      S.Add(std::make_unique<TLimitForceFunction>(Stroke, Velocity, Offset, Voltage, Code));
+  S.UpdatePass(1);
+  EXPECT_EQ(S.Values(Limit), (std::vector<double>{1357, 2468}));
+}
+
+TEST(StandstillAccelerationFunctionTest, PeakForceAtRestOverTheMassWithAFloor) {
+  auto S = KinematicSegment(3);
+  S.Curve->Strokes = {0.1, 0.2, 0.3, 0.4};
+  S.Curve->Velocities = {9, 9, 9, 9};
+  const int Mass = S.AddTable({2, 0, -1, 1e-6});
+  const int Voltage = S.AddTable({600, 600, 300, 600});
+  std::vector<std::vector<double>> Calls;
+  const int Standstill = S.Add(std::make_unique<TStandstillAccelerationFunction>(
+      Stroke, Mass, Voltage, [&Calls](double A, double B, double C, double D) {
+        Calls.push_back({A, B, C, D});
+        return -D; // a negative limit: the magnitude counts
+      }));
+  S.UpdatePass(1);
+  const auto Actual = S.Values(Standstill);
+  const std::vector<double> Expected = {300, 600e6, 300e6, 600e6};
+  for (std::size_t I = 0; I < Expected.size(); ++I)
+    EXPECT_DOUBLE_EQ(Actual[I], Expected[I]) << "sample " << I;
+  // The limit is asked at standstill without force offset.
+  ASSERT_EQ(Calls.size(), 4U);
+  EXPECT_EQ(Calls[2], (std::vector<double>{0.3, 0, 0, 300}));
+}
+
+TEST(CustomForceFunctionTest, PassesTheSegmentIndexAndTheStroke) {
+  auto S = KinematicSegment(1);
+  S.Curve->Strokes = {0.25, 0.5};
+  S.Segment->Setup(4, 400);
+  const int Custom = S.Add(std::make_unique<TCustomForceFunction>(
+      [](int ASegment, double AStroke) { return ASegment * 100 + AStroke; }, Stroke));
+  S.UpdatePass(1);
+  EXPECT_EQ(S.Values(Custom), (std::vector<double>{400.25, 400.5}));
+  S.Segment->Setup(1, 100);
+  EXPECT_EQ(S.F(Custom).GetValue(0), 100.25);
+}
+
+} // namespace
+} // namespace strovia
