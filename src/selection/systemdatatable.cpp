@@ -2,6 +2,7 @@
 
 #include "data/coolinginterface.h"
 #include "data/paramid.h"
+#include "script/error.h"
 #include "selection/filtermodelmanager.h"
 
 #include <string>
@@ -18,6 +19,12 @@ struct TDriveSupply {
 
 TSystemDataTable::TSystemDataTable(const TSystemComponents& AComponents, TWarningSink AWarningSink)
     : FComponents(AComponents), FWarningSink(std::move(AWarningSink)) {}
+
+const TSystemData& TSystemDataTable::GetConfiguration(int AIndex) const {
+  if (AIndex < 0 || AIndex >= GetCount())
+    RaiseError("Invalid configuration index");
+  return FConfigurations[static_cast<std::size_t>(AIndex)];
+}
 
 void TSystemDataTable::ConfigItem(TFilterItem& AItem, bool& AItemEnabled) {
   ItemAs<TSystemData>(AItem).Config(AItemEnabled);

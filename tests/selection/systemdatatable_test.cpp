@@ -114,6 +114,7 @@ TEST_F(SystemDataTableTest, UnsupportedPhaseCountStopsTheEnumeration) {
   TSystemDataTable Table(Components());
   EXPECT_ERROR_MSG(Table.Enumerate(Engine), "Unsupported PhNr");
   EXPECT_EQ(Table.GetCount(), 0);
+  EXPECT_ERROR_MSG(Table.GetConfiguration(0), "Invalid configuration index");
   EXPECT_EQ(Engine.GetObjectCount(), 0);
   EXPECT_EQ(Engine.GetResultGroupCount(), 0);
 
