@@ -12,7 +12,6 @@
 #include "selection/systemdatatable.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -46,7 +45,8 @@ const TComponentCatalog& Synthetic() {
   static const TLoadedCatalog Catalog([] {
     const std::string Folder = STROVIA_BINARY_DIR "/synthetic-catalog";
     if (!std::filesystem::exists(Folder + "/DEFAULT.DAT")) {
-      const std::string Command = "python3 " STROVIA_SOURCE_DIR "/tools/catalog/generate.py --scale 20 --out " + Folder;
+      const std::string Command =
+          "python3 " STROVIA_SOURCE_DIR "/tools/catalog/generate.py --scale 20 --out " + Folder;
       if (std::system(Command.c_str()) != 0)
         throw std::runtime_error("could not generate the synthetic catalogue: " + Command);
     }
@@ -68,8 +68,12 @@ void EnumerateTable(benchmark::State& State, const TComponentCatalog& ACatalog) 
   State.counters["motors"] = Engine.GetResultGroup(1).GetItemCount();
 }
 
-void SystemTableShipped(benchmark::State& State) { EnumerateTable(State, Shipped()); }
-void SystemTableSynthetic(benchmark::State& State) { EnumerateTable(State, Synthetic()); }
+void SystemTableShipped(benchmark::State& State) {
+  EnumerateTable(State, Shipped());
+}
+void SystemTableSynthetic(benchmark::State& State) {
+  EnumerateTable(State, Synthetic());
+}
 
 BENCHMARK(SystemTableShipped)->Unit(benchmark::kMillisecond);
 BENCHMARK(SystemTableSynthetic)->Unit(benchmark::kMillisecond);

@@ -81,8 +81,9 @@ TSystemData::TDriveFigures TSystemData::CalcDriveFigures(const TMotorData& AMoto
                                                          const TCableData* ACable) {
   TDriveFigures Result;
   Result.LinkVoltage = ASupply.CalcLinkVolt(1);
-  Result.MaxCurrent = std::min({ADrive.GetEloGainMax() * Result.LinkVoltage / AMotorFigures.MotPhRes,
-                                ADrive.GetEloPhCurMax(), AMotor.GetPar().GetDouble(parPriPhCurMax, 0)});
+  Result.MaxCurrent =
+      std::min({ADrive.GetEloGainMax() * Result.LinkVoltage / AMotorFigures.MotPhRes,
+                ADrive.GetEloPhCurMax(), AMotor.GetPar().GetDouble(parPriPhCurMax, 0)});
   Result.MaxForce = AMotorFigures.MotFactMax25 * Result.MaxCurrent;
   // One motor on a cable of no length, the drive's full link voltage on the
   // motor (gain 1): the speed the motor itself can reach on this supply.
@@ -105,7 +106,8 @@ void TSystemData::Assign(const TMotorFigures& AMotorFigures, double AMaxRmsForce
   FLinkVoltage = ADriveFigures.LinkVoltage;
   FMaxCurrent = ADriveFigures.MaxCurrent;
   FMaxForce = ADriveFigures.MaxForce;
-  FMaxAccl0 = FMaxForce / (FMovingPart == mpStator ? AMotorFigures.StatorMass : AMotorFigures.SliderMass);
+  FMaxAccl0 =
+      FMaxForce / (FMovingPart == mpStator ? AMotorFigures.StatorMass : AMotorFigures.SliderMass);
   FShortStroke = AMotorFigures.ShortStroke;
   FExtendedStroke = AMotorFigures.ExtendedStroke;
   FMaxSpeed = ADriveFigures.MaxSpeed;
