@@ -1,7 +1,6 @@
-#include "exchange/appsettings.h"
-
 #include "data/convertdatafactory.h"
 #include "data/convertunitid.h"
+#include "exchange/appsettings.h"
 #include "exchange/designfilenotices.h"
 #include "exchange/designworkspace.h"
 #include "script/filestorageplugin.h"
@@ -27,11 +26,14 @@ void WriteText(const fs::path& APath, const std::string& AText) {
 class TEnvGuard {
 public:
   explicit TEnvGuard(const char* AName) : FName(AName) {
-    if (const char* Value = std::getenv(AName)) FSaved = Value;
+    if (const char* Value = std::getenv(AName))
+      FSaved = Value;
   }
   ~TEnvGuard() {
-    if (FSaved) setenv(FName, FSaved->c_str(), 1);
-    else unsetenv(FName);
+    if (FSaved)
+      setenv(FName, FSaved->c_str(), 1);
+    else
+      unsetenv(FName);
   }
   TEnvGuard(const TEnvGuard&) = delete;
   TEnvGuard& operator=(const TEnvGuard&) = delete;
@@ -46,13 +48,15 @@ protected:
   AppSettingsTest() {
     Storage.AnnounceStoragePlugin(std::make_unique<TFileStoragePlugin>(Storage), true);
     Folder = fs::path(::testing::TempDir()) /
-             ("appsettings_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             ("appsettings_" +
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(Folder);
   }
 
   // A second program run on the same folder.
   struct TRun {
-    explicit TRun(TStorageManager& AStorage, const fs::path& AFolder) : Settings(Units, AStorage, AFolder) {}
+    explicit TRun(TStorageManager& AStorage, const fs::path& AFolder)
+        : Settings(Units, AStorage, AFolder) {}
     TConvertDataFactory Units;
     TAppSettings Settings;
   };
@@ -76,8 +80,10 @@ TEST_F(AppSettingsTest, SettingsFolderFollowsTheDataHome) {
       {"relative/dir", "/home/user/.local/share/Strovia/1.11.1"},
   };
   for (const TCase& Case : Cases) {
-    if (Case.DataHome != nullptr) setenv("XDG_DATA_HOME", Case.DataHome, 1);
-    else unsetenv("XDG_DATA_HOME");
+    if (Case.DataHome != nullptr)
+      setenv("XDG_DATA_HOME", Case.DataHome, 1);
+    else
+      unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(TAppSettings::DefaultFolder(), fs::path(Case.Folder))
         << (Case.DataHome != nullptr ? Case.DataHome : "(unset)");
   }
@@ -143,19 +149,46 @@ TEST_F(AppSettingsTest, WithoutAFileEverythingKeepsItsDefault) {
 // AMissing drops one key.
 std::string UnitKeys(const std::string& AMissing = "") {
   std::string Text = "/GlobalParameter [D";
-  const char* Keys[] = {"Time", "Length", "Mass", "Force", "ForceConstant", "ViscousFriction",
-                        "SpringConstant", "Angle", "Velocity", "Acceleration", "Jerk",
-                        "Temperature", "Voltage", "Current", "Resistance", "Power", "LengthLarge",
-                        "Factor", "AngularMass", "AngularVelocity", "AngularAcceleration",
-                        "AngularJerk", "Torque", "TorqueConst", "AngularViscousFrict",
-                        "TorqueSpringConst", "Energy", "Capacity", "DecimalPlaces",
+  const char* Keys[] = {"Time",
+                        "Length",
+                        "Mass",
+                        "Force",
+                        "ForceConstant",
+                        "ViscousFriction",
+                        "SpringConstant",
+                        "Angle",
+                        "Velocity",
+                        "Acceleration",
+                        "Jerk",
+                        "Temperature",
+                        "Voltage",
+                        "Current",
+                        "Resistance",
+                        "Power",
+                        "LengthLarge",
+                        "Factor",
+                        "AngularMass",
+                        "AngularVelocity",
+                        "AngularAcceleration",
+                        "AngularJerk",
+                        "Torque",
+                        "TorqueConst",
+                        "AngularViscousFrict",
+                        "TorqueSpringConst",
+                        "Energy",
+                        "Capacity",
+                        "DecimalPlaces",
                         "MetricSelected"};
   for (const std::string Key : Keys) {
-    if (Key == AMissing) continue;
+    if (Key == AMissing)
+      continue;
     std::string Value = "0";
-    if (Key == "Mass") Value = "2";
-    else if (Key == "DecimalPlaces") Value = "4";
-    else if (Key == "MetricSelected") Value = "1";
+    if (Key == "Mass")
+      Value = "2";
+    else if (Key == "DecimalPlaces")
+      Value = "4";
+    else if (Key == "MetricSelected")
+      Value = "1";
     Text += " /" + Key + " " + Value;
   }
   return Text + " ]";
@@ -163,8 +196,10 @@ std::string UnitKeys(const std::string& AMissing = "") {
 
 TEST_F(AppSettingsTest, EntriesMissingFromTheFileKeepTheirDefaults) {
   fs::create_directories(Folder);
-  WriteText(Folder / "Strovia.ini",
-            "[D " + UnitKeys() + " /EnergyCosts [D /Electrical [D /USD 0.2 ] ] /Update [D /NoAutoUpdateCheck #1 ] ]");
+  WriteText(
+      Folder / "Strovia.ini",
+      "[D " + UnitKeys() +
+          " /EnergyCosts [D /Electrical [D /USD 0.2 ] ] /Update [D /NoAutoUpdateCheck #1 ] ]");
   TRun Run(Storage, Folder);
   const TAppSettings::TLoadResult Result = Run.Settings.Load();
   EXPECT_TRUE(Result.Found);
@@ -190,7 +225,8 @@ TEST_F(AppSettingsTest, ADamagedFileIsReportedAndChangesNothing) {
       {"not a dictionary", "42", "the file holds no dictionary"},
       {"a unit key missing", "[D " + UnitKeys("Capacity") + " /Currency 'USD' ]", ""},
       {"unknown currency", "[D " + UnitKeys() + " /Currency 'GBP' ]", "Currency identifier: GBP"},
-      {"a text for a cost", "[D " + UnitKeys() + " /EnergyCosts [D /Electrical [D /EUR 'cheap' ] ] ]", ""},
+      {"a text for a cost",
+       "[D " + UnitKeys() + " /EnergyCosts [D /Electrical [D /EUR 'cheap' ] ] ]", ""},
       {"window width missing",
        "[D " + UnitKeys() + " /WindowPosition [D /Left 1 /Top 2 /Height 4 ] ]", ""},
       {"binary noise", std::string("\x01\x02\xff[[[", 6), ""},
@@ -231,7 +267,8 @@ TEST_F(AppSettingsTest, ClosingWritesTheSettingsAndTheDesignBesideThem) {
   Settings.SaveAtClose(Workspace.GetDesignFile());
   EXPECT_EQ(Settings.GetLastDataPath(), Folder / "LastData.qxc");
   ASSERT_TRUE(fs::is_regular_file(Folder / "LastData.qxc"));
-  EXPECT_TRUE(Workspace.GetDesignFile().GetModified()) << "the closing save is not a save by the user";
+  EXPECT_TRUE(Workspace.GetDesignFile().GetModified())
+      << "the closing save is not a save by the user";
 
   TDesignWorkspace Next(STROVIA_SOURCE_DIR "/data/catalog", Notices);
   TAppSettings NextSettings(Next.GetUnits(), Next.GetStorage(), Folder);
