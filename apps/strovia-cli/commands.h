@@ -14,5 +14,7 @@ void AddScriptCommand(CLI::App& App);
 void AddCatalogCommand(CLI::App& App);
 void AddNewCommand(CLI::App& App);
 void AddConvertCommand(CLI::App& App);
+void AddAnalyzeCommand(CLI::App& App);
+void AddExportCommand(CLI::App& App);
 
 } // namespace strovia::cli

@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
   strovia::cli::AddCatalogCommand(App);
   strovia::cli::AddNewCommand(App);
   strovia::cli::AddConvertCommand(App);
+  strovia::cli::AddAnalyzeCommand(App);
+  strovia::cli::AddExportCommand(App);
 
   try {
     App.parse(argc, argv);
