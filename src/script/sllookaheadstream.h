@@ -78,6 +78,27 @@ public:
   // Reads the first Count characters of GetAhead(), as that many ReadChar
   // calls would.
   void Skip(std::size_t Count);
+  // Skip for characters known to hold no line end (number tokens): the
+  // line count cannot change, so only the last two characters matter.
+  void SkipInLine(std::size_t Count) {
+    if (Count == 0)
+      return;
+    const char* const Last = FBlock + FBlockPos + Count - 1;
+    FSavedPrevChar = Count >= 2 ? static_cast<unsigned char>(Last[-1]) : FPrevChar;
+    FPrevChar = static_cast<unsigned char>(*Last);
+    FLastCounted = false;
+    FCharBuffer = FPrevChar;
+    FLastWasEnd = false;
+    FBlockPos += Count;
+  }
+  // The next character without reading it, or kEndOfStream at the end.
+  int PeekChar() {
+    if (FCharIsBuffered)
+      return FCharBuffer;
+    if (FBlockPos == FBlockLength && !FillBlock())
+      return kEndOfStream;
+    return static_cast<unsigned char>(FBlock[FBlockPos]);
+  }
 
   bool IsEndOfStream() const {
     return !FCharIsBuffered && FBlockPos == FBlockLength && FCharStream->Eof();
