@@ -11,10 +11,12 @@
 #include "script/slnumtext.h"
 #include "script/slprocedure.h"
 #include "script/slrecord.h"
+#include "script/slscanner.h"
 #include "script/slstack.h"
 #include "script/slstring.h"
 #include "support/expect_error.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -112,6 +114,103 @@ TEST_F(NotationTest, NumbersReadAsTheirKind) {
   // A lone sign is dropped; the next token is the root.
   TRef<TSLObject> AfterSign = Notation.Decode("- 4");
   EXPECT_EQ(static_cast<TSLLongint*>(AfterSign.Get())->GetLongintValue(), 4);
+}
+
+// Decimal tokens are mostly converted as their digits are read; whatever
+// the length of the integer and fraction parts, the value and kind must be
+// those the full text conversion gives.
+TEST_F(NotationTest, DecimalTokensReadAsTheFullConversionGivesThem) {
+  std::vector<std::string> Tokens = {
+      "9007199254740992.0",       "9007199254740993.0",      "-9007199254740993.5",
+      "0.0000000000000000000001", "0.00000000000000000000011", "1.0000000000000000000001",
+      "-0.0",                     "+0.5",                    "0000000000000000000001.5",
+      "999999999999999999",       "9223372036854775807",     "-9223372036854775808",
+      "9223372036854775808",      "-0",                      "1234567890123456789.0",
+      "0.1",                      "4503599627370497.5",      "17976931348623157.0"};
+  std::mt19937_64 Random(77);
+  for (int I = 0; I < 4000; ++I) {
+    std::string Token = I % 3 == 0 ? "-" : (I % 7 == 0 ? "+" : "");
+    const auto IntegerDigits = 1 + Random() % 21;
+    for (uint64_t D = 0; D < IntegerDigits; ++D)
+      Token.push_back(static_cast<char>('0' + (D == 0 && I % 5 != 0 ? 0 : Random() % 10)));
+    if (I % 4 != 0) {
+      Token.push_back('.');
+      const auto FractionDigits = Random() % 25;
+      for (uint64_t D = 0; D < FractionDigits; ++D)
+        Token.push_back(static_cast<char>('0' + Random() % 10));
+    }
+    Tokens.push_back(Token);
+  }
+  for (const std::string& Token : Tokens) {
+    const std::string Text = "[A " + Token + " ]";
+    const char* Begin = Token.data() + (Token.front() == '+' ? 1 : 0);
+    const char* End = Token.data() + Token.size();
+    if (Token.find('.') != std::string::npos) {
+      double Expected = 0;
+      ASSERT_EQ(std::from_chars(Begin, End, Expected).ptr, End) << Token;
+      TRef<TSLArray> Arr = RefCast<TSLArray>(Notation.Decode(Text));
+      ASSERT_TRUE(Arr) << Token;
+      const double Value = CheckedCast<TSLDouble>(Arr->GetObjAtIndex(0))->GetDoubleValue();
+      EXPECT_EQ(Value, Expected) << Token;
+      EXPECT_EQ(std::signbit(Value), std::signbit(Expected)) << Token;
+      continue;
+    }
+    int64_t Expected = 0;
+    const auto [Ptr, Ec] = std::from_chars(Begin, End, Expected);
+    if (Ec == std::errc::result_out_of_range) {
+      EXPECT_ERROR_MSG(Notation.Decode(Text),
+                       ("[test.dat, 1] Syntax error: '" + Token + "' is not a valid integer value")
+                           .c_str());
+      continue;
+    }
+    ASSERT_EQ(Ptr, End) << Token;
+    TRef<TSLArray> Arr = RefCast<TSLArray>(Notation.Decode(Text));
+    ASSERT_TRUE(Arr) << Token;
+    EXPECT_EQ(CheckedCast<TSLLongint>(Arr->GetObjAtIndex(0))->GetLongintValue(), Expected)
+        << Token;
+  }
+}
+
+// Turns every "7" into the string '7'; it cannot tell in advance which
+// characters it takes, so the decoder must try it wherever it stands in
+// the list.
+class TSevenScanner : public TSLScanner {
+public:
+  bool ScanStream(TDecoderInterface& Decoder, bool) override {
+    TSLLookaheadStream& Stream = Decoder.GetStream();
+    if (Stream.ReadChar() == '7') {
+      Decoder.PushElement(MakeRef<TSLString>("7").Get());
+      return true;
+    }
+    Stream.UnreadChar();
+    return false;
+  }
+};
+
+TEST_F(NotationTest, ScannersAreTriedInListOrder) {
+  // First in the list, it wins over the number scanner; last, it only sees
+  // what no standard scanner takes.
+  TRef<TSLStreamDecoder> SevenFirst = MakeRef<TSLStreamDecoder>();
+  SevenFirst->AddScanner(MakeRef<TSevenScanner>());
+  SevenFirst->AddStandardScanners();
+  SevenFirst->RegisterStandardComposites();
+  TRef<TSLStreamDecoder> SevenLast = MakeRef<TSLStreamDecoder>();
+  SevenLast->AddStandardScanners();
+  SevenLast->AddScanner(MakeRef<TSevenScanner>());
+  SevenLast->RegisterStandardComposites();
+  auto Read = [](TSLStreamDecoder& Decoder, const std::string& Text) {
+    TRef<TSLStringStream> Stream = MakeRef<TSLStringStream>();
+    Stream->SetBuffer(Text);
+    return RefCast<TSLArray>(Decoder.ReadSingleObject(*Stream, false));
+  };
+  TRef<TSLArray> First = Read(*SevenFirst, "[A 7 8 ]");
+  ASSERT_TRUE(First);
+  EXPECT_EQ(CheckedCast<TSLString>(First->GetObjAtIndex(0))->GetStringValue(), "7");
+  EXPECT_EQ(CheckedCast<TSLLongint>(First->GetObjAtIndex(1))->GetLongintValue(), 8);
+  TRef<TSLArray> Last = Read(*SevenLast, "[A 7 8 ]");
+  ASSERT_TRUE(Last);
+  EXPECT_EQ(CheckedCast<TSLLongint>(Last->GetObjAtIndex(0))->GetLongintValue(), 7);
+  EXPECT_EQ(Notation.Encode(Last.Get()), "[A 7 8 ] ");
 }
 
 TEST_F(NotationTest, ScalarsAreWrittenInTheirNotation) {
