@@ -17,18 +17,8 @@ void TSLLookaheadStream::SetCharStream(TSLCharStream* Stream, int64_t PositionOf
   FBlockLength = 0;
 }
 
-void TSLLookaheadStream::Skip(std::size_t Count) {
-  if (Count == 0)
-    return;
+void TSLLookaheadStream::SkipCountingLines(std::size_t Count) {
   const char* const Begin = FBlock + FBlockPos;
-  // Most runs (a string's text, a blank) hold no line end at all.
-  const char* Scan = Begin;
-  while (Scan != Begin + Count && *Scan != 13 && *Scan != 10)
-    ++Scan;
-  if (Scan == Begin + Count) {
-    SkipInLine(Count);
-    return;
-  }
   for (const char* P = Begin; P != Begin + Count; ++P) {
     const int Ch = static_cast<unsigned char>(*P);
     FSavedPrevChar = FPrevChar;

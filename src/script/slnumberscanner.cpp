@@ -80,7 +80,7 @@ int MatchNumber(int C, TNext&& Next, TAppend&& Append, bool& Valid, bool& IsDoub
 // correctly rounded value the general parse gives too). Anything else is
 // left to the general path.
 struct TPlainNumber {
-  std::size_t Length = 0; // characters after the first one
+  std::size_t Length = 0;
   bool IsDouble = false;
   int64_t Integer = 0;
   double Double = 0.0;
@@ -90,10 +90,12 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-bool MatchPlainNumber(int First, std::string_view Ahead, TPlainNumber& Out) {
+bool MatchPlainNumber(std::string_view Ahead, TPlainNumber& Out) {
   const char* P = Ahead.data();
   const char* const End = P + Ahead.size();
-  int C = First;
+  if (P == End)
+    return false;
+  int C = static_cast<unsigned char>(*P++);
   const bool Negative = C == '-';
   if (C == '+' || C == '-') {
     if (P == End)
@@ -104,8 +106,7 @@ bool MatchPlainNumber(int First, std::string_view Ahead, TPlainNumber& Out) {
     return false;
   // Up to 19 digits cannot overflow; longer tokens are refused below.
   uint64_t Mantissa = static_cast<uint64_t>(C - '0');
-  int Digits = 1;
-  int FractionDigits = 0;
+  const char* const IntegerBegin = P - 1;
   for (;;) {
     if (P == End)
       return false;
@@ -113,10 +114,12 @@ bool MatchPlainNumber(int First, std::string_view Ahead, TPlainNumber& Out) {
     if (!IsDigit(C))
       break;
     Mantissa = Mantissa * 10 + static_cast<uint64_t>(C - '0');
-    ++Digits;
   }
+  auto Digits = P - 1 - IntegerBegin;
+  std::ptrdiff_t FractionDigits = 0;
   if (C == '.') {
     Out.IsDouble = true;
+    const char* const FractionBegin = P;
     for (;;) {
       if (P == End)
         return false;
@@ -124,9 +127,9 @@ bool MatchPlainNumber(int First, std::string_view Ahead, TPlainNumber& Out) {
       if (!IsDigit(C))
         break;
       Mantissa = Mantissa * 10 + static_cast<uint64_t>(C - '0');
-      ++Digits;
-      ++FractionDigits;
     }
+    FractionDigits = P - 1 - FractionBegin;
+    Digits += FractionDigits;
   }
   if (C == 'E' || C == 'e')
     return false;
@@ -206,25 +209,24 @@ bool MatchPlainNumber(int First, std::string_view Ahead, TPlainNumber& Out) {
 
 } // namespace
 
-bool TSLNumberScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
-  TSLLookaheadStream& Stream = Decoder.GetStream();
+bool TSLNumberScanner::ScanAnyNumber(TDecoderInterface& Decoder, TSLLookaheadStream& Stream,
+                                     bool Debug) {
   const int64_t Pos = Debug ? Stream.GetPosition() : 0;
   const int32_t Line = Stream.GetLine();
-  const int First = Stream.ReadChar();
-  if (!IsNumberStart(First)) {
-    Stream.UnreadChar();
-    return false;
-  }
   TRef<TSLObject> Number;
   TPlainNumber Plain;
-  if (MatchPlainNumber(First, Stream.GetAhead(), Plain)) {
-    // A number token holds no line end.
+  if (MatchPlainNumber(Stream.GetAhead(), Plain)) {
     Stream.SkipInLine(Plain.Length);
     if (Plain.IsDouble)
       Number = MakeRef<TSLDouble>(Plain.Double);
     else
       Number = MakeRef<TSLLongint>(Plain.Integer);
   } else {
+    const int First = Stream.ReadChar();
+    if (!IsNumberStart(First)) {
+      Stream.UnreadChar();
+      return false;
+    }
     Number = ScanGeneralNumber(Stream, First);
     if (!Number)
       return true;
@@ -232,6 +234,22 @@ bool TSLNumberScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
   if (Debug)
     Number->SetDbgInfo(MakeDbgInfo(Stream, Pos, Line));
   Decoder.PushElement(Number.Get());
+  return true;
+}
+
+bool TSLNumberScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
+  TSLLookaheadStream& Stream = Decoder.GetStream();
+  // The common token without position records, kept short; everything
+  // else goes the general way.
+  TPlainNumber Plain;
+  if (Debug || !MatchPlainNumber(Stream.GetAhead(), Plain))
+    return ScanAnyNumber(Decoder, Stream, Debug);
+  // A number token holds no line end.
+  Stream.SkipInLine(Plain.Length);
+  if (Plain.IsDouble)
+    Decoder.PushElement(MakeRef<TSLDouble>(Plain.Double).Get());
+  else
+    Decoder.PushElement(MakeRef<TSLLongint>(Plain.Integer).Get());
   return true;
 }
 

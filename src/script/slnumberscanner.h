@@ -11,6 +11,11 @@ class TSLNumberScanner : public TSLScanner {
 public:
   bool ScanStream(TDecoderInterface& Decoder, bool Debug) override;
   bool MayStartWith(int C) const override { return IsNumberStart(C); }
+
+private:
+  // Any number token, with its position record when Debug is set.
+  [[gnu::noinline]] static bool ScanAnyNumber(TDecoderInterface& Decoder,
+                                              TSLLookaheadStream& Stream, bool Debug);
 };
 
 } // namespace strovia

@@ -62,18 +62,23 @@ bool TSLStringScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
   TSLLookaheadStream& Stream = Decoder.GetStream();
   const int64_t Pos = Debug ? Stream.GetPosition() : 0;
   const int32_t Line = Stream.GetLine();
-  int C = Stream.ReadChar();
-  if (C != '\'') {
-    Stream.UnreadChar();
-    return false;
-  }
   std::string Value;
-  // Strings normally end within the characters at hand: take them in one
-  // step.
-  const std::size_t Used = TakeFromAhead(Stream.GetAhead(), Value);
+  // Strings normally end within the characters at hand: take them, quotes
+  // included, in one step.
+  const std::string_view Ahead = Stream.GetAhead();
+  const std::size_t Used =
+      !Ahead.empty() && Ahead[0] == '\'' ? TakeFromAhead(Ahead.substr(1), Value) : 0;
   const bool Whole = Used > 0;
-  if (Whole)
-    Stream.Skip(Used);
+  int C = 0;
+  if (Whole) {
+    Stream.Skip(Used + 1);
+  } else {
+    C = Stream.ReadChar();
+    if (C != '\'') {
+      Stream.UnreadChar();
+      return false;
+    }
+  }
   while (!Whole) {
     C = Stream.ReadChar();
     if (C == TSLLookaheadStream::kEndOfStream)

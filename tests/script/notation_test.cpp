@@ -370,7 +370,8 @@ TEST_F(NotationTest, LinesAreCountedByCarriageReturnsAndLoneLineFeeds) {
 // block when they can: a token or a line end split by a block end must read
 // the same as one inside a block.
 TEST_F(NotationTest, TokensAcrossBlockEndsReadAlike) {
-  const std::string Tokens = "-1234.5678e2 'plain text' 'esc@41@'q@l' $1F 987654321 ";
+  const std::string Tokens =
+      "-1234.5678e2 'plain text' 'esc@41@'q@l' $1F 987654321 /Key.Sub_2 run.exe: ";
   for (std::size_t Lead = 4096 - 60; Lead <= 4096 + 4; ++Lead) {
     // Lead characters of blank lines ending in CR LF pairs, then the tokens
     // and the same again, so a pair, a blank run and every token position
@@ -387,9 +388,9 @@ TEST_F(NotationTest, TokensAcrossBlockEndsReadAlike) {
     TRef<TSLArray> Arr = RefCast<TSLArray>(Notation.Decode(
         "[A " + Padding + Tokens + Padding + Tokens + Padding + "]", true));
     ASSERT_TRUE(Arr) << Lead;
-    ASSERT_EQ(Arr->GetCount(), 10) << Lead;
+    ASSERT_EQ(Arr->GetCount(), 14) << Lead;
     for (int Half = 0; Half < 2; ++Half) {
-      const int I = Half * 5;
+      const int I = Half * 7;
       EXPECT_EQ(CheckedCast<TSLDouble>(Arr->GetObjAtIndex(I))->GetDoubleValue(), -123456.78);
       EXPECT_EQ(CheckedCast<TSLString>(Arr->GetObjAtIndex(I + 1))->GetStringValue(),
                 "plain text");
@@ -397,6 +398,13 @@ TEST_F(NotationTest, TokensAcrossBlockEndsReadAlike) {
       EXPECT_EQ(CheckedCast<TSLLongint>(Arr->GetObjAtIndex(I + 3))->GetLongintValue(), 31);
       EXPECT_EQ(CheckedCast<TSLLongint>(Arr->GetObjAtIndex(I + 4))->GetLongintValue(),
                 987654321);
+      auto* Key = CheckedCast<TSLIdent>(Arr->GetObjAtIndex(I + 5));
+      EXPECT_EQ(Key->GetIdentValue(), "Key.Sub_2");
+      EXPECT_FALSE(Key->GetExecutable());
+      auto* Run = CheckedCast<TSLIdent>(Arr->GetObjAtIndex(I + 6));
+      EXPECT_EQ(Run->GetIdentValue(), "run.exe:");
+      EXPECT_TRUE(Run->GetExecutable());
+      EXPECT_EQ(Run->GetDbgInfo()->GetTokLength(), 8) << Lead;
       TDbgInfo* Last = Arr->GetObjAtIndex(I + 4)->GetDbgInfo();
       EXPECT_EQ(Last->GetTokLine(), (Half + 1) * PaddingLines + 1) << Lead;
       const std::size_t Offset = 3 + Padding.size() + Tokens.size() * static_cast<std::size_t>(Half) +
