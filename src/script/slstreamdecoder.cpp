@@ -59,12 +59,11 @@ void TStreamDecoderInterface::EndOfComposite() {
   TSLCompData CompData(Elements.data() + Start, Elements.size() - Start);
   Composite->InitComposite(CompData);
   FDecoder.FCompositeStack.pop_back();
-  while (Elements.size() > Start) {
-    TSLObject* Obj = Elements.back();
-    Elements.pop_back();
-    if (Obj)
+  // The stack's shares, from the top down; the composite holds its own.
+  for (std::size_t I = Elements.size(); I > Start; --I)
+    if (TSLObject* Obj = Elements[I - 1])
       Obj->ReleaseNoThrow();
-  }
+  Elements.resize(Start);
 }
 
 void TStreamDecoderInterface::ResolvePointer(int64_t Index) {

@@ -276,9 +276,12 @@ TEST_F(NotationTest, StringEscapesAndRawBytes) {
   std::string AllBytes;
   for (int C = 0; C < 256; ++C)
     AllBytes.push_back(static_cast<char>(C));
-  TRef<TSLString> Str = MakeRef<TSLString>(AllBytes);
-  TRef<TSLObject> Back = Notation.Decode(Notation.Encode(Str.Get()));
-  EXPECT_EQ(static_cast<TSLString*>(Back.Get())->GetStringValue(), AllBytes);
+  // Also longer than the buffer strings are first decoded into.
+  for (const std::string& Text : {AllBytes, AllBytes + AllBytes + AllBytes}) {
+    TRef<TSLString> Str = MakeRef<TSLString>(Text);
+    TRef<TSLObject> Back = Notation.Decode(Notation.Encode(Str.Get()));
+    EXPECT_EQ(static_cast<TSLString*>(Back.Get())->GetStringValue(), Text);
+  }
 }
 
 TEST_F(NotationTest, NamesAndSeparators) {
