@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script/refobjmanager.h"
 #include "script/slclassinfo.h"
 #include "script/smallobjectpool.h"
 
@@ -18,10 +19,12 @@ namespace strovia {
 // objects through TRef<T> (ref.h) and never call Retain/Release themselves.
 class TRefObj {
 public:
-  TRefObj();
+  // Inline, like the counting below: decoding a file creates and counts
+  // every value it reads.
+  TRefObj() { ++TRefObjManager::Instance().FObjCount; }
   TRefObj(const TRefObj&) = delete;
   TRefObj& operator=(const TRefObj&) = delete;
-  virtual ~TRefObj();
+  virtual ~TRefObj() { --TRefObjManager::Instance().FObjCount; }
 
   // Counted objects are many and small; their memory is recycled.
   static void* operator new(std::size_t Size) { return TSmallObjectPool::Allocate(Size); }
@@ -39,7 +42,10 @@ public:
 
   int32_t GetRefCount() const { return FRefCount; }
 
-  void Retain();
+  void Retain() {
+    ++FRefCount;
+    ++TRefObjManager::Instance().FRefCount;
+  }
   // Fails when the count is already 0; destroys the object when it drops to 0.
   void Release();
   // Queues one release for the next purge of the pool; fails on count 0.
@@ -50,7 +56,14 @@ public:
 
   // Release for destructors of holders: never throws (a zero count there is
   // a programming fault and is ignored).
-  void ReleaseNoThrow() noexcept;
+  void ReleaseNoThrow() noexcept {
+    if (FRefCount == 0)
+      return;
+    TRefObjManager& Manager = TRefObjManager::Instance();
+    --Manager.FRefCount;
+    if (--FRefCount == 0)
+      Manager.Destroy(this);
+  }
 
 private:
   int32_t FRefCount = 0;

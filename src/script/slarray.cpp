@@ -130,10 +130,25 @@ TRef<TSLArray> TSLArray::CopyArray() {
 }
 
 void TSLArray::InitComposite(TSLCompData& CompData) {
-  const int Count = CompData.GetElementCount();
-  FArr.reserve(FArr.size() + static_cast<std::size_t>(Count));
-  for (int I = 0; I < Count; ++I)
-    AddObject(CompData.GetNextElement());
+  AddDecoded(CompData, false);
+}
+
+void TSLArray::AddDecoded(TSLCompData& CompData, bool AtBottom) {
+  // What AddObject per element does, without its per-call checks: there is
+  // room for every element, so nothing below can fail half-way.
+  const auto Count = static_cast<std::size_t>(CompData.GetElementCount());
+  const std::size_t OldCount = FArr.size();
+  FArr.reserve(OldCount + Count);
+  for (std::size_t I = 0; I < Count; ++I) {
+    TSLObject* Obj = CompData.GetNextElement();
+    if (Obj)
+      Obj->Retain();
+    FArr.push_back(Obj);
+  }
+  if (AtBottom) {
+    std::reverse(FArr.begin() + static_cast<std::ptrdiff_t>(OldCount), FArr.end());
+    std::rotate(FArr.begin(), FArr.begin() + static_cast<std::ptrdiff_t>(OldCount), FArr.end());
+  }
 }
 
 void TSLArray::EncodeCompositeContent(TEncoderInterface& Encoder) {

@@ -47,6 +47,9 @@ protected:
   void ArraySetObjAtIndex(int Index, TSLObject* Obj);
   void ArrayDelObjAtIndex(int Index);
   void ArrayInsObjAtIndex(int Index, TSLObject* Obj);
+  // Adds the decoded elements, retaining each: appended in text order, or
+  // with AtBottom each inserted before the first entry, as a stack adds.
+  void AddDecoded(TSLCompData& CompData, bool AtBottom);
 
 private:
   std::vector<TSLObject*> FArr;

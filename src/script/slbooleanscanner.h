@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script/slnotationchars.h"
 #include "script/slscanner.h"
 
 namespace strovia {
@@ -9,6 +10,7 @@ class TSLBooleanScanner : public TSLScanner {
   STROVIA_SL_CLASS(TSLBooleanScanner, TSLScanner)
 public:
   bool ScanStream(TDecoderInterface& Decoder, bool Debug) override;
+  bool MayStartWith(int C) const override { return C == '#'; }
 };
 
 } // namespace strovia

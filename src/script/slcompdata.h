@@ -15,12 +15,26 @@ public:
 
   int GetElementCount() const { return static_cast<int>(FCount); }
   // Restarts at the first element and returns it.
-  TSLObject* GetFirstElement();
+  TSLObject* GetFirstElement() {
+    FNext = 0;
+    return GetNextElement();
+  }
   // The element after the last one fetched; fails past the end.
-  TSLObject* GetNextElement();
-  TSLObject* GetElementAtIndex(int Index) const;
+  TSLObject* GetNextElement() {
+    if (FNext >= FCount)
+      RaiseNoMoreObjects();
+    return FElements[FNext++];
+  }
+  TSLObject* GetElementAtIndex(int Index) const {
+    if (Index < 0 || static_cast<std::size_t>(Index) >= FCount)
+      RaiseIndexOutOfBounds(Index);
+    return FElements[Index];
+  }
 
 private:
+  [[noreturn]] static void RaiseNoMoreObjects();
+  [[noreturn]] void RaiseIndexOutOfBounds(int Index) const;
+
   TSLObject* const* FElements;
   std::size_t FCount;
   std::size_t FNext = 0;

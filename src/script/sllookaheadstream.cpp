@@ -17,9 +17,7 @@ void TSLLookaheadStream::SetCharStream(TSLCharStream* Stream, int64_t PositionOf
   FBlockLength = 0;
 }
 
-void TSLLookaheadStream::Skip(std::size_t Count) {
-  if (Count == 0)
-    return;
+void TSLLookaheadStream::SkipCountingLines(std::size_t Count) {
   const char* const Begin = FBlock + FBlockPos;
   for (const char* P = Begin; P != Begin + Count; ++P) {
     const int Ch = static_cast<unsigned char>(*P);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace strovia {
@@ -77,7 +78,34 @@ public:
   }
   // Reads the first Count characters of GetAhead(), as that many ReadChar
   // calls would.
-  void Skip(std::size_t Count);
+  void Skip(std::size_t Count) {
+    // Most runs (a string's text, a blank) hold no line end at all.
+    if (HoldsLineEnd(FBlock + FBlockPos, Count))
+      SkipCountingLines(Count);
+    else
+      SkipInLine(Count);
+  }
+  // Skip for characters known to hold no line end (number tokens): the
+  // line count cannot change, so only the last two characters matter.
+  void SkipInLine(std::size_t Count) {
+    if (Count == 0)
+      return;
+    const char* const Last = FBlock + FBlockPos + Count - 1;
+    FSavedPrevChar = Count >= 2 ? static_cast<unsigned char>(Last[-1]) : FPrevChar;
+    FPrevChar = static_cast<unsigned char>(*Last);
+    FLastCounted = false;
+    FCharBuffer = FPrevChar;
+    FLastWasEnd = false;
+    FBlockPos += Count;
+  }
+  // The next character without reading it, or kEndOfStream at the end.
+  int PeekChar() {
+    if (FCharIsBuffered)
+      return FCharBuffer;
+    if (FBlockPos == FBlockLength && !FillBlock())
+      return kEndOfStream;
+    return static_cast<unsigned char>(FBlock[FBlockPos]);
+  }
 
   bool IsEndOfStream() const {
     return !FCharIsBuffered && FBlockPos == FBlockLength && FCharStream->Eof();
@@ -91,6 +119,26 @@ public:
   uint16_t GetStorageID() const { return FCharStream->GetStorageID(); }
 
 private:
+  static bool HoldsLineEnd(const char* Text, std::size_t Count) {
+    std::size_t I = 0;
+    // Eight characters at a time: a byte of Word equals 10 or 13 exactly
+    // when the matching byte of Word ^ 0x0A.. or Word ^ 0x0D.. is zero.
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr uint64_t kHighs = 0x8080808080808080ULL;
+    for (; I + 8 <= Count; I += 8) {
+      uint64_t Word;
+      std::memcpy(&Word, Text + I, sizeof Word);
+      const uint64_t Lf = Word ^ (kOnes * 10);
+      const uint64_t Cr = Word ^ (kOnes * 13);
+      if ((((Lf - kOnes) & ~Lf) | ((Cr - kOnes) & ~Cr)) & kHighs)
+        return true;
+    }
+    for (; I < Count; ++I)
+      if (Text[I] == 10 || Text[I] == 13)
+        return true;
+    return false;
+  }
+  void SkipCountingLines(std::size_t Count);
   bool FillBlock();
   [[noreturn]] void RaiseDoubleUnread() const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script/slnotationchars.h"
 #include "script/slscanner.h"
 
 namespace strovia {
@@ -9,6 +10,12 @@ class TSLNumberScanner : public TSLScanner {
   STROVIA_SL_CLASS(TSLNumberScanner, TSLScanner)
 public:
   bool ScanStream(TDecoderInterface& Decoder, bool Debug) override;
+  bool MayStartWith(int C) const override { return IsNumberStart(C); }
+
+private:
+  // Any number token, with its position record when Debug is set.
+  [[gnu::noinline]] static bool ScanAnyNumber(TDecoderInterface& Decoder,
+                                              TSLLookaheadStream& Stream, bool Debug);
 };
 
 } // namespace strovia

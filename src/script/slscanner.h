@@ -17,6 +17,14 @@ class TSLScanner : public TSLObject {
   STROVIA_SL_CLASS(TSLScanner, TSLObject)
 public:
   virtual bool ScanStream(TDecoderInterface& Decoder, bool Debug) = 0;
+  // Whether a token of this scanner can begin with C (a byte, or
+  // TSLLookaheadStream::kEndOfStream). The decoder skips a scanner at any
+  // other character, so the answer must cover every token it recognises;
+  // the default (every character) suits a scanner that cannot tell.
+  virtual bool MayStartWith(int C) const {
+    (void)C;
+    return true;
+  }
 
 protected:
   // A position record for a token that started at Pos and ends here.

@@ -35,6 +35,8 @@ public:
   std::string PopString();
 
   TSLComposite* CreateEmptyComposite() const override { return new TSLStack(); }
+  // Each element is added at the bottom, so the first one read is on top.
+  void InitComposite(TSLCompData& CompData) override { AddDecoded(CompData, true); }
   char GetCompositeType() const override { return kCompositeType; }
 
 private:

@@ -59,12 +59,11 @@ void TStreamDecoderInterface::EndOfComposite() {
   TSLCompData CompData(Elements.data() + Start, Elements.size() - Start);
   Composite->InitComposite(CompData);
   FDecoder.FCompositeStack.pop_back();
-  while (Elements.size() > Start) {
-    TSLObject* Obj = Elements.back();
-    Elements.pop_back();
-    if (Obj)
+  // The stack's shares, from the top down; the composite holds its own.
+  for (std::size_t I = Elements.size(); I > Start; --I)
+    if (TSLObject* Obj = Elements[I - 1])
       Obj->ReleaseNoThrow();
-  }
+  Elements.resize(Start);
 }
 
 void TStreamDecoderInterface::ResolvePointer(int64_t Index) {
@@ -121,6 +120,19 @@ TSLStreamDecoder::~TSLStreamDecoder() {
 
 void TSLStreamDecoder::AddScanner(TSLScanner* Scanner) {
   FScannerList.emplace_back(Scanner);
+  RebuildDispatch();
+}
+
+void TSLStreamDecoder::RebuildDispatch() {
+  FDispatch.clear();
+  for (int Slot = 0; Slot <= 256; ++Slot) {
+    FDispatchStart[static_cast<std::size_t>(Slot)] = static_cast<uint32_t>(FDispatch.size());
+    const int C = Slot < 256 ? Slot : TSLLookaheadStream::kEndOfStream;
+    for (const TRef<TSLScanner>& Scanner : FScannerList)
+      if (Scanner->MayStartWith(C))
+        FDispatch.push_back(Scanner.Get());
+  }
+  FDispatchStart[257] = static_cast<uint32_t>(FDispatch.size());
 }
 
 void TSLStreamDecoder::RegisterComposite(const TSLCompositeClass& CompClass) {
@@ -215,9 +227,11 @@ TRef<TSLObject> TSLStreamDecoder::ReadObject(TSLLookaheadStream& Stream, bool De
   TRef<TSLObject> Root;
   try {
     while (!Stream.IsEndOfStream()) {
+      const int C = Stream.PeekChar();
+      const std::size_t Slot = C < 0 ? 256 : static_cast<std::size_t>(C);
       bool Recognised = false;
-      for (const TRef<TSLScanner>& Scanner : FScannerList)
-        if (Scanner->ScanStream(FDecoderInterface, Debug)) {
+      for (uint32_t I = FDispatchStart[Slot]; I != FDispatchStart[Slot + 1]; ++I)
+        if (FDispatch[I]->ScanStream(FDecoderInterface, Debug)) {
           Recognised = true;
           break;
         }

@@ -91,8 +91,17 @@ private:
   [[noreturn]] void RaiseWithPrefix(const std::string& Message) const;
   std::string ErrorPrefix() const;
 
+  void RebuildDispatch();
+
   TStreamDecoderInterface FDecoderInterface{*this};
   std::vector<TRef<TSLScanner>> FScannerList;
+  // The scanner list narrowed per first character (slot 256: the end of
+  // the stream), keeping list order: the scanners that may start at
+  // character C are FDispatch[FDispatchStart[C]] up to
+  // FDispatch[FDispatchStart[C + 1]]. Trying only those gives what trying
+  // the whole list gives, since the others would decline.
+  std::vector<TSLScanner*> FDispatch;
+  std::array<uint32_t, 258> FDispatchStart{};
   std::array<TSLCompositeClass, 26> FCompClasses{};
   // Per pass: decoded objects not yet taken by a composite (retained), the
   // element-stack positions where each open composite's elements start, the

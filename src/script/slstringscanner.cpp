@@ -19,11 +19,8 @@ std::string Excerpt(const std::string& Text) {
   RaiseError("missing AnsiString termination in AnsiString '" + Excerpt(Text) + "'");
 }
 
-// Reads the string body from Ahead when its closing quote lies there, into
-// Value, and answers how many characters that took (with the quote), or 0
-// when it does not end there or holds a bad escape: the character-by-
-// character path then reads or reports it.
-std::size_t TakeFromAhead(std::string_view Ahead, std::string& Value) {
+// TakeFromAhead for strings too long for its buffer.
+std::size_t TakeLongFromAhead(std::string_view Ahead, std::string& Value) {
   std::size_t I = 0;
   while (I < Ahead.size()) {
     // The run up to the next quote or escape in one append.
@@ -56,24 +53,72 @@ std::size_t TakeFromAhead(std::string_view Ahead, std::string& Value) {
   Value.clear();
   return 0;
 }
+// Reads the string body from Ahead when its closing quote lies there, into
+// Value, and answers how many characters that took (with the quote), or 0
+// when it does not end there or holds a bad escape: the character-by-
+// character path then reads or reports it.
+std::size_t TakeFromAhead(std::string_view Ahead, std::string& Value) {
+  // Decoded into a fixed buffer first, so that the value is built once.
+  char Buffer[256];
+  std::size_t Length = 0;
+  std::size_t I = 0;
+  while (I < Ahead.size()) {
+    const char Ch = Ahead[I];
+    if (Ch == '\'') {
+      Value.assign(Buffer, Length);
+      return I + 1;
+    }
+    if (Length == sizeof Buffer)
+      return TakeLongFromAhead(Ahead, Value);
+    ++I;
+    if (Ch != '@') {
+      Buffer[Length++] = Ch;
+      continue;
+    }
+    // An escape: "@l", "@n", two hex digits, or the character itself.
+    if (I == Ahead.size())
+      return 0;
+    const int C = static_cast<unsigned char>(Ahead[I++]);
+    if (C == 'l') {
+      Buffer[Length++] = '\n';
+    } else if (C == 'n') {
+      Buffer[Length++] = '\r';
+    } else if (IsHexDigit(C)) {
+      if (I == Ahead.size() || !IsHexDigit(static_cast<unsigned char>(Ahead[I])))
+        return 0;
+      Buffer[Length++] =
+          static_cast<char>(HexValue(C) * 16 + HexValue(static_cast<unsigned char>(Ahead[I])));
+      ++I;
+    } else {
+      Buffer[Length++] = static_cast<char>(C);
+    }
+  }
+  return 0;
+}
+
 } // namespace
 
 bool TSLStringScanner::ScanStream(TDecoderInterface& Decoder, bool Debug) {
   TSLLookaheadStream& Stream = Decoder.GetStream();
   const int64_t Pos = Debug ? Stream.GetPosition() : 0;
   const int32_t Line = Stream.GetLine();
-  int C = Stream.ReadChar();
-  if (C != '\'') {
-    Stream.UnreadChar();
-    return false;
-  }
   std::string Value;
-  // Strings normally end within the characters at hand: take them in one
-  // step.
-  const std::size_t Used = TakeFromAhead(Stream.GetAhead(), Value);
+  // Strings normally end within the characters at hand: take them, quotes
+  // included, in one step.
+  const std::string_view Ahead = Stream.GetAhead();
+  const std::size_t Used =
+      !Ahead.empty() && Ahead[0] == '\'' ? TakeFromAhead(Ahead.substr(1), Value) : 0;
   const bool Whole = Used > 0;
-  if (Whole)
-    Stream.Skip(Used);
+  int C = 0;
+  if (Whole) {
+    Stream.Skip(Used + 1);
+  } else {
+    C = Stream.ReadChar();
+    if (C != '\'') {
+      Stream.UnreadChar();
+      return false;
+    }
+  }
   while (!Whole) {
     C = Stream.ReadChar();
     if (C == TSLLookaheadStream::kEndOfStream)

@@ -56,8 +56,13 @@ void* TSmallObjectPool::Allocate(std::size_t Size) {
     return ::operator new(Size);
   const std::size_t Class = ClassOf(Size);
   if (TFreeBlock* Block = Lists.Head[Class]) {
-    Lists.Head[Class] = Block->Next;
+    TFreeBlock* const Next = Block->Next;
+    Lists.Head[Class] = Next;
     --Lists.Count[Class];
+    // Blocks freed by a purge lie scattered; fetching the next one now
+    // spares the next allocation (a decoder makes one per value) the wait.
+    if (Next)
+      __builtin_prefetch(Next, 1);
     return Block;
   }
   return ::operator new((Class + 1) * kGranule);

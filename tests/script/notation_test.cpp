@@ -11,10 +11,12 @@
 #include "script/slnumtext.h"
 #include "script/slprocedure.h"
 #include "script/slrecord.h"
+#include "script/slscanner.h"
 #include "script/slstack.h"
 #include "script/slstring.h"
 #include "support/expect_error.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -114,6 +116,103 @@ TEST_F(NotationTest, NumbersReadAsTheirKind) {
   EXPECT_EQ(static_cast<TSLLongint*>(AfterSign.Get())->GetLongintValue(), 4);
 }
 
+// Decimal tokens are mostly converted as their digits are read; whatever
+// the length of the integer and fraction parts, the value and kind must be
+// those the full text conversion gives.
+TEST_F(NotationTest, DecimalTokensReadAsTheFullConversionGivesThem) {
+  std::vector<std::string> Tokens = {
+      "9007199254740992.0",       "9007199254740993.0",      "-9007199254740993.5",
+      "0.0000000000000000000001", "0.00000000000000000000011", "1.0000000000000000000001",
+      "-0.0",                     "+0.5",                    "0000000000000000000001.5",
+      "999999999999999999",       "9223372036854775807",     "-9223372036854775808",
+      "9223372036854775808",      "-0",                      "1234567890123456789.0",
+      "0.1",                      "4503599627370497.5",      "17976931348623157.0"};
+  std::mt19937_64 Random(77);
+  for (int I = 0; I < 4000; ++I) {
+    std::string Token = I % 3 == 0 ? "-" : (I % 7 == 0 ? "+" : "");
+    const auto IntegerDigits = 1 + Random() % 21;
+    for (uint64_t D = 0; D < IntegerDigits; ++D)
+      Token.push_back(static_cast<char>('0' + (D == 0 && I % 5 != 0 ? 0 : Random() % 10)));
+    if (I % 4 != 0) {
+      Token.push_back('.');
+      const auto FractionDigits = Random() % 25;
+      for (uint64_t D = 0; D < FractionDigits; ++D)
+        Token.push_back(static_cast<char>('0' + Random() % 10));
+    }
+    Tokens.push_back(Token);
+  }
+  for (const std::string& Token : Tokens) {
+    const std::string Text = "[A " + Token + " ]";
+    const char* Begin = Token.data() + (Token.front() == '+' ? 1 : 0);
+    const char* End = Token.data() + Token.size();
+    if (Token.find('.') != std::string::npos) {
+      double Expected = 0;
+      ASSERT_EQ(std::from_chars(Begin, End, Expected).ptr, End) << Token;
+      TRef<TSLArray> Arr = RefCast<TSLArray>(Notation.Decode(Text));
+      ASSERT_TRUE(Arr) << Token;
+      const double Value = CheckedCast<TSLDouble>(Arr->GetObjAtIndex(0))->GetDoubleValue();
+      EXPECT_EQ(Value, Expected) << Token;
+      EXPECT_EQ(std::signbit(Value), std::signbit(Expected)) << Token;
+      continue;
+    }
+    int64_t Expected = 0;
+    const auto [Ptr, Ec] = std::from_chars(Begin, End, Expected);
+    if (Ec == std::errc::result_out_of_range) {
+      EXPECT_ERROR_MSG(Notation.Decode(Text),
+                       ("[test.dat, 1] Syntax error: '" + Token + "' is not a valid integer value")
+                           .c_str());
+      continue;
+    }
+    ASSERT_EQ(Ptr, End) << Token;
+    TRef<TSLArray> Arr = RefCast<TSLArray>(Notation.Decode(Text));
+    ASSERT_TRUE(Arr) << Token;
+    EXPECT_EQ(CheckedCast<TSLLongint>(Arr->GetObjAtIndex(0))->GetLongintValue(), Expected)
+        << Token;
+  }
+}
+
+// Turns every "7" into the string '7'; it cannot tell in advance which
+// characters it takes, so the decoder must try it wherever it stands in
+// the list.
+class TSevenScanner : public TSLScanner {
+public:
+  bool ScanStream(TDecoderInterface& Decoder, bool) override {
+    TSLLookaheadStream& Stream = Decoder.GetStream();
+    if (Stream.ReadChar() == '7') {
+      Decoder.PushElement(MakeRef<TSLString>("7").Get());
+      return true;
+    }
+    Stream.UnreadChar();
+    return false;
+  }
+};
+
+TEST_F(NotationTest, ScannersAreTriedInListOrder) {
+  // First in the list, it wins over the number scanner; last, it only sees
+  // what no standard scanner takes.
+  TRef<TSLStreamDecoder> SevenFirst = MakeRef<TSLStreamDecoder>();
+  SevenFirst->AddScanner(MakeRef<TSevenScanner>());
+  SevenFirst->AddStandardScanners();
+  SevenFirst->RegisterStandardComposites();
+  TRef<TSLStreamDecoder> SevenLast = MakeRef<TSLStreamDecoder>();
+  SevenLast->AddStandardScanners();
+  SevenLast->AddScanner(MakeRef<TSevenScanner>());
+  SevenLast->RegisterStandardComposites();
+  auto Read = [](TSLStreamDecoder& Decoder, const std::string& Text) {
+    TRef<TSLStringStream> Stream = MakeRef<TSLStringStream>();
+    Stream->SetBuffer(Text);
+    return RefCast<TSLArray>(Decoder.ReadSingleObject(*Stream, false));
+  };
+  TRef<TSLArray> First = Read(*SevenFirst, "[A 7 8 ]");
+  ASSERT_TRUE(First);
+  EXPECT_EQ(CheckedCast<TSLString>(First->GetObjAtIndex(0))->GetStringValue(), "7");
+  EXPECT_EQ(CheckedCast<TSLLongint>(First->GetObjAtIndex(1))->GetLongintValue(), 8);
+  TRef<TSLArray> Last = Read(*SevenLast, "[A 7 8 ]");
+  ASSERT_TRUE(Last);
+  EXPECT_EQ(CheckedCast<TSLLongint>(Last->GetObjAtIndex(0))->GetLongintValue(), 7);
+  EXPECT_EQ(Notation.Encode(Last.Get()), "[A 7 8 ] ");
+}
+
 TEST_F(NotationTest, ScalarsAreWrittenInTheirNotation) {
   struct TCase {
     TRef<TSLObject> Obj;
@@ -177,9 +276,12 @@ TEST_F(NotationTest, StringEscapesAndRawBytes) {
   std::string AllBytes;
   for (int C = 0; C < 256; ++C)
     AllBytes.push_back(static_cast<char>(C));
-  TRef<TSLString> Str = MakeRef<TSLString>(AllBytes);
-  TRef<TSLObject> Back = Notation.Decode(Notation.Encode(Str.Get()));
-  EXPECT_EQ(static_cast<TSLString*>(Back.Get())->GetStringValue(), AllBytes);
+  // Also longer than the buffer strings are first decoded into.
+  for (const std::string& Text : {AllBytes, AllBytes + AllBytes + AllBytes}) {
+    TRef<TSLString> Str = MakeRef<TSLString>(Text);
+    TRef<TSLObject> Back = Notation.Decode(Notation.Encode(Str.Get()));
+    EXPECT_EQ(static_cast<TSLString*>(Back.Get())->GetStringValue(), Text);
+  }
 }
 
 TEST_F(NotationTest, NamesAndSeparators) {
@@ -271,7 +373,8 @@ TEST_F(NotationTest, LinesAreCountedByCarriageReturnsAndLoneLineFeeds) {
 // block when they can: a token or a line end split by a block end must read
 // the same as one inside a block.
 TEST_F(NotationTest, TokensAcrossBlockEndsReadAlike) {
-  const std::string Tokens = "-1234.5678e2 'plain text' 'esc@41@'q@l' $1F 987654321 ";
+  const std::string Tokens =
+      "-1234.5678e2 'plain text' 'esc@41@'q@l' $1F 987654321 /Key.Sub_2 run.exe: ";
   for (std::size_t Lead = 4096 - 60; Lead <= 4096 + 4; ++Lead) {
     // Lead characters of blank lines ending in CR LF pairs, then the tokens
     // and the same again, so a pair, a blank run and every token position
@@ -288,9 +391,9 @@ TEST_F(NotationTest, TokensAcrossBlockEndsReadAlike) {
     TRef<TSLArray> Arr = RefCast<TSLArray>(Notation.Decode(
         "[A " + Padding + Tokens + Padding + Tokens + Padding + "]", true));
     ASSERT_TRUE(Arr) << Lead;
-    ASSERT_EQ(Arr->GetCount(), 10) << Lead;
+    ASSERT_EQ(Arr->GetCount(), 14) << Lead;
     for (int Half = 0; Half < 2; ++Half) {
-      const int I = Half * 5;
+      const int I = Half * 7;
       EXPECT_EQ(CheckedCast<TSLDouble>(Arr->GetObjAtIndex(I))->GetDoubleValue(), -123456.78);
       EXPECT_EQ(CheckedCast<TSLString>(Arr->GetObjAtIndex(I + 1))->GetStringValue(),
                 "plain text");
@@ -298,6 +401,13 @@ TEST_F(NotationTest, TokensAcrossBlockEndsReadAlike) {
       EXPECT_EQ(CheckedCast<TSLLongint>(Arr->GetObjAtIndex(I + 3))->GetLongintValue(), 31);
       EXPECT_EQ(CheckedCast<TSLLongint>(Arr->GetObjAtIndex(I + 4))->GetLongintValue(),
                 987654321);
+      auto* Key = CheckedCast<TSLIdent>(Arr->GetObjAtIndex(I + 5));
+      EXPECT_EQ(Key->GetIdentValue(), "Key.Sub_2");
+      EXPECT_FALSE(Key->GetExecutable());
+      auto* Run = CheckedCast<TSLIdent>(Arr->GetObjAtIndex(I + 6));
+      EXPECT_EQ(Run->GetIdentValue(), "run.exe:");
+      EXPECT_TRUE(Run->GetExecutable());
+      EXPECT_EQ(Run->GetDbgInfo()->GetTokLength(), 8) << Lead;
       TDbgInfo* Last = Arr->GetObjAtIndex(I + 4)->GetDbgInfo();
       EXPECT_EQ(Last->GetTokLine(), (Half + 1) * PaddingLines + 1) << Lead;
       const std::size_t Offset = 3 + Padding.size() + Tokens.size() * static_cast<std::size_t>(Half) +
