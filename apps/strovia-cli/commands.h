@@ -12,5 +12,7 @@ void AddProfileCommand(CLI::App& App);
 void AddNotationCommand(CLI::App& App);
 void AddScriptCommand(CLI::App& App);
 void AddCatalogCommand(CLI::App& App);
+void AddNewCommand(CLI::App& App);
+void AddConvertCommand(CLI::App& App);
 
 } // namespace strovia::cli

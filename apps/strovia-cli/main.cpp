@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
   strovia::cli::AddNotationCommand(App);
   strovia::cli::AddScriptCommand(App);
   strovia::cli::AddCatalogCommand(App);
+  strovia::cli::AddNewCommand(App);
+  strovia::cli::AddConvertCommand(App);
 
   try {
     App.parse(argc, argv);

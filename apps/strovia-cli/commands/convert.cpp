@@ -1,0 +1,43 @@
+#include "commands.h"
+#include "designsupport.h"
+
+#include "exchange/designworkspace.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace strovia::cli {
+
+namespace {
+
+struct TConvertOptions {
+  std::string Input;
+  std::string Output;
+  std::string Folder;
+  std::vector<std::string> Choices;
+};
+
+void RunConvert(const TConvertOptions& Options) {
+  TCliDesignNotices Notices(Options.Choices);
+  TDesignWorkspace Workspace(CatalogFolder(Options.Folder), Notices, PrintCatalogNotice);
+  Workspace.GetDesignFile().LoadFile(Options.Input);
+  Workspace.GetDesignFile().Save(Options.Output);
+}
+
+} // namespace
+
+void AddConvertCommand(CLI::App& App) {
+  auto Options = std::make_shared<TConvertOptions>();
+  CLI::App* Command = App.add_subcommand(
+      "convert", "Read a design or test file of any version and write it in the current format");
+  Command->add_option("design", Options->Input, "Design (.qxc) or test file (.qxt) to read")->required();
+  Command->add_option("-o,--output", Options->Output, "Design file to write (.qxc)")->required();
+  Command->add_option("--catalog,--dir", Options->Folder,
+                      "Folder holding resources.zip, DEFAULT.DAT and Kavrel_*.dat (default: the program folder)");
+  Command->add_option("--choice", Options->Choices,
+                      "Answer to a replacement or unknown-component question (a component name; repeatable)");
+  Command->callback([Options] { RunConvert(*Options); });
+}
+
+} // namespace strovia::cli

@@ -1,0 +1,70 @@
+#include "designsupport.h"
+
+#include "script/storagepaths.h"
+
+#include <algorithm>
+#include <array>
+#include <iostream>
+
+namespace strovia::cli {
+
+std::string CatalogFolder(const std::string& AOption) {
+  if (!AOption.empty()) return AOption;
+  const std::string Exe = ExecutableFolder();
+  if (FileExists(Exe + "DEFAULT.DAT")) return Exe;
+  const std::string Installed = Exe + "../share/strovia/";
+  return FileExists(Installed + "DEFAULT.DAT") ? Installed : Exe;
+}
+
+std::string Cp1252ToUtf8(const std::string& AText) {
+  static const std::array<char16_t, 32> kHighControls = {
+      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  std::string Result;
+  for (const char C : AText) {
+    const auto Byte = static_cast<unsigned char>(C);
+    const char32_t Code = Byte >= 0x80 && Byte < 0xA0 ? kHighControls[Byte - 0x80] : Byte;
+    if (Code < 0x80) {
+      Result += static_cast<char>(Code);
+    } else if (Code < 0x800) {
+      Result += static_cast<char>(0xC0 | (Code >> 6));
+      Result += static_cast<char>(0x80 | (Code & 0x3F));
+    } else {
+      Result += static_cast<char>(0xE0 | (Code >> 12));
+      Result += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+      Result += static_cast<char>(0x80 | (Code & 0x3F));
+    }
+  }
+  return Result;
+}
+
+namespace {
+
+// One line per notice: a notice of several lines (joined by carriage
+// returns) is joined by blanks.
+void PrintWarning(const std::string& AText) {
+  std::string Line = Cp1252ToUtf8(AText);
+  std::replace(Line.begin(), Line.end(), '\r', ' ');
+  std::replace(Line.begin(), Line.end(), '\n', ' ');
+  std::cerr << "warning: " << Line << '\n';
+}
+
+} // namespace
+
+void PrintCatalogNotice(const TCatalogNotice& ANotice) { PrintWarning(ANotice.Text); }
+
+void TCliDesignNotices::ShowWarning(const std::string& AText) { PrintWarning(AText); }
+
+void TCliDesignNotices::ShowError(const std::string& AText) { PrintWarning(AText); }
+
+std::string TCliDesignNotices::AskSelection(const TSelectionRequest& ARequest) {
+  for (const std::string& Choice : FChoices)
+    if (std::find(ARequest.Choices.begin(), ARequest.Choices.end(), Choice) != ARequest.Choices.end())
+      return Choice;
+  PrintWarning(ARequest.Caption + ": " + ARequest.Message + " " + ARequest.Name +
+               " (cancelled; --choice NAME answers it)");
+  return {};
+}
+
+} // namespace strovia::cli

@@ -1,0 +1,38 @@
+#include "commands.h"
+#include "designsupport.h"
+
+#include "exchange/designworkspace.h"
+
+#include <memory>
+#include <string>
+
+namespace strovia::cli {
+
+namespace {
+
+struct TNewOptions {
+  std::string Mode;
+  std::string Output;
+  std::string Folder;
+};
+
+void RunNew(const TNewOptions& Options) {
+  TCliDesignNotices Notices;
+  TDesignWorkspace Workspace(CatalogFolder(Options.Folder), Notices, PrintCatalogNotice);
+  Workspace.GetDesignFile().LoadTemplate(Options.Mode == "rotary" ? gmodRotary : gmodLinear, true);
+  Workspace.GetDesignFile().Save(Options.Output);
+}
+
+} // namespace
+
+void AddNewCommand(CLI::App& App) {
+  auto Options = std::make_shared<TNewOptions>();
+  CLI::App* Command = App.add_subcommand("new", "Write the catalogue's template of a new linear or rotary design");
+  Command->add_option("mode", Options->Mode, "linear or rotary")->required()->check(CLI::IsMember({"linear", "rotary"}));
+  Command->add_option("-o,--output", Options->Output, "Design file to write (.qxc)")->required();
+  Command->add_option("--catalog,--dir", Options->Folder,
+                      "Folder holding resources.zip, DEFAULT.DAT and Kavrel_*.dat (default: the program folder)");
+  Command->callback([Options] { RunNew(*Options); });
+}
+
+} // namespace strovia::cli

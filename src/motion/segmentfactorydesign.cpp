@@ -1,0 +1,152 @@
+// The steps of the cycle update that read the design object.
+#include "data/coolingdata.h"
+#include "data/elecdata.h"
+#include "data/globdata.h"
+#include "data/lvtconfig.h"
+#include "data/motordata.h"
+#include "data/paramtype.h"
+#include "motion/accesssegmentvalue.h"
+#include "motion/functionnetwork.h"
+#include "motion/globalfunctionlist.h"
+#include "motion/segmentfactory.h"
+#include "motion/thermaltransfer.h"
+
+#include <vector>
+
+namespace strovia {
+namespace {
+
+constexpr int fidTime = 0;
+constexpr int fidPowerDissipation = 42;
+constexpr int fidTotalPowerDissipation = 43;
+constexpr int fidOverloadTemperature = 47;
+constexpr int fidMotorTemperature = 50;
+constexpr int FilterPoints = 16384;
+
+// A function over the cycle's global samples, read once into memory: the
+// thermal filter resamples the same source twice.
+class TSampledCopy final : public TValueAccess {
+public:
+  TSampledCopy(const TValueAccess& ASource, int ALastIndex) : FValues(static_cast<size_t>(ALastIndex) + 1) {
+    for (int i = 0; i <= ALastIndex; ++i) FValues[static_cast<size_t>(i)] = ASource.GetValueAtIndex(i);
+  }
+  double GetValueAtIndex(int AIndex) const override { return FValues[static_cast<size_t>(AIndex)]; }
+
+private:
+  std::vector<double> FValues;
+};
+
+// Collects the filter's output for the cycle's samples 0..M-1.
+class TSampleBuffer final : public TValueAccess {
+public:
+  explicit TSampleBuffer(int ACount) : FValues(static_cast<size_t>(ACount)) {}
+  double GetValueAtIndex(int AIndex) const override { return FValues[static_cast<size_t>(AIndex)]; }
+  void SetValueAtIndex(int AIndex, double AValue) override {
+    FValues[static_cast<size_t>(AIndex)] = AValue;
+  }
+  double At(size_t AIndex) const { return FValues[AIndex]; }
+
+private:
+  std::vector<double> FValues;
+};
+
+} // namespace
+
+void TSegmentFactory::SetGlobData(TGlobData* AGlobData) {
+  FGlobData = AGlobData;
+  if (FGlobData != nullptr) FGlobData->SetSegmentDataEnumerator(GetSegmentDataEnumerator());
+}
+
+TGlobalMode TSegmentFactory::GetMode() const {
+  return FGlobData != nullptr ? FGlobData->GetMode() : gmodLinear;
+}
+
+double TSegmentFactory::CurveStartPosition() const {
+  return FGlobData != nullptr ? FGlobData->GetCurveStartPos() : 0.0;
+}
+
+bool TSegmentFactory::HasLinearMotor() const {
+  if (FGlobData == nullptr || FGlobData->GetMotorData() == nullptr) return false;
+  return FGlobData->GetMotorData()->GetPar().GetRecId() == recMotLin;
+}
+
+bool TSegmentFactory::DriveSupportsCurve(int ACurveId) const {
+  if (FGlobData == nullptr || FGlobData->GetActEloData() == nullptr) return true;
+  if (ACurveId < 0 || ACurveId >= 32) return false;
+  const auto Mask = static_cast<std::uint32_t>(FGlobData->GetActEloData()->GetEloSupportCurve());
+  return (Mask >> ACurveId & 1U) != 0;
+}
+
+bool TSegmentFactory::CanDissipateRegeneration() const {
+  return FGlobData != nullptr &&
+         (FGlobData->GetBrakingResistorInstalled() || FGlobData->GetWindingBrakingEnabled());
+}
+
+void TSegmentFactory::CenterCycle(const TStrokeRange& ARange) {
+  if (!HasLinearMotor() || !FGlobData->GetAutoCentering() || !HasStrokeFunction()) return;
+  TGlobData& G = *FGlobData;
+  const double A = ARange.Min;
+  const double B = ARange.Max;
+  double Shift = G.GetCenterOffset() - (A + B) / 2;
+  if (B - A > G.GetLongStroke()) {
+    // Too long for the motor: centre it in the allowed window.
+    Shift = (G.GetPosMinPos() + G.GetPosMaxPos()) / 2 - (A + B) / 2;
+  } else {
+    const double BeyondMax = G.GetPosMaxPos() - (B + Shift);
+    if (BeyondMax < 0) Shift += BeyondMax;
+    const double BelowMin = (A + Shift) - G.GetPosMinPos();
+    if (BelowMin < 0) Shift -= BelowMin;
+  }
+  G.GetMotorConfig().RefPos -= Shift;
+  UpdateSegmentChain();
+}
+
+void TSegmentFactory::UpdateLevitor(const TStrokeRange& ARange) {
+  if (!HasLinearMotor() || !HasStrokeFunction()) return;
+  TGlobData& G = *FGlobData;
+  TMotorConfig& Config = G.GetMotorConfig();
+  G.GetLvtConfig().Update(Config.GetZP(), ARange.Min, ARange.Max, G.GetLoadAngle(),
+                          Config.MotToUcsPosition(0), Config.MovingPart,
+                          [&Config](TMotCharPoint APoint) { return Config.CalcCharPointOffset(APoint); });
+  Config.GetLvtKitConfig().Update(Config.UcsToMotPosition(Config.CalcSymActPos()));
+}
+
+void TSegmentFactory::UpdateTemperatures() {
+  if (FGlobData == nullptr || SegmentList.empty() ||
+      SegmentList.front()->GetFunctionCount() < GlobalFunctionCount)
+    return;
+  const TSampledCopy Time(TAccessSegmentValue(*this, fidTime), FSampleCount);
+  const TSampledCopy Source(TAccessSegmentValue(*this, fidTotalPowerDissipation), FSampleCount);
+  const auto Run = [&](int ADestination, const TThermalModel& AModel) {
+    // Filled in one sweep, then handed to each segment's value array.
+    TSampleBuffer Result(FSampleCount);
+    FFT.Filter(FilterPoints, Time, Source, FSampleCount, Result, AModel.AsFunction());
+    for (const auto& Segment : SegmentList) {
+      TSegmentFunction& Destination = Segment->GetFunction(ADestination);
+      const auto Offset = static_cast<size_t>(Segment->GetSegmentOffset());
+      for (std::int32_t i = 0; i < Segment->GetSegmentData().GetSampleCount(); ++i)
+        Destination.SetValue(i, Result.At(Offset + static_cast<size_t>(i)));
+    }
+  };
+  Run(fidOverloadTemperature, VirtualThermalModel(*FGlobData));
+  Run(fidMotorTemperature, MotorThermalModel(*FGlobData));
+}
+
+bool TSegmentFactory::ExtMotorTemperatureWarning() const {
+  if (FGlobData == nullptr) return false;
+  const TCoolingData* Cooling = FGlobData->GetCoolingData();
+  if (Cooling == nullptr || Cooling->GetMotPowCoupFact() == 0) return false;
+  const double MeanDissipation =
+      SegmentList.empty() ? 0.0 : GetCharValue(fidPowerDissipation, TCharValueType::cvtMean, true);
+  const double Temperature =
+      FGlobData->GetAmbTemp() +
+      (MeanDissipation * Cooling->GetMotPowCoupFact() + FGlobData->GetExtPower()) *
+          Cooling->GetThermRes2nd();
+  return Temperature > Cooling->GetMotTempMax2nd();
+}
+
+void TSegmentFactory::BuildDesignNetwork(TSegment& ASegment) {
+  if (FGlobData != nullptr) BuildFunctionNetwork(ASegment, *FGlobData);
+}
+
+} // namespace strovia
