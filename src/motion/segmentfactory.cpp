@@ -28,11 +28,17 @@ const char* CheckResult(TWarnFlagSet AFlags, TWarnFlag AFlag) {
 } // namespace
 
 TSegmentFactory::TSegmentFactory(const TConvertDataFactory& AConvFactory)
-    : FConvFactory(AConvFactory), CurveList(CreateCurveRegistry()) {
+    : FConvFactory(AConvFactory) {
   CreateGlobalListChecked();
+  CreateCurveList();
 }
 
-TSegmentFactory::~TSegmentFactory() = default;
+void TSegmentFactory::CreateCurveList() {
+  if (!CurveList.empty()) RaiseError("CurveList already exists!");
+  CurveList = CreateCurveRegistry();
+}
+
+TSegmentFactory::~TSegmentFactory() { SetGlobData(nullptr); }
 
 void TSegmentFactory::CreateGlobalListChecked() {
   GlobalList = CreateGlobalList();
@@ -214,6 +220,7 @@ TSegmentData& TSegmentFactory::GetSegmentData(int ASegmentIndex) const {
 }
 
 const TCurveType2* TSegmentFactory::GetCurveType(const std::string& AIdentifier) const {
+  if (CurveList.empty()) RaiseError("CurveList doesn't exist!");
   return FindCurveType(CurveList, AIdentifier);
 }
 

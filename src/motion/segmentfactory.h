@@ -47,7 +47,9 @@ public:
   TSegmentFactory& operator=(const TSegmentFactory&) = delete;
 
   // The design object (not owned; may be null). The factory hands the design
-  // an enumerator over its segments' data.
+  // an enumerator over its segments' data and takes it back when the design
+  // is replaced or the factory ends, so a design must outlive the factory or
+  // be detached first with SetGlobData(nullptr).
   void SetGlobData(TGlobData* AGlobData);
   TGlobData* GetGlobData() const { return FGlobData; }
   // Replaces the design's function network for segments inserted from now on.
@@ -92,7 +94,7 @@ public:
   // Raises std::out_of_range for an index outside the cycle.
   TSegment& GetSegment(int ASegmentIndex) const override;
   TSegmentData& GetSegmentData(int ASegmentIndex) const;
-  // Registry entry of a law identifier, or null.
+  // Registry entry of a law identifier, or null for an unknown one.
   const TCurveType2* GetCurveType(const std::string& AIdentifier) const;
   const std::vector<TCurveType2>& GetCurveList() const { return CurveList; }
   // Raises std::out_of_range for an index outside 0..62.
@@ -148,6 +150,7 @@ public:
 private:
   template <class TWork> void Bracketed(TWork&& AWork);
   void CreateGlobalListChecked();
+  void CreateCurveList();
   std::unique_ptr<TSegment> CreateSegment(const TSegmentData* ASource);
   void BuildDesignNetwork(TSegment& ASegment);
   // What the update needs of the design object; each has a neutral answer

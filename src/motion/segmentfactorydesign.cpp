@@ -53,6 +53,8 @@ private:
 } // namespace
 
 void TSegmentFactory::SetGlobData(TGlobData* AGlobData) {
+  // A design let go must not keep a way into this factory's segments.
+  if (FGlobData != nullptr && FGlobData != AGlobData) FGlobData->SetSegmentDataEnumerator({});
   FGlobData = AGlobData;
   if (FGlobData != nullptr) FGlobData->SetSegmentDataEnumerator(GetSegmentDataEnumerator());
 }

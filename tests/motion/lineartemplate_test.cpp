@@ -1,3 +1,4 @@
+#include "data/customforcedata.h"
 #include "support/designsession.h"
 
 #include <cmath>
@@ -52,6 +53,52 @@ TEST_F(LinearTemplateTest, TemperaturesFollowTheDissipatedPower) {
   EXPECT_NEAR(F.GetCharValue(50, TCharValueType::cvtMean, true),
               G.GetAmbTemp() + Cooling.GetThermRes() * MeanPower / G.GetNoOfMotors(),
               1e-3 * (1 + Cooling.GetThermRes() * MeanPower));
+}
+
+TEST_F(LinearTemplateTest, StrokeWarningMarksOnlyTheSegmentsThatLeaveTheMotorsRange) {
+  TSegmentFactory& F = Session.Factory;
+  const double Range = Session.Glob->GetPosMaxPos() - Session.Glob->GetPosMinPos();
+  ASSERT_GT(Range, 0);
+  // Out by the whole range and back: segment 0 leaves the band, and so does
+  // everything until the cycle is back.
+  struct TCase {
+    double Scale;
+    bool Flagged;
+  };
+  for (const TCase& Case : {TCase{0.5, false}, TCase{2.0, true}}) {
+    SCOPED_TRACE(Case.Scale);
+    Session.Glob->SetAutoCentering(false);
+    for (const int Index : {0, 2}) {
+      TSegmentData Data = F.GetSegmentData(Index);
+      Data.SetDeltaStroke((Index == 0 ? 1 : -1) * Case.Scale * Range);
+      F.ModifySegment(Index, &Data);
+    }
+    Session.Refresh();
+    EXPECT_EQ(F.GetSegment(1).GetWarnFlags().Contains(TWarnFlag::wfStroke), Case.Flagged);
+    EXPECT_EQ(F.StrokeCheckResult(), Case.Flagged ? "Warning" : "OK");
+  }
+}
+
+TEST_F(LinearTemplateTest, TheDesignReachesEverySegmentThroughTheFactory) {
+  TSegmentFactory& F = Session.Factory;
+  const int Bit = 1 << Session.Glob->GetCustomForce1().GetSegmentFlagIndex();
+  for (int i = 0; i < F.GetSegmentCount(); ++i) {
+    TSegmentData Data = F.GetSegmentData(i);
+    Data.SetCustomForceFlags(Bit | 1);
+    F.ModifySegment(i, &Data);
+  }
+  Session.Glob->GetCustomForce1().Clear();
+  for (int i = 0; i < F.GetSegmentCount(); ++i)
+    EXPECT_EQ(F.GetSegmentData(i).GetCustomForceFlags(), 1) << "segment " << i;
+
+  // A detached design no longer reaches the segments.
+  TSegmentData Data = F.GetSegmentData(0);
+  Data.SetCustomForceFlags(Bit);
+  F.ModifySegment(0, &Data);
+  F.SetGlobData(nullptr);
+  Session.Glob->GetCustomForce1().Clear();
+  EXPECT_EQ(F.GetSegmentData(0).GetCustomForceFlags(), Bit);
+  F.SetGlobData(Session.Glob.get());
 }
 
 } // namespace

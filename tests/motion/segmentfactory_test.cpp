@@ -303,6 +303,32 @@ TEST_F(FactoryTest, CycleCharacteristicValuesCombineTheSegments) {
             Units.ToDefaultStr(uidLength, 0.05));
 }
 
+TEST_F(FactoryTest, AnUnknownCharacteristicValueTypeFails) {
+  Append(Seg("Sine", 0.1, 0.2));
+  EXPECT_ERROR_MSG(Factory.GetCharValue(1, static_cast<TCharValueType>(99), true),
+                   "Internal error: undefined CharValueType");
+}
+
+TEST(FactoryNetworkTest, ANetworkWithAMissingIndexIsRefused) {
+  TConvertDataFactory Units;
+  TSegmentFactory Short(Units);
+  Short.SetFunctionNetworkBuilder([](TSegment& ASegment) {
+    for (int i = 0; i < 40; ++i) ASegment.AddFunction(std::make_unique<testing::TZeroFunction>(), i);
+  });
+  EXPECT_ERROR_MSG(Short.InsertSegment(0, nullptr),
+                   "TSegmentFactory.CreateSegment: function with index 40 not defined");
+  EXPECT_EQ(Short.GetSegmentCount(), 0);
+
+  TSegmentFactory Gap(Units);
+  Gap.SetFunctionNetworkBuilder([](TSegment& ASegment) {
+    for (int i = 0; i < 63; ++i)
+      ASegment.AddFunction(std::make_unique<testing::TZeroFunction>(), i < 5 ? i : i + 1);
+  });
+  EXPECT_ERROR_MSG(Gap.InsertSegment(0, nullptr),
+                   "TSegmentFactory.CreateSegment: function with index 5 not defined");
+  EXPECT_EQ(Gap.GetSegmentCount(), 0);
+}
+
 TEST_F(FactoryTest, EmptyCycleHasNeutralCharacteristicValues) {
   for (const auto Type : {TCharValueType::cvtMin, TCharValueType::cvtRms, TCharValueType::cvtFirst})
     EXPECT_EQ(Factory.GetCharValue(1, Type, true), 0);
@@ -431,6 +457,15 @@ TEST_F(FactoryTest, SegmentValueAccessWalksTheGlobalAxisBothWays) {
   for (int i = 0; i <= 9; ++i) EXPECT_NEAR(Time.GetValueAtIndex(i), Expected[static_cast<size_t>(i)], 1e-12) << i;
   for (int i = 9; i >= 0; --i) EXPECT_NEAR(Time.GetValueAtIndex(i), Expected[static_cast<size_t>(i)], 1e-12) << i;
   for (const int Index : {-1, 10}) EXPECT_ERROR_MSG(Time.GetValueAtIndex(Index), "ValueIndex not in valid range");
+  // Writing goes through the function; the segments' samples N are refused.
+  TAccessSegmentValue Temperature(Factory, 50);
+  Temperature.SetValueAtIndex(4, 7.5);
+  int Hint = 0;
+  EXPECT_EQ(Factory.GetValue(50, 4, Hint, true), 7.5);
+  EXPECT_EQ(Hint, 1);
+  // Global 4 is the second segment's last stored sample, N - 1.
+  EXPECT_EQ(Factory.GetSegment(1).GetFunction(50).GetValue(3), 7.5) << "sample N answers with N - 1";
+  EXPECT_THROW(Temperature.SetValueAtIndex(9, 1), std::out_of_range);
 }
 
 } // namespace
