@@ -1,0 +1,70 @@
+#pragma once
+
+#include "selection/bestconfigurationsearch.h"
+
+#include <vector>
+
+namespace strovia {
+
+class TConvertDataFactory;
+class TFilterModel;
+class TFilterModelManager;
+class TPerformance;
+
+// What the current motion cycle asks of a motor, raw SI values: the stroke
+// (maximum minus minimum position), and the signed peak speed and
+// acceleration.
+struct TApplicationRequirements {
+  double Stroke = 0;
+  double Speed = 0;
+  double Acceleration = 0;
+};
+
+// The best-motor ranking: marks in every configuration's best flags which
+// configurations suit the application: the best choice for the stroke within
+// the standard and within the extended stroke, and whether the motor reaches
+// the peak speed and the peak acceleration. Each step runs only when its
+// input or the number of configurations changed, and rewrites the caption of
+// its application filter with the value in the current display unit.
+class TMotorBestFilterManager {
+public:
+  // AEngine (whose objects must be TSystemData) and AUnits must outlive the
+  // ranking; AStopwatch (may be null) times the extended-stroke step.
+  TMotorBestFilterManager(TFilterModelManager& AEngine, const TConvertDataFactory& AUnits,
+                          TPerformance* AStopwatch = nullptr);
+
+  // The filters whose captions the ranking rewrites (may be null).
+  void SetStrokeFilter(TFilterModel* AFilter) { StrokeFilter = AFilter; }
+  void SetSpeedFilter(TFilterModel* AFilter) { SpeedFilter = AFilter; }
+  void SetAccelerationFilter(TFilterModel* AFilter) { AccelerationFilter = AFilter; }
+
+  // Runs the four steps in order; true when any of them changed something.
+  bool Update(const TApplicationRequirements& ARequirements);
+  void UpdateBestStroke(double AStroke);
+  void UpdateExtendedStroke(double AStroke);
+  void UpdatePeakSpeed(double ASpeed);
+  void UpdatePeakAcceleration(double AAcceleration);
+
+private:
+  bool IsUnchanged(double AValue, double ALastValue) const;
+  // Sets ABit on the best configurations for AStroke by the stroke AStrokeOf
+  // reads, and clears it on every other one.
+  void RankByStroke(double AStroke, int ABit, bool AExtended);
+
+  TFilterModelManager& FilterModelManager;
+  const TConvertDataFactory& FUnits;
+  TPerformance* FStopwatch;
+  TBestConfigurationSearch FSearch;
+  std::vector<TRankEntry> FRankEntries;
+  int LastObjectCount = 0;
+  double LastProblemStroke = 0;
+  double LastExtendedStroke = 0;
+  double LastPeakSpeed = 0;
+  double LastPeakAcceleration = 0;
+  bool Modified = false;
+  TFilterModel* StrokeFilter = nullptr;
+  TFilterModel* SpeedFilter = nullptr;
+  TFilterModel* AccelerationFilter = nullptr;
+};
+
+} // namespace strovia
