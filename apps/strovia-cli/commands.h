@@ -14,5 +14,6 @@ void AddScriptCommand(CLI::App& App);
 void AddCatalogCommand(CLI::App& App);
 void AddNewCommand(CLI::App& App);
 void AddConvertCommand(CLI::App& App);
+void AddSelectCommand(CLI::App& App);
 
 } // namespace strovia::cli
