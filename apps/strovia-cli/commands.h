@@ -15,5 +15,7 @@ void AddCatalogCommand(CLI::App& App);
 void AddNewCommand(CLI::App& App);
 void AddConvertCommand(CLI::App& App);
 void AddSelectCommand(CLI::App& App);
+void AddAnalyzeCommand(CLI::App& App);
+void AddExportCommand(CLI::App& App);
 
 } // namespace strovia::cli

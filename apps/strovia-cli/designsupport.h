@@ -23,7 +23,8 @@ void PrintCatalogNotice(const TCatalogNotice& ANotice);
 // otherwise it is cancelled, and a line says so.
 class TCliDesignNotices final : public IDesignFileNotices {
 public:
-  explicit TCliDesignNotices(std::vector<std::string> AChoices = {}) : FChoices(std::move(AChoices)) {}
+  explicit TCliDesignNotices(std::vector<std::string> AChoices = {})
+      : FChoices(std::move(AChoices)) {}
   void ShowWarning(const std::string& AText) override;
   void ShowError(const std::string& AText) override;
   std::string AskSelection(const TSelectionRequest& ARequest) override;

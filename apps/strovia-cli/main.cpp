@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
   strovia::cli::AddNewCommand(App);
   strovia::cli::AddConvertCommand(App);
   strovia::cli::AddSelectCommand(App);
+  strovia::cli::AddAnalyzeCommand(App);
+  strovia::cli::AddExportCommand(App);
 
   try {
     App.parse(argc, argv);

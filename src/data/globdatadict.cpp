@@ -24,7 +24,7 @@ namespace {
 struct TCustomSupplyKeys {
   const char* Voltage;
   const char* Filtering;
-  double LegacyVoltage;  // files of version 7 and older
+  double LegacyVoltage; // files of version 7 and older
 };
 constexpr std::array<TCustomSupplyKeys, kSupplyTypeCount> kCustomSupplyKeys{{
     {"CustomDcSupVolt", "CustomDcSupFilteringEnabled", 72.0},
@@ -33,7 +33,7 @@ constexpr std::array<TCustomSupplyKeys, kSupplyTypeCount> kCustomSupplyKeys{{
 }};
 
 constexpr std::array<const char*, kGlobalDataIdCount> kValueKeys{
-    "PartSpring1Constant", "PartSpring1StartPos", "PartSpring1StartForce", "PartSpring2Constant",
+    "PartSpring1Constant", "PartSpring1StartPos",   "PartSpring1StartForce", "PartSpring2Constant",
     "PartSpring2StartPos", "PartSpring2StartForce", "ExternalCapacity"};
 
 double FloatOr(const TSLDictionary& ADict, const std::string& AName, double ADefault) {
@@ -45,16 +45,20 @@ bool BoolOr(const TSLDictionary& ADict, const std::string& AName, bool ADefault)
 }
 
 TSpringType SpringTypeOr(const TSLDictionary& ADict, const std::string& AName) {
-  return ADict.NameExists(AName) ? SpringTypeFromIdentifier(ADict.GetStrWithName(AName)) : TSpringType::sptNone;
+  return ADict.NameExists(AName) ? SpringTypeFromIdentifier(ADict.GetStrWithName(AName))
+                                 : TSpringType::sptNone;
 }
 
 const TCoolingData* DefaultCooling(const TMotorData* AMotor) {
-  if (AMotor == nullptr || AMotor->GetCoolingInterface() == nullptr) return nullptr;
+  if (AMotor == nullptr || AMotor->GetCoolingInterface() == nullptr)
+    return nullptr;
   return AMotor->GetCoolingInterface()->GetDefaultCooling();
 }
 
 int32_t CoolingTypeOf(const TCoolingData* ACooling) {
-  return ACooling != nullptr && ACooling->GetCoolingType() != nullptr ? ACooling->GetCoolingType()->GetRefId() : 0;
+  return ACooling != nullptr && ACooling->GetCoolingType() != nullptr
+             ? ACooling->GetCoolingType()->GetRefId()
+             : 0;
 }
 
 std::string CoolingTypeIdent(const TGlobData& AGlobData) {
@@ -68,14 +72,17 @@ int32_t ReadCoolingType(const TGlobData& AGlobData, const TSLDictionary& ASettin
   const TMotorData* Motor = AGlobData.GetMotorData();
   const TCoolingInterface* Interface = Motor != nullptr ? Motor->GetCoolingInterface() : nullptr;
   const int32_t Default = CoolingTypeOf(DefaultCooling(Motor));
-  if (Interface == nullptr) return Default;
+  if (Interface == nullptr)
+    return Default;
   if (ASettings.NameExists("CoolingType")) {
     const auto& Types = AGlobData.GetCatalog().GetFiles().GetCoolingManager().GetCoolingTypes();
-    const int32_t Type = Types.GetRefEntryWithIdent(ASettings.GetStrWithName("CoolingType"))->GetRefId();
+    const int32_t Type =
+        Types.GetRefEntryWithIdent(ASettings.GetStrWithName("CoolingType"))->GetRefId();
     return Type != 0 && Interface->GetCoolingWithType(Type) != nullptr ? Type : Default;
   }
   if (ASettings.NameExists("CoolingMethod")) {
-    const TCoolingData* Legacy = Interface->GetLegacyCooling(ASettings.GetStrWithName("CoolingMethod"));
+    const TCoolingData* Legacy =
+        Interface->GetLegacyCooling(ASettings.GetStrWithName("CoolingMethod"));
     return Legacy != nullptr ? CoolingTypeOf(Legacy) : Default;
   }
   return Default;
@@ -85,11 +92,14 @@ void WriteCustomComponents(const TGlobData& AGlobData, TSLDictionary& S) {
   const TComponentCatalog& Catalog = AGlobData.GetCatalog();
   for (int Type = 0; Type < kSupplyTypeCount; ++Type) {
     const TSupplyData* Supply = Catalog.GetSupData().GetCustomSupply(Type);
-    S.SetFloatWithName(kCustomSupplyKeys[Type].Voltage, Supply != nullptr ? Supply->GetSupVolt() : 0.0);
-    S.SetBoolWithName(kCustomSupplyKeys[Type].Filtering, Supply != nullptr && Supply->GetFilteringEnabled());
+    S.SetFloatWithName(kCustomSupplyKeys[Type].Voltage,
+                       Supply != nullptr ? Supply->GetSupVolt() : 0.0);
+    S.SetBoolWithName(kCustomSupplyKeys[Type].Filtering,
+                      Supply != nullptr && Supply->GetFilteringEnabled());
   }
   const TElecData* Drive = Catalog.GetEloData().GetCustomDrive();
-  if (Drive == nullptr) return;
+  if (Drive == nullptr)
+    return;
   S.SetStrWithName("EloCustomName", Drive->GetEloCaption());
   S.SetFloatWithName("EloCustomCurrent", Drive->GetEloPhCurMax());
   S.SetFloatWithName("EloCustomGain", Drive->GetEloGainMax());
@@ -105,7 +115,9 @@ void WriteCustomComponents(const TGlobData& AGlobData, TSLDictionary& S) {
 void ReadCustomSupplies(TGlobData& AGlobData, const TSLDictionary& S, int AFileVersion) {
   const TComponentCatalog& Catalog = AGlobData.GetCatalog();
   const TConvertDataFactory& Units = AGlobData.GetUnits();
-  const TVoltageTextFunc VoltageText = [&Units](double AVolt) { return Units.ToDefaultStr(uidVoltage, AVolt); };
+  const TVoltageTextFunc VoltageText = [&Units](double AVolt) {
+    return Units.ToDefaultStr(uidVoltage, AVolt);
+  };
   for (int Type = 0; Type < kSupplyTypeCount; ++Type) {
     const TCustomSupplyKeys& Keys = kCustomSupplyKeys[Type];
     double Volt = Keys.LegacyVoltage;
@@ -115,12 +127,14 @@ void ReadCustomSupplies(TGlobData& AGlobData, const TSLDictionary& S, int AFileV
       Filtering = S.GetBoolWithName(Keys.Filtering);
     }
     TSupplyData* Supply = Catalog.GetSupData().GetCustomSupply(Type);
-    if (Supply == nullptr) continue;
+    if (Supply == nullptr)
+      continue;
     Supply->SetSupVolt(Volt, VoltageText);
     Supply->SetFilteringEnabled(Filtering);
   }
   TSupplyData* Chosen = AGlobData.GetActSupData();
-  if (AFileVersion <= 7 && S.NameExists("SupVolt") && Chosen != nullptr && Chosen->GetIsCustomSupply())
+  if (AFileVersion <= 7 && S.NameExists("SupVolt") && Chosen != nullptr &&
+      Chosen->GetIsCustomSupply())
     Chosen->SetSupVolt(S.GetFloatWithName("SupVolt"), VoltageText);
 }
 
@@ -128,28 +142,36 @@ void ReadCustomDrive(const TGlobData& AGlobData, const TSLDictionary& S) {
   const TComponentCatalog& Catalog = AGlobData.GetCatalog();
   const TEloDataManager& Drives = Catalog.GetEloData();
   TElecData* Drive = Drives.GetCustomDrive();
-  if (Drive == nullptr) return;
-  if (S.NameExists("EloCustomName")) Drive->SetEloCaption(S.GetStrWithName("EloCustomName"));
+  if (Drive == nullptr)
+    return;
+  if (S.NameExists("EloCustomName"))
+    Drive->SetEloCaption(S.GetStrWithName("EloCustomName"));
   Drive->SetFilteringEnabled(BoolOr(S, "EloCustomFilteringEnabled", false));
   Drive->SetEloPhCurMax(FloatOr(S, "EloCustomCurrent", Drives.GetCustomDriveDefaultCurrent()));
   Drive->SetEloGainMax(FloatOr(S, "EloCustomGain", Drives.GetCustomDriveDefaultGain()));
-  Drive->SetEloZkCapPerAxis(FloatOr(S, "EloCustomCapacitance", Drives.GetCustomDriveDefaultCapacitance()));
-  Drive->SetEloDcLinkVoltMin(FloatOr(S, "EloCustomDcLinkVoltMin", Drives.GetCustomDriveDefaultDcLinkVoltMin()));
-  Drive->SetEloDcLinkVoltMax(FloatOr(S, "EloCustomDcLinkVoltMax", Drives.GetCustomDriveDefaultDcLinkVoltMax()));
+  Drive->SetEloZkCapPerAxis(
+      FloatOr(S, "EloCustomCapacitance", Drives.GetCustomDriveDefaultCapacitance()));
+  Drive->SetEloDcLinkVoltMin(
+      FloatOr(S, "EloCustomDcLinkVoltMin", Drives.GetCustomDriveDefaultDcLinkVoltMin()));
+  Drive->SetEloDcLinkVoltMax(
+      FloatOr(S, "EloCustomDcLinkVoltMax", Drives.GetCustomDriveDefaultDcLinkVoltMax()));
   if (S.NameExists("EloCustomDefaultSupply")) {
-    const TSupplyData* Supply = Catalog.GetSupData().GetSupply(S.GetStrWithName("EloCustomDefaultSupply"));
-    if (Supply != nullptr) Drive->SetEloSupTypeDef(Supply->GetRefId());
+    const TSupplyData* Supply =
+        Catalog.GetSupData().GetSupply(S.GetStrWithName("EloCustomDefaultSupply"));
+    if (Supply != nullptr)
+      Drive->SetEloSupTypeDef(Supply->GetRefId());
   }
-  Drive->SetEloThermModelCalc(
-      S.NameExists("EloCustomThermModelCalc") ? S.GetBoolWithName("EloCustomThermModelCalc")
-                                              : BoolOr(S, "ModelBasedTemp", true));
+  Drive->SetEloThermModelCalc(S.NameExists("EloCustomThermModelCalc")
+                                  ? S.GetBoolWithName("EloCustomThermModelCalc")
+                                  : BoolOr(S, "ModelBasedTemp", true));
 }
 
 // "MotorMassType" of old files decides the moving part and the moving mass
 // together; newer files store them apart.
 void ReadMovingPart(TMotorConfig& AConfig, const TSLDictionary& S) {
   const auto MovingPartOr = [&S] {
-    return S.NameExists("MovingPart") ? MovingPartFromIdent(S.GetStrWithName("MovingPart")) : mpSlider;
+    return S.NameExists("MovingPart") ? MovingPartFromIdent(S.GetStrWithName("MovingPart"))
+                                      : mpSlider;
   };
   if (!S.NameExists("MotorMassType")) {
     AConfig.MovingPart = MovingPartOr();
@@ -183,7 +205,8 @@ void ReadMotor(TGlobData& AGlobData, const TSLDictionary& S) {
     return;
   }
   const TMotorData* Kept = AGlobData.GetMotorData();
-  if (Kept == nullptr || Kept->IsLinear() != (AGlobData.GetMode() == gmodLinear)) AGlobData.SetMotor("");
+  if (Kept == nullptr || Kept->IsLinear() != (AGlobData.GetMode() == gmodLinear))
+    AGlobData.SetMotor("");
 }
 
 } // namespace
@@ -210,7 +233,9 @@ void WriteGlobDataToDict(const TGlobData& AGlobData, TSLDictionary& ARoot) {
   S.SetFloatWithName("ExtPower", AGlobData.GetExtPower());
   S.SetStrWithName("ElectronicType", AGlobData.GetEloName());
   S.SetFloatWithName("ElUnitVoltage", AGlobData.GetLinkVoltageMin());
-  S.SetStrWithName("SupplyType", AGlobData.GetActSupData() != nullptr ? AGlobData.GetActSupData()->GetName() : "");
+  S.SetStrWithName("SupplyType", AGlobData.GetActSupData() != nullptr
+                                     ? AGlobData.GetActSupData()->GetName()
+                                     : "");
   S.SetIntWithName("SupTolerance", AGlobData.GetSupTolerance() ? 1 : 0);
   S.SetBoolWithName("BrakingResistorInstalled", AGlobData.GetBrakingResistorInstalled());
   S.SetBoolWithName("WindingBrakingEnabled", AGlobData.GetWindingBrakingEnabled());
@@ -221,7 +246,8 @@ void WriteGlobDataToDict(const TGlobData& AGlobData, TSLDictionary& ARoot) {
   S.SetBoolWithName("AddFlangeMass", Config.AddFlangeMass);
   S.SetBoolWithName("AddSysDryFriction", Config.AddFriction);
   S.SetStrWithName("FrictionType", GetFrictionTypeIdent(Config.FrictionType));
-  if (Motor != nullptr && Motor->IsLinear()) S.SetFloatWithName("MotRefPos", Config.RefPos);
+  if (Motor != nullptr && Motor->IsLinear())
+    S.SetFloatWithName("MotRefPos", Config.RefPos);
   S.SetFloatWithName("AmbTemp", AGlobData.GetAmbTemp());
   if (Config.SliderMounting != smRegular && Config.SliderMounting != smReversed)
     RaiseError("unknown slider mounting type");
@@ -233,7 +259,8 @@ void WriteGlobDataToDict(const TGlobData& AGlobData, TSLDictionary& ARoot) {
   S.SetStrWithName("InfoCompany", AGlobData.GetInfoCompany());
   S.SetStrWithName("InfoComments", AGlobData.GetInfoComments());
   S.SetIntWithName("AutoCentering", AGlobData.GetAutoCentering() ? 1 : 0);
-  for (int Id = 0; Id < kGlobalDataIdCount; ++Id) S.SetFloatWithName(kValueKeys[Id], AGlobData.GetValue(Id));
+  for (int Id = 0; Id < kGlobalDataIdCount; ++Id)
+    S.SetFloatWithName(kValueKeys[Id], AGlobData.GetValue(Id));
   S.SetBoolWithName("AddSupCapacitance", AGlobData.GetAddSupCapacitance());
   WriteCustomComponents(AGlobData, S);
   Config.GetLvtKitConfig().WriteToDict(S);
@@ -245,28 +272,33 @@ void WriteGlobDataToDict(const TGlobData& AGlobData, TSLDictionary& ARoot) {
 
 void ReadGlobDataFromDict(TGlobData& AGlobData, const TSLDictionary& ARoot, int AFileVersion,
                           const TGlobDataReadNotices& ANotices) {
-  if (!ARoot.NameExists("GlobalSettings")) RaiseError("File contains no valid data.");
+  if (!ARoot.NameExists("GlobalSettings"))
+    RaiseError("File contains no valid data.");
   const auto& S = *CheckedCast<TSLDictionary>(ARoot.GetObjWithName("GlobalSettings"));
   const TComponentCatalog& Catalog = AGlobData.GetCatalog();
   TMotorConfig& Config = AGlobData.GetMotorConfig();
 
   if (S.NameExists("Mode")) {
     const std::string Mode = S.GetStrWithName("Mode");
-    if (Mode == "Linear") AGlobData.SetMode(gmodLinear);
-    else if (Mode == "Rotary") AGlobData.SetMode(gmodRotary);
-    else RaiseError("Unknown Mode '" + Mode + "'");
+    if (Mode == "Linear")
+      AGlobData.SetMode(gmodLinear);
+    else if (Mode == "Rotary")
+      AGlobData.SetMode(gmodRotary);
+    else
+      RaiseError("Unknown Mode '" + Mode + "'");
   } else {
     AGlobData.SetMode(gmodLinear);
   }
   const bool Linear = AGlobData.GetMode() == gmodLinear;
 
-  if (S.NameExists("SliderStartPos")) AGlobData.SetCurveStartPos(S.GetFloatWithName("SliderStartPos"));
+  if (S.NameExists("SliderStartPos"))
+    AGlobData.SetCurveStartPos(S.GetFloatWithName("SliderStartPos"));
   AGlobData.SetLoadMass(S.GetFloatWithName("LoadMass"));
   AGlobData.SetLoadDryFriction(S.GetFloatWithName("LoadDryFriction"));
   AGlobData.SetLoadViscousFriction(S.GetFloatWithName("LoadViscousFriction"));
   AGlobData.SetLoadAngle(S.GetFloatWithName("LoadAngle"));
   AGlobData.SetLoadExtForce(S.NameExists("LoadExtForce") ? S.GetFloatWithName("LoadExtForce")
-                                                          : -S.GetFloatWithName("LoadConstForce"));
+                                                         : -S.GetFloatWithName("LoadConstForce"));
   AGlobData.SetSpring1Type(SpringTypeOr(S, "Spring1Type"));
   AGlobData.SetSpring2Type(SpringTypeOr(S, "Spring2Type"));
   AGlobData.GetLvtConfig().ReadFromDict(S, Catalog.GetFiles().GetLvtData(), ANotices.Warning);
@@ -275,7 +307,8 @@ void ReadGlobDataFromDict(TGlobData& AGlobData, const TSLDictionary& ARoot, int 
   // (which a drive built into the motor resets). The legacy drive index
   // "ComboBoxElUnitType" names models this catalogue does not have, so it
   // counts as absent and the drive is kept.
-  if (S.NameExists("ElectronicType")) AGlobData.SetElectronic(S.GetStrWithName("ElectronicType"));
+  if (S.NameExists("ElectronicType"))
+    AGlobData.SetElectronic(S.GetStrWithName("ElectronicType"));
   if (S.NameExists("SupplyType")) {
     AGlobData.SetSupplyType(S.GetStrWithName("SupplyType"));
     AGlobData.SetSupTolerance(S.GetIntWithName("SupTolerance") == 1);
@@ -294,7 +327,8 @@ void ReadGlobDataFromDict(TGlobData& AGlobData, const TSLDictionary& ARoot, int 
 
   // The motor count before the motor; the motor before everything checked
   // against it (cooling, Levitor kit, layout).
-  AGlobData.SetNoOfMotors(Linear && S.NameExists("NoOfDrives") ? static_cast<int>(S.GetIntWithName("NoOfDrives")) : 1);
+  AGlobData.SetNoOfMotors(
+      Linear && S.NameExists("NoOfDrives") ? static_cast<int>(S.GetIntWithName("NoOfDrives")) : 1);
   ReadMotor(AGlobData, S);
   ReadMovingPart(Config, S);
   Config.AddFlangeMass = BoolOr(S, "AddFlangeMass", false);
@@ -305,15 +339,18 @@ void ReadGlobDataFromDict(TGlobData& AGlobData, const TSLDictionary& ARoot, int 
       Config.FrictionType = FrictionTypeFromIdent(S.GetStrWithName("FrictionType"));
     } catch (const EStroviaError& E) {
       Config.FrictionType = ftWiper0;
-      if (ANotices.Error) ANotices.Error(E.what());
+      if (ANotices.Error)
+        ANotices.Error(E.what());
     }
   }
   if (!S.NameExists("SliderMounting")) {
     Config.SliderMounting = smRegular;
   } else {
     const std::string Mounting = S.GetStrWithName("SliderMounting");
-    if (Mounting == GetSliderMountingIdent(smRegular)) Config.SliderMounting = smRegular;
-    else if (Mounting == GetSliderMountingIdent(smReversed)) Config.SliderMounting = smReversed;
+    if (Mounting == GetSliderMountingIdent(smRegular))
+      Config.SliderMounting = smRegular;
+    else if (Mounting == GetSliderMountingIdent(smReversed))
+      Config.SliderMounting = smReversed;
   }
   AGlobData.SetAmbTemp(FloatOr(S, "AmbTemp", 25.0));
   AGlobData.SetCoolingType(ReadCoolingType(AGlobData, S));
@@ -322,17 +359,21 @@ void ReadGlobDataFromDict(TGlobData& AGlobData, const TSLDictionary& ARoot, int 
   AGlobData.SetInfoAuthor(S.GetStrWithName("InfoAuthor"));
   AGlobData.SetInfoCompany(S.GetStrWithName("InfoCompany"));
   AGlobData.SetInfoComments(S.GetStrWithName("InfoComments"));
-  AGlobData.SetAutoCentering(S.NameExists("AutoCentering") && S.GetIntWithName("AutoCentering") == 1);
-  for (int Id = 0; Id < kGlobalDataIdCount; ++Id) AGlobData.SetValue(Id, FloatOr(S, kValueKeys[Id], 0));
+  AGlobData.SetAutoCentering(S.NameExists("AutoCentering") &&
+                             S.GetIntWithName("AutoCentering") == 1);
+  for (int Id = 0; Id < kGlobalDataIdCount; ++Id)
+    AGlobData.SetValue(Id, FloatOr(S, kValueKeys[Id], 0));
   if (S.NameExists("AddSupCapacitance"))
     AGlobData.SetAddSupCapacitance(S.GetBoolWithName("AddSupCapacitance"));
   else
-    AGlobData.SetAddSupCapacitance(!S.NameExists("ExternalCapacity") || S.GetFloatWithName("ExternalCapacity") == 0);
+    AGlobData.SetAddSupCapacitance(!S.NameExists("ExternalCapacity") ||
+                                   S.GetFloatWithName("ExternalCapacity") == 0);
   ReadCustomSupplies(AGlobData, S, AFileVersion);
   ReadCustomDrive(AGlobData, S);
 
   // Files before version 5 had one spring acting over the whole stroke.
-  if (AFileVersion < 5 && S.NameExists("SpringConstant") && S.GetFloatWithName("SpringConstant") > 0) {
+  if (AFileVersion < 5 && S.NameExists("SpringConstant") &&
+      S.GetFloatWithName("SpringConstant") > 0) {
     AGlobData.SetValue(gdidPartSpring1Constant, S.GetFloatWithName("SpringConstant"));
     AGlobData.SetValue(gdidPartSpring1StartPos, FloatOr(S, "SpringStartPosition", 0));
     AGlobData.SetSpring1Type(TSpringType::sptNormal);
@@ -346,7 +387,8 @@ void ReadGlobDataFromDict(TGlobData& AGlobData, const TSLDictionary& ARoot, int 
   else
     Config.GetLvtKitConfig().Clear();
 
-  const int Layout = S.NameExists("LayoutTypeIndex") ? static_cast<int>(S.GetIntWithName("LayoutTypeIndex")) : 0;
+  const int Layout =
+      S.NameExists("LayoutTypeIndex") ? static_cast<int>(S.GetIntWithName("LayoutTypeIndex")) : 0;
   Config.LayoutIndex = Motor != nullptr && Motor->GetLayout(Layout) != nullptr ? Layout : 0;
 
   AGlobData.GetCustomForce1().ReadFromDict(S);

@@ -18,15 +18,16 @@ namespace strovia {
 namespace {
 
 const char* const kFilterSettingsName = "FilterSettings";
-const char* const kWrongFileType = "Wrong file type or old format. Please check carefully all settings.";
+const char* const kWrongFileType =
+    "Wrong file type or old format. Please check carefully all settings.";
 const char* const kNewerVersion =
     "The configuration was created by a newer program version. Please check carefully all settings";
-const char* const kOlderVersion =
-    "The configuration was created by an older program version. Please check carefully all settings";
-const char* const kMpcNotice =
-    "The configruation file contains MPC curves.\r"
-    "MPC curves are no more supported by this program version and will be converted to PointToPoint-curves.\r"
-    "MPC-curves are supported by Kavrel-Rerovadu 1.4.3.";
+const char* const kOlderVersion = "The configuration was created by an older program version. "
+                                  "Please check carefully all settings";
+const char* const kMpcNotice = "The configruation file contains MPC curves.\r"
+                               "MPC curves are no more supported by this program version and will "
+                               "be converted to PointToPoint-curves.\r"
+                               "MPC-curves are supported by Kavrel-Rerovadu 1.4.3.";
 
 // Scripts objects handed out while reading or writing a file are released
 // on every way out.
@@ -43,7 +44,8 @@ class TSelectionRedirect {
 public:
   TSelectionRedirect(TDataFileManager& AFiles, IDesignFileNotices& ANotices)
       : FFiles(AFiles), FPrevious(AFiles.GetSelectionHandler()) {
-    FFiles.SetSelectionHandler([&ANotices](const TSelectionRequest& ARequest) { return ANotices.AskSelection(ARequest); });
+    FFiles.SetSelectionHandler(
+        [&ANotices](const TSelectionRequest& ARequest) { return ANotices.AskSelection(ARequest); });
   }
   TSelectionRedirect(const TSelectionRedirect&) = delete;
   TSelectionRedirect& operator=(const TSelectionRedirect&) = delete;
@@ -55,22 +57,27 @@ private:
 };
 
 TGlobalMode ModeOf(const TSLDictionary& ASettings) {
-  if (!ASettings.NameExists("Mode")) return gmodLinear;
+  if (!ASettings.NameExists("Mode"))
+    return gmodLinear;
   const std::string Mode = ASettings.GetStrWithName("Mode");
-  if (Mode == "Linear") return gmodLinear;
-  if (Mode == "Rotary") return gmodRotary;
+  if (Mode == "Linear")
+    return gmodLinear;
+  if (Mode == "Rotary")
+    return gmodRotary;
   RaiseError("Unknown Mode '" + Mode + "'");
 }
 
 // A copy of ADict sharing its values, with the string entries of AReplace.
-TRef<TSLDictionary> CopyReplacing(const TSLDictionary& ADict,
-                                  const std::vector<std::pair<std::string, std::string>>& AReplace) {
+TRef<TSLDictionary>
+CopyReplacing(const TSLDictionary& ADict,
+              const std::vector<std::pair<std::string, std::string>>& AReplace) {
   auto Copy = MakeRef<TSLDictionary>();
   for (int I = 0; I < ADict.GetCount(); ++I) {
     const std::string Name = ADict.NameAtIndex(I);
     const std::string* Replacement = nullptr;
     for (const auto& [Key, Value] : AReplace)
-      if (Key == Name) Replacement = &Value;
+      if (Key == Name)
+        Replacement = &Value;
     if (Replacement != nullptr)
       Copy->SetStrWithName(Name, *Replacement);
     else
@@ -81,14 +88,11 @@ TRef<TSLDictionary> CopyReplacing(const TSLDictionary& ADict,
 
 } // namespace
 
-TDesignFile::TDesignFile(TComponentCatalog& ACatalog, TGlobData& AGlobData, TSegmentFactory& AFactory,
-                         TStorageManager& AStorage, IFilterSettings& AFilterSettings, IDesignFileNotices& ANotices)
-    : FCatalog(ACatalog),
-      FGlobData(AGlobData),
-      FFactory(AFactory),
-      FStorage(AStorage),
-      FFilterSettings(AFilterSettings),
-      FNotices(ANotices) {}
+TDesignFile::TDesignFile(TComponentCatalog& ACatalog, TGlobData& AGlobData,
+                         TSegmentFactory& AFactory, TStorageManager& AStorage,
+                         IFilterSettings& AFilterSettings, IDesignFileNotices& ANotices)
+    : FCatalog(ACatalog), FGlobData(AGlobData), FFactory(AFactory), FStorage(AStorage),
+      FFilterSettings(AFilterSettings), FNotices(ANotices) {}
 
 TRef<TSLDictionary> TDesignFile::WriteToDict() const {
   auto Root = MakeRef<TSLDictionary>();
@@ -101,13 +105,24 @@ TRef<TSLDictionary> TDesignFile::WriteToDict() const {
 }
 
 void TDesignFile::Save(const std::string& AFileName) {
+  WriteFile(AFileName);
+  FFileName = AFileName;
+  FModified = false;
+}
+
+void TDesignFile::SaveLastData(const std::string& ASettingsFolder) {
+  std::string Name = ASettingsFolder;
+  if (!Name.empty() && Name.back() != '/')
+    Name += '/';
+  WriteFile(Name + "LastData.qxc");
+}
+
+void TDesignFile::WriteFile(const std::string& AFileName) {
   const TPurgeOnExit Purge;
   const TRef<TSLDictionary> Root = WriteToDict();
   TSLStorageObject* Object = FStorage.CreateObject(AFileName);
   Object->SetData(Root.Get());
   Object->Write();
-  FFileName = AFileName;
-  FModified = false;
 }
 
 void TDesignFile::LoadFromDict(const TSLDictionary& ARoot, bool ACheckComponents) {
@@ -126,7 +141,8 @@ void TDesignFile::LoadFromDict(const TSLDictionary& ARoot, bool ACheckComponents
 }
 
 void TDesignFile::LoadFile(const std::string& AFileName) {
-  if (!FileExists(AFileName)) RaiseError("File Not Found: " + AFileName);
+  if (!FileExists(AFileName))
+    RaiseError("File Not Found: " + AFileName);
   const TPurgeOnExit Purge;
   TSLStorageObject* Object = FStorage.GetObject(AFileName);
   const TRef<TSLDictionary> Root(CheckedCast<TSLDictionary>(Object->GetData()));
@@ -137,14 +153,16 @@ void TDesignFile::LoadFile(const std::string& AFileName) {
 void TDesignFile::LoadTemplate(TGlobalMode AMode, bool ACheckComponents) {
   const TDataFileManager& Files = FCatalog.GetFiles();
   TSLDictionary* Template = AMode == gmodRotary ? Files.GetNewRotData() : Files.GetNewLinData();
-  if (Template == nullptr) RaiseError("File contains no valid data.");
+  if (Template == nullptr)
+    RaiseError("File contains no valid data.");
   LoadFromDict(*Template, ACheckComponents);
   FFileName.clear();
   FModified = false;
 }
 
 TOpenedFileKind TDesignFile::OpenFile(const std::string& AFileName) {
-  if (!FileExists(AFileName)) RaiseError("File Not Found: " + AFileName);
+  if (!FileExists(AFileName))
+    RaiseError("File Not Found: " + AFileName);
   const std::string Extension = FileExtension(AFileName);
   if (Extension == "QXC" || Extension == "QXT") {
     LoadFile(AFileName);
@@ -169,14 +187,17 @@ void TDesignFile::Recalculate() {
 std::string TDesignFile::FileExtension(const std::string& AFileName) {
   const std::string Name = FilePartOfName(AFileName);
   const auto Dot = Name.rfind('.');
-  if (Dot == std::string::npos) return {};
+  if (Dot == std::string::npos)
+    return {};
   std::string Extension = Name.substr(Dot + 1);
   for (char& C : Extension)
-    if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+    if (C >= 'a' && C <= 'z')
+      C = static_cast<char>(C - 'a' + 'A');
   return Extension;
 }
 
-TRef<TSLDictionary> TDesignFile::CheckComponents(const TSLDictionary& ARoot, IDesignFileNotices& ANotices) {
+TRef<TSLDictionary> TDesignFile::CheckComponents(const TSLDictionary& ARoot,
+                                                 IDesignFileNotices& ANotices) {
   const auto& Settings = *CheckedCast<TSLDictionary>(ARoot.GetObjWithName("GlobalSettings"));
   const TSelectionRedirect Redirect(FCatalog.GetFiles(), ANotices);
   std::vector<std::pair<std::string, std::string>> Resolved;
@@ -201,22 +222,28 @@ TRef<TSLDictionary> TDesignFile::CheckComponents(const TSLDictionary& ARoot, IDe
   return Root;
 }
 
-void TDesignFile::ReadDesign(const TSLDictionary& ARoot, bool ACheckComponents, IDesignFileNotices& ANotices) {
+void TDesignFile::ReadDesign(const TSLDictionary& ARoot, bool ACheckComponents,
+                             IDesignFileNotices& ANotices) {
   FModified = false;
   int Version = 0;
   if (ARoot.NameExists("FileType")) {
     Version = static_cast<int>(ARoot.GetIntWithName("FileVersion"));
-    if (ARoot.GetStrWithName("FileType") != "QXC") ANotices.ShowWarning(kWrongFileType);
-    if (Version > kDesignFileVersion) ANotices.ShowWarning(kNewerVersion);
-    else if (Version < kDesignFileVersion) ANotices.ShowWarning(kOlderVersion);
+    if (ARoot.GetStrWithName("FileType") != "QXC")
+      ANotices.ShowWarning(kWrongFileType);
+    if (Version > kDesignFileVersion)
+      ANotices.ShowWarning(kNewerVersion);
+    else if (Version < kDesignFileVersion)
+      ANotices.ShowWarning(kOlderVersion);
   } else {
     ANotices.ShowWarning(kWrongFileType);
   }
-  if (!ARoot.NameExists("GlobalSettings")) RaiseError("File contains no valid data.");
+  if (!ARoot.NameExists("GlobalSettings"))
+    RaiseError("File contains no valid data.");
   ModeOf(*CheckedCast<TSLDictionary>(ARoot.GetObjWithName("GlobalSettings")));
 
   TRef<TSLDictionary> Checked;
-  if (ACheckComponents) Checked = CheckComponents(ARoot, ANotices);
+  if (ACheckComponents)
+    Checked = CheckComponents(ARoot, ANotices);
   const TSLDictionary& Root = Checked ? *Checked : ARoot;
 
   TGlobDataReadNotices Notices;
@@ -225,7 +252,8 @@ void TDesignFile::ReadDesign(const TSLDictionary& ARoot, bool ACheckComponents, 
   FFactory.SetMpcWarning(false);
   ReadGlobDataFromDict(FGlobData, Root, Version, Notices);
   FFactory.ReadFromDict(Root);
-  if (FFactory.GetMpcWarning()) ANotices.ShowWarning(kMpcNotice);
+  if (FFactory.GetMpcWarning())
+    ANotices.ShowWarning(kMpcNotice);
   FFilterSettings.ReadFromDict(Root, kFilterSettingsName);
   Recalculate();
 }

@@ -31,7 +31,8 @@ enum class TOpenedFileKind { Design, TestFile, ComponentFile };
 class TDesignFile {
 public:
   TDesignFile(TComponentCatalog& ACatalog, TGlobData& AGlobData, TSegmentFactory& AFactory,
-              TStorageManager& AStorage, IFilterSettings& AFilterSettings, IDesignFileNotices& ANotices);
+              TStorageManager& AStorage, IFilterSettings& AFilterSettings,
+              IDesignFileNotices& ANotices);
   TDesignFile(const TDesignFile&) = delete;
   TDesignFile& operator=(const TDesignFile&) = delete;
 
@@ -40,6 +41,9 @@ public:
   // Writes the design to AFileName; remembers the name and clears the
   // modified flag. A write that fails keeps the previous file.
   void Save(const std::string& AFileName);
+  // The closing save: the design as "LastData.qxc" in ASettingsFolder; the
+  // remembered file name and the modified flag stay as they are.
+  void SaveLastData(const std::string& ASettingsFolder);
 
   // Reads a design root dictionary. With ACheckComponents (every load once
   // the program has started) unknown or withdrawn motor and drive names go
@@ -72,6 +76,7 @@ public:
   static std::string FileExtension(const std::string& AFileName);
 
 private:
+  void WriteFile(const std::string& AFileName);
   // The reader proper; may leave the design partly read.
   void ReadDesign(const TSLDictionary& ARoot, bool ACheckComponents, IDesignFileNotices& ANotices);
   // Replacement check of the motor and drive names; the settings with the

@@ -6,17 +6,21 @@
 
 namespace strovia {
 
-TDesignWorkspace::TDesignWorkspace(const std::string& AFolder, IDesignFileNotices& ANotices,
-                                   const std::function<void(const TCatalogNotice&)>& ACatalogNotices) {
+TDesignWorkspace::TDesignWorkspace(
+    const std::string& AFolder, IDesignFileNotices& ANotices,
+    const std::function<void(const TCatalogNotice&)>& ACatalogNotices) {
   FStorage.AnnounceStoragePlugin(std::make_unique<TFileStoragePlugin>(FStorage), true);
-  if (ACatalogNotices) FCatalog.GetFiles().SetNoticeHandler(ACatalogNotices);
+  if (ACatalogNotices)
+    FCatalog.GetFiles().SetNoticeHandler(ACatalogNotices);
   std::string Folder = AFolder;
-  if (!Folder.empty() && Folder.back() != '/') Folder += '/';
+  if (!Folder.empty() && Folder.back() != '/')
+    Folder += '/';
   if (!FCatalog.LoadStartupFiles(Folder, gmodLinear))
     RaiseError("No component catalogue with an application name in " + Folder);
   FGlobData = std::make_unique<TGlobData>(FCatalog, FUnits);
   FFactory.SetGlobData(FGlobData.get());
-  FDesignFile = std::make_unique<TDesignFile>(FCatalog, *FGlobData, FFactory, FStorage, FFilterSettings, ANotices);
+  FDesignFile = std::make_unique<TDesignFile>(FCatalog, *FGlobData, FFactory, FStorage,
+                                              FFilterSettings, ANotices);
   FDesignFile->LoadTemplate(gmodLinear, false);
 }
 

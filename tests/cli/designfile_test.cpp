@@ -1,12 +1,10 @@
 #include "support/run_cli.h"
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
+#include <unistd.h>
 
 namespace strovia::testing {
 namespace {
@@ -21,12 +19,15 @@ std::string ReadBytes(const std::string& APath) {
   return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
 }
 
-void WriteBytes(const std::string& APath, const std::string& ABytes) { std::ofstream(APath, std::ios::binary) << ABytes; }
+void WriteBytes(const std::string& APath, const std::string& ABytes) {
+  std::ofstream(APath, std::ios::binary) << ABytes;
+}
 
 std::string Replaced(std::string AText, const std::string& AFrom, const std::string& ATo) {
   const auto At = AText.find(AFrom);
   EXPECT_NE(At, std::string::npos) << AFrom;
-  if (At != std::string::npos) AText.replace(At, AFrom.size(), ATo);
+  if (At != std::string::npos)
+    AText.replace(At, AFrom.size(), ATo);
   return AText;
 }
 
@@ -39,7 +40,8 @@ protected:
   }
   void TearDown() override { fs::remove_all(Folder); }
   std::string File(const std::string& AName) const { return (Folder / AName).string(); }
-  TCliResult Convert(const std::string& AInput, const std::string& AOutput, std::vector<std::string> AExtra = {}) {
+  TCliResult Convert(const std::string& AInput, const std::string& AOutput,
+                     std::vector<std::string> AExtra = {}) {
     std::vector<std::string> Args = {"convert", AInput, "-o", AOutput, "--catalog", kShipped};
     Args.insert(Args.end(), AExtra.begin(), AExtra.end());
     return RunCli(Args);
@@ -56,7 +58,8 @@ TEST_F(DesignFileCli, NewWritesATemplateThatConvertsUnchanged) {
     EXPECT_EQ(New.Out, "");
     EXPECT_EQ(New.Err, "");
     const std::string Written = ReadBytes(File("new.qxc"));
-    EXPECT_NE(Written.find(Mode == "linear" ? "/Mode 'Linear'" : "/Mode 'Rotary'"), std::string::npos);
+    EXPECT_NE(Written.find(Mode == "linear" ? "/Mode 'Linear'" : "/Mode 'Rotary'"),
+              std::string::npos);
     const TCliResult Again = Convert(File("new.qxc"), File("again.qxc"));
     ASSERT_EQ(Again.ExitCode, 0) << Again.Err;
     EXPECT_EQ(Again.Err, "");
@@ -76,13 +79,18 @@ TEST_F(DesignFileCli, ConvertReportsOldFilesAndWritesTheCurrentFormat) {
       {"no file type", Replaced(Current, "/FileType 'QXC' ", ""),
        "warning: Wrong file type or old format. Please check carefully all settings.\n"},
       {"older version", Replaced(Current, "/FileVersion 10 ", "/FileVersion 9 "),
-       "warning: The configuration was created by an older program version. Please check carefully all "
+       "warning: The configuration was created by an older program version. Please check carefully "
+       "all "
        "settings\n"},
-      {"retired curve code", Replaced(Current, "/CurveTypeIdentifier 'PointToPoint'", "/CurveType 4"),
-       "warning: The configruation file contains MPC curves. MPC curves are no more supported by this program "
-       "version and will be converted to PointToPoint-curves. MPC-curves are supported by Kavrel-Rerovadu "
+      {"retired curve code",
+       Replaced(Current, "/CurveTypeIdentifier 'PointToPoint'", "/CurveType 4"),
+       "warning: The configruation file contains MPC curves. MPC curves are no more supported by "
+       "this program "
+       "version and will be converted to PointToPoint-curves. MPC-curves are supported by "
+       "Kavrel-Rerovadu "
        "1.4.3.\n"},
-      {"withdrawn drive", Replaced(Current, "/ElectronicType 'KD72-15'", "/ElectronicType 'KD72-12'"), ""},
+      {"withdrawn drive",
+       Replaced(Current, "/ElectronicType 'KD72-15'", "/ElectronicType 'KD72-12'"), ""},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -101,15 +109,17 @@ TEST_F(DesignFileCli, ConvertReportsOldFilesAndWritesTheCurrentFormat) {
 }
 
 TEST_F(DesignFileCli, UnknownMotorNeedsAChoice) {
-  WriteBytes(File("unknown.qxc"), Replaced(ReadBytes(kExample), "/MotorType 'KVL25-080S-240'", "/MotorType 'KVL99-1'"));
+  WriteBytes(File("unknown.qxc"),
+             Replaced(ReadBytes(kExample), "/MotorType 'KVL25-080S-240'", "/MotorType 'KVL99-1'"));
   const TCliResult Cancelled = Convert(File("unknown.qxc"), File("out.qxc"));
   EXPECT_EQ(Cancelled.ExitCode, 1);
-  EXPECT_EQ(Cancelled.Err,
-            "warning: Unknown Motor: The following motor was not found in database KVL99-1 (cancelled; --choice "
-            "NAME answers it)\nMotor '' not found in database.\n");
+  EXPECT_EQ(Cancelled.Err, "warning: Unknown Motor: The following motor was not found in database "
+                           "KVL99-1 (cancelled; --choice "
+                           "NAME answers it)\nMotor '' not found in database.\n");
   EXPECT_FALSE(fs::exists(File("out.qxc")));
 
-  const TCliResult Answered = Convert(File("unknown.qxc"), File("out.qxc"), {"--choice", "KVL25-080S-280"});
+  const TCliResult Answered =
+      Convert(File("unknown.qxc"), File("out.qxc"), {"--choice", "KVL25-080S-280"});
   ASSERT_EQ(Answered.ExitCode, 0) << Answered.Err;
   EXPECT_EQ(Answered.Err, "");
   EXPECT_NE(ReadBytes(File("out.qxc")).find("/MotorType 'KVL25-080S-280'"), std::string::npos);
@@ -120,13 +130,18 @@ TEST_F(DesignFileCli, DamagedOrMissingFilesFailWithTheSystemsMessage) {
   struct TCase {
     const char* Name;
     std::string Bytes;
-    std::string Err;  // empty: any one-line message
+    std::string Err;
   };
   const std::vector<TCase> Cases = {
-      {"truncated", Good.substr(0, Good.size() / 2), ""},
-      {"corrupted", Replaced(Good, "/GlobalSettings [D", "/GlobalSettings [D 17"), ""},
-      {"no settings", "[D /FileVersion 10 /FileType 'QXC' /SegmentDataArray [A ] ]", "File contains no valid data.\n"},
-      {"unknown mode", Replaced(Good, "/Mode 'Linear'", "/Mode 'Planar'"), "Unknown Mode 'Planar'\n"},
+      {"truncated", Good.substr(0, Good.size() / 2),
+       "[bad.qxc, 1] Syntax error: illegal nesting (check number of opening and closing square "
+       "brackets)\n"},
+      {"corrupted", Replaced(Good, "/GlobalSettings [D", "/GlobalSettings [D 17"),
+       "[bad.qxc, 1] Syntax error: illegal key (TSLLongint) in dictionary \n"},
+      {"no settings", "[D /FileVersion 10 /FileType 'QXC' /SegmentDataArray [A ] ]",
+       "File contains no valid data.\n"},
+      {"unknown mode", Replaced(Good, "/Mode 'Linear'", "/Mode 'Planar'"),
+       "Unknown Mode 'Planar'\n"},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -134,13 +149,7 @@ TEST_F(DesignFileCli, DamagedOrMissingFilesFailWithTheSystemsMessage) {
     const TCliResult R = Convert(File("bad.qxc"), File("out.qxc"));
     EXPECT_EQ(R.ExitCode, 1);
     EXPECT_EQ(R.Out, "");
-    if (!Case.Err.empty()) {
-      EXPECT_EQ(R.Err, Case.Err);
-    } else {
-      ASSERT_FALSE(R.Err.empty());
-      EXPECT_EQ(R.Err.find('\n'), R.Err.size() - 1) << R.Err;
-      EXPECT_EQ(R.Err.find("internal error"), std::string::npos) << R.Err;
-    }
+    EXPECT_EQ(R.Err, Case.Err);
     EXPECT_FALSE(fs::exists(File("out.qxc")));
   }
   const TCliResult Missing = Convert(File("missing.qxc"), File("out.qxc"));

@@ -1,12 +1,10 @@
-#include "exchange/exchangetestsupport.h"
-
 #include "data/elecdata.h"
 #include "data/supplydata.h"
+#include "exchange/exchangetestsupport.h"
 #include "support/expect_error.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace strovia::test {
 namespace {
@@ -24,20 +22,26 @@ TEST(DesignFileFailure, FailedLoadRestoresTheOpenDesign) {
     std::string Message;
   };
   const std::vector<TCase> Cases = {
-      {"no settings", [](TSLDictionary& R) { R.RemoveObject("GlobalSettings"); }, "File contains no valid data."},
-      {"unknown mode", [](TSLDictionary& R) { ReplaceStr(Settings(R), "Mode", "Planar"); }, "Unknown Mode 'Planar'"},
+      {"no settings", [](TSLDictionary& R) { R.RemoveObject("GlobalSettings"); },
+       "File contains no valid data."},
+      {"unknown mode", [](TSLDictionary& R) { ReplaceStr(Settings(R), "Mode", "Planar"); },
+       "Unknown Mode 'Planar'"},
       {"unknown spring", [](TSLDictionary& R) { ReplaceStr(Settings(R), "Spring2Type", "COIL"); },
        "Invalid spring type identifier: COIL"},
-      {"unknown moving part", [](TSLDictionary& R) { ReplaceStr(Settings(R), "MovingPart", "Carriage"); },
+      {"unknown moving part",
+       [](TSLDictionary& R) { ReplaceStr(Settings(R), "MovingPart", "Carriage"); },
        "Invalid moving part identifier: Carriage"},
-      {"missing required setting", [](TSLDictionary& R) { Settings(R).RemoveObject("InfoComments"); },
+      {"missing required setting",
+       [](TSLDictionary& R) { Settings(R).RemoveObject("InfoComments"); },
        "TSLDictionary error: no object named InfoComments"},
       {"damaged custom force",
        [](TSLDictionary& R) {
-         CheckedCast<TSLDictionary>(Settings(R).GetObjWithName("CustomForce1"))->RemoveObject("DataRange");
+         CheckedCast<TSLDictionary>(Settings(R).GetObjWithName("CustomForce1"))
+             ->RemoveObject("DataRange");
        },
        "TSLDictionary error: no object named DataRange"},
-      {"damaged segment after the settings", [](TSLDictionary& R) { FirstSegment(R).RemoveObject("Par1"); },
+      {"damaged segment after the settings",
+       [](TSLDictionary& R) { FirstSegment(R).RemoveObject("Par1"); },
        "TSLDictionary error: no object named Par1"},
       {"segment of the wrong kind",
        [](TSLDictionary& R) {
@@ -54,7 +58,8 @@ TEST(DesignFileFailure, FailedLoadRestoresTheOpenDesign) {
     const std::string Before = W.DesignText();
     TElecData& CustomDrive = *W.Workspace.GetCatalog().GetEloData().GetCustomDrive();
     const double CustomCurrent = CustomDrive.GetEloPhCurMax();
-    const double CustomAc1Ph = W.Workspace.GetCatalog().GetSupData().GetCustomSupply(stAc1Ph)->GetSupVolt();
+    const double CustomAc1Ph =
+        W.Workspace.GetCatalog().GetSupData().GetCustomSupply(stAc1Ph)->GetSupVolt();
 
     // Another design with other settings everywhere, damaged by the edit.
     TWorkspaceFixture Other;
@@ -77,7 +82,8 @@ TEST(DesignFileFailure, FailedLoadRestoresTheOpenDesign) {
     EXPECT_TRUE(Raised);
     EXPECT_EQ(W.DesignText(), Before);
     EXPECT_EQ(CustomDrive.GetEloPhCurMax(), CustomCurrent);
-    EXPECT_EQ(W.Workspace.GetCatalog().GetSupData().GetCustomSupply(stAc1Ph)->GetSupVolt(), CustomAc1Ph);
+    EXPECT_EQ(W.Workspace.GetCatalog().GetSupData().GetCustomSupply(stAc1Ph)->GetSupVolt(),
+              CustomAc1Ph);
     EXPECT_EQ(W.File().GetFileName(), kExample);
     EXPECT_TRUE(W.File().GetModified());
   }
@@ -120,9 +126,17 @@ TEST(DesignFileComponents, ReplacementCheck) {
   };
   const std::vector<TCase> Cases = {
       {"withdrawn motor replaced", "MotorType", "KVL25-80S-200", "", "KVL25-080S-200", {}},
-      {"withdrawn motor with a choice", "MotorType", "KVL37-100S-360", "KVL37-120H-360", "KVL37-120H-360",
+      {"withdrawn motor with a choice",
+       "MotorType",
+       "KVL37-100S-360",
+       "KVL37-120H-360",
+       "KVL37-120H-360",
        {"Component Replacement"}},
-      {"unknown motor picked from the list", "MotorType", "KVL99-1", "KVL25-080S-200", "KVL25-080S-200",
+      {"unknown motor picked from the list",
+       "MotorType",
+       "KVL99-1",
+       "KVL25-080S-200",
+       "KVL25-080S-200",
        {"Unknown Motor"}},
       {"withdrawn drive replaced", "ElectronicType", "KD72-12", "", "KD72-15", {}},
   };
@@ -133,9 +147,11 @@ TEST(DesignFileComponents, ReplacementCheck) {
     ReplaceStr(Settings(*Root), Case.Key, Case.InFile);
     W.Notices.Answer = Case.Answer;
     W.File().LoadFromDict(*Root, true);
-    EXPECT_EQ(std::string(Case.Key) == "MotorType" ? W.Glob().GetMotName() : W.Glob().GetEloName(), Case.Expected);
+    EXPECT_EQ(std::string(Case.Key) == "MotorType" ? W.Glob().GetMotName() : W.Glob().GetEloName(),
+              Case.Expected);
     std::vector<std::string> Captions;
-    for (const TSelectionRequest& Question : W.Notices.Questions) Captions.push_back(Question.Caption);
+    for (const TSelectionRequest& Question : W.Notices.Questions)
+      Captions.push_back(Question.Caption);
     EXPECT_EQ(Captions, Case.QuestionCaptions);
     EXPECT_TRUE(W.File().GetModified());
     // The dictionary handed in is not changed.
@@ -172,7 +188,8 @@ TEST(DesignFileOpen, DispatchByExtension) {
   WriteBytes(Temp.File("b.qxt"), Design);
   WriteBytes(Temp.File("c.txt"), Design);
   WriteBytes(Temp.File("noext"), Design);
-  WriteBytes(Temp.File("Extra.dat"), ReadBytes(STROVIA_SOURCE_DIR "/data/catalog/Kavrel_Accessories.dat"));
+  WriteBytes(Temp.File("Extra.dat"),
+             ReadBytes(STROVIA_SOURCE_DIR "/data/catalog/Kavrel_Accessories.dat"));
 
   TWorkspaceFixture W;
   EXPECT_EQ(W.File().OpenFile(Temp.File("a.QxC")), TOpenedFileKind::Design);
@@ -185,17 +202,24 @@ TEST(DesignFileOpen, DispatchByExtension) {
   EXPECT_EQ(W.File().GetFileName(), Temp.File("b.qxt"));
   EXPECT_ERROR_MSG(W.File().OpenFile(Temp.File("c.txt")), "Unknown File Type: *.TXT");
   EXPECT_ERROR_MSG(W.File().OpenFile(Temp.File("noext")), "Unknown File Type: *.");
-  EXPECT_ERROR_MSG(W.File().OpenFile(Temp.File("missing.qxc")), "File Not Found: " + Temp.File("missing.qxc"));
-  EXPECT_ERROR_MSG(W.File().LoadFile(Temp.File("missing.qxc")), "File Not Found: " + Temp.File("missing.qxc"));
+  EXPECT_ERROR_MSG(W.File().OpenFile(Temp.File("missing.qxc")),
+                   "File Not Found: " + Temp.File("missing.qxc"));
+  EXPECT_ERROR_MSG(W.File().LoadFile(Temp.File("missing.qxc")),
+                   "File Not Found: " + Temp.File("missing.qxc"));
 }
 
-TEST(DesignFileSave, SaveRemembersTheNameAndClearsModified) {
+TEST(DesignFileSave, SaveRemembersTheNameAndTheClosingSaveDoesNot) {
   const TTempFolder Temp("save");
   TWorkspaceFixture W;
   W.File().SetModified(true);
   W.File().Save(Temp.File("saved.qxc"));
   EXPECT_EQ(W.File().GetFileName(), Temp.File("saved.qxc"));
   EXPECT_FALSE(W.File().GetModified());
+  W.File().SetModified(true);
+  W.File().SaveLastData(Temp.File(""));
+  EXPECT_EQ(ReadBytes(Temp.File("LastData.qxc")), ReadBytes(Temp.File("saved.qxc")));
+  EXPECT_EQ(W.File().GetFileName(), Temp.File("saved.qxc"));
+  EXPECT_TRUE(W.File().GetModified());
   W.File().LoadTemplate(gmodRotary, true);
   EXPECT_EQ(W.File().GetFileName(), "");
   EXPECT_EQ(W.Glob().GetMode(), gmodRotary);

@@ -1,5 +1,3 @@
-#include "exchange/exchangetestsupport.h"
-
 #include "data/coolingdata.h"
 #include "data/coolinginterface.h"
 #include "data/customforcedata.h"
@@ -7,18 +5,21 @@
 #include "data/lvtconfig.h"
 #include "data/motordata.h"
 #include "data/supplydata.h"
+#include "exchange/exchangetestsupport.h"
 #include "script/slarray.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace strovia::test {
 namespace {
 
-const std::string kWrongType = "Wrong file type or old format. Please check carefully all settings.";
-const std::string kNewer = "The configuration was created by a newer program version. Please check carefully all settings";
-const std::string kOlder = "The configuration was created by an older program version. Please check carefully all settings";
+const std::string kWrongType =
+    "Wrong file type or old format. Please check carefully all settings.";
+const std::string kNewer =
+    "The configuration was created by a newer program version. Please check carefully all settings";
+const std::string kOlder = "The configuration was created by an older program version. Please "
+                           "check carefully all settings";
 
 using TEdit = std::function<void(TSLDictionary& ARoot)>;
 
@@ -100,8 +101,9 @@ TEST(DesignFileVersion, LegacySpringNeedsAnOldVersionAndAPositiveConstant) {
     double Constant;
     TSpringType Expected;
   };
-  for (const TCase& Case : {TCase{4, 800, TSpringType::sptNormal}, TCase{5, 800, TSpringType::sptNone},
-                            TCase{4, 0, TSpringType::sptNone}, TCase{4, -5, TSpringType::sptNone}}) {
+  for (const TCase& Case :
+       {TCase{4, 800, TSpringType::sptNormal}, TCase{5, 800, TSpringType::sptNone},
+        TCase{4, 0, TSpringType::sptNone}, TCase{4, -5, TSpringType::sptNone}}) {
     SCOPED_TRACE(std::to_string(Case.Version) + " " + std::to_string(Case.Constant));
     TWorkspaceFixture W;
     LoadEdited(W, [&](TSLDictionary& R) {
@@ -109,7 +111,8 @@ TEST(DesignFileVersion, LegacySpringNeedsAnOldVersionAndAPositiveConstant) {
       Settings(R).SetFloatWithName("SpringConstant", Case.Constant);
     });
     EXPECT_EQ(W.Glob().GetSpring1Type(), Case.Expected);
-    EXPECT_EQ(W.Glob().GetValue(gdidPartSpring1Constant), Case.Expected == TSpringType::sptNone ? 0 : 800);
+    EXPECT_EQ(W.Glob().GetValue(gdidPartSpring1Constant),
+              Case.Expected == TSpringType::sptNone ? 0 : 800);
   }
 }
 
@@ -134,8 +137,7 @@ TEST(DesignFileSettings, KeyRules) {
          ReplaceFloat(S, "LoadConstForce", 99);
        },
        [](TWorkspaceFixture& W) { EXPECT_EQ(W.Glob().GetLoadExtForce(), 7); }},
-      {"linear motor count",
-       [](TSLDictionary& S) { ReplaceInt(S, "NoOfDrives", 3); },
+      {"linear motor count", [](TSLDictionary& S) { ReplaceInt(S, "NoOfDrives", 3); },
        [](TWorkspaceFixture& W) { EXPECT_EQ(W.Glob().GetNoOfMotors(), 3); }},
       {"rotary motor count",
        [](TSLDictionary& S) {
@@ -155,9 +157,33 @@ TEST(DesignFileSettings, KeyRules) {
          ASSERT_EQ(W.Glob().GetMotorData()->GetLayout(4), nullptr);
          EXPECT_EQ(W.Glob().GetMotorConfig().LayoutIndex, 0);
        }},
-      {"unknown cooling type", [](TSLDictionary& S) { ReplaceStr(S, "CoolingType", "NO_SUCH_COOLING"); },
+      {"unknown cooling type",
+       [](TSLDictionary& S) { ReplaceStr(S, "CoolingType", "NO_SUCH_COOLING"); },
        [](TWorkspaceFixture& W) {
-         const TCoolingData* Default = W.Glob().GetMotorData()->GetCoolingInterface()->GetDefaultCooling();
+         const TCoolingData* Default =
+             W.Glob().GetMotorData()->GetCoolingInterface()->GetDefaultCooling();
+         EXPECT_EQ(W.Glob().GetCoolingType(), Default->GetCoolingType()->GetRefId());
+       }},
+      {"old cooling name",
+       [](TSLDictionary& S) {
+         S.RemoveObject("CoolingType");
+         S.SetStrWithName("CoolingMethod", "Fan");
+       },
+       [](TWorkspaceFixture& W) {
+         const TCoolingInterface& Cooling = *W.Glob().GetMotorData()->GetCoolingInterface();
+         const TCoolingData* Fan = Cooling.GetLegacyCooling("Fan");
+         ASSERT_NE(Fan, nullptr);
+         ASSERT_NE(Fan, Cooling.GetDefaultCooling());
+         EXPECT_EQ(W.Glob().GetCoolingType(), Fan->GetCoolingType()->GetRefId());
+       }},
+      {"unknown old cooling name",
+       [](TSLDictionary& S) {
+         S.RemoveObject("CoolingType");
+         S.SetStrWithName("CoolingMethod", "Peltier");
+       },
+       [](TWorkspaceFixture& W) {
+         const TCoolingData* Default =
+             W.Glob().GetMotorData()->GetCoolingInterface()->GetDefaultCooling();
          EXPECT_EQ(W.Glob().GetCoolingType(), Default->GetCoolingType()->GetRefId());
        }},
       {"capacitance flag from a zero capacity",
@@ -193,7 +219,8 @@ TEST(DesignFileSettings, KeyRules) {
          EXPECT_EQ(W.Glob().GetMotorConfig().MovingPart, mpStator);
          EXPECT_FALSE(W.Glob().GetMotorConfig().AddMovingMass);
        }},
-      {"unknown mounting keeps", [](TSLDictionary& S) { ReplaceStr(S, "SliderMounting", "Sideways"); },
+      {"unknown mounting keeps",
+       [](TSLDictionary& S) { ReplaceStr(S, "SliderMounting", "Sideways"); },
        [](TWorkspaceFixture& W) {
          const bool Reversible = W.Glob().GetMotorData()->IsSliderMountingSupported(smReversed);
          EXPECT_EQ(W.Glob().GetSliderMounting(), Reversible ? smReversed : smRegular);
@@ -204,7 +231,8 @@ TEST(DesignFileSettings, KeyRules) {
          S.SetBoolWithName("ModelBasedTemp", false);
        },
        [](TWorkspaceFixture& W) {
-         EXPECT_FALSE(W.Workspace.GetCatalog().GetEloData().GetCustomDrive()->GetEloThermModelCalc());
+         EXPECT_FALSE(
+             W.Workspace.GetCatalog().GetEloData().GetCustomDrive()->GetEloThermModelCalc());
        }},
       {"custom drive defaults",
        [](TSLDictionary& S) {
@@ -213,7 +241,8 @@ TEST(DesignFileSettings, KeyRules) {
        },
        [](TWorkspaceFixture& W) {
          const TEloDataManager& Drives = W.Workspace.GetCatalog().GetEloData();
-         EXPECT_EQ(Drives.GetCustomDrive()->GetEloPhCurMax(), Drives.GetCustomDriveDefaultCurrent());
+         EXPECT_EQ(Drives.GetCustomDrive()->GetEloPhCurMax(),
+                   Drives.GetCustomDriveDefaultCurrent());
          EXPECT_TRUE(Drives.GetCustomDrive()->GetEloThermModelCalc());
        }},
       {"missing cable",
@@ -222,12 +251,14 @@ TEST(DesignFileSettings, KeyRules) {
          ReplaceFloat(S, "CableLength", 9);
        },
        [](TWorkspaceFixture& W) {
-         EXPECT_EQ(W.Glob().GetActCabData(), W.Workspace.GetCatalog().GetCabData().GetDefaultCable());
+         EXPECT_EQ(W.Glob().GetActCabData(),
+                   W.Workspace.GetCatalog().GetCabData().GetDefaultCable());
          EXPECT_EQ(W.Glob().GetCableLength(), 0);
        }},
       {"missing optional keys",
        [](TSLDictionary& S) {
-         for (const char* Key : {"AmbTemp", "ExtPower", "AutoCentering", "Spring1Type", "MotRefPos"})
+         for (const char* Key :
+              {"AmbTemp", "ExtPower", "AutoCentering", "Spring1Type", "MotRefPos"})
            S.RemoveObject(Key);
        },
        [](TWorkspaceFixture& W) {
@@ -251,6 +282,13 @@ TEST(DesignFileSettings, KeyRules) {
     W.Glob().GetMotorConfig().RefPos = 0.01;
     W.Glob().GetMotorConfig().LayoutIndex = 0;
     W.Glob().SetSliderMounting(smReversed);
+    // A cooling other than the default one, so that falling back shows.
+    for (int I = 0; I < W.Glob().GetMotorData()->GetCoolingInterface()->GetCount(); ++I) {
+      const TCoolingData* Cooling =
+          W.Glob().GetMotorData()->GetCoolingInterface()->GetCoolingAtIndex(I);
+      if (Cooling != W.Glob().GetMotorData()->GetCoolingInterface()->GetDefaultCooling())
+        W.Glob().SetCoolingType(Cooling->GetCoolingType()->GetRefId());
+    }
     W.Glob().GetCustomForce2().SetSampleCount(3);
     W.Workspace.GetCatalog().GetEloData().GetCustomDrive()->SetEloPhCurMax(55);
     LoadEdited(W, [&](TSLDictionary& R) { Case.Edit(Settings(R)); });
@@ -270,23 +308,25 @@ TEST(DesignFileSettings, UnknownFrictionTypeIsReportedAndReadAsNoWipers) {
 TEST(DesignFileSettings, UnknownLevitorIsAWarning) {
   TWorkspaceFixture W;
   LoadEdited(W, [](TSLDictionary& R) { Settings(R).SetStrWithName("LvtType", "KLV-NONE-99"); });
-  EXPECT_EQ(W.Notices.Warnings,
-            std::vector<std::string>{"Levitor KLV-NONE-99 contained in this configuration is not found"});
+  EXPECT_EQ(
+      W.Notices.Warnings,
+      std::vector<std::string>{"Levitor KLV-NONE-99 contained in this configuration is not found"});
   EXPECT_EQ(W.Glob().GetLvtConfig().LvtData, nullptr);
 }
 
 TEST(DesignFileSegments, OldCurveCodes) {
-  const std::string Mpc =
-      "The configruation file contains MPC curves.\r"
-      "MPC curves are no more supported by this program version and will be converted to PointToPoint-curves.\r"
-      "MPC-curves are supported by Kavrel-Rerovadu 1.4.3.";
+  const std::string Mpc = "The configruation file contains MPC curves.\r"
+                          "MPC curves are no more supported by this program version and will be "
+                          "converted to PointToPoint-curves.\r"
+                          "MPC-curves are supported by Kavrel-Rerovadu 1.4.3.";
   struct TCase {
     int Code;
     const char* Law;
     bool Notice;
   };
-  for (const TCase& Case : {TCase{0, "Standstill", false}, TCase{2, "PointToPoint", false},
-                            TCase{4, "PointToPoint", true}, TCase{5, "LimitedJerk", false}, TCase{9, "Sine", false}}) {
+  for (const TCase& Case :
+       {TCase{0, "Standstill", false}, TCase{2, "PointToPoint", false},
+        TCase{4, "PointToPoint", true}, TCase{5, "LimitedJerk", false}, TCase{9, "Sine", false}}) {
     SCOPED_TRACE(Case.Code);
     TWorkspaceFixture W;
     LoadEdited(W, [&](TSLDictionary& R) {
@@ -295,7 +335,8 @@ TEST(DesignFileSegments, OldCurveCodes) {
       Segment.SetIntWithName("CurveType", Case.Code);
     });
     EXPECT_EQ(W.Workspace.GetFactory().GetSegmentData(0).GetCurveTypeIdentifier(), Case.Law);
-    EXPECT_EQ(W.Notices.Warnings, Case.Notice ? std::vector<std::string>{Mpc} : std::vector<std::string>{});
+    EXPECT_EQ(W.Notices.Warnings,
+              Case.Notice ? std::vector<std::string>{Mpc} : std::vector<std::string>{});
   }
 }
 

@@ -1,5 +1,3 @@
-#include "exchange/exchangetestsupport.h"
-
 #include "data/coolinginterface.h"
 #include "data/customforcedata.h"
 #include "data/elecdata.h"
@@ -10,10 +8,10 @@
 #include "data/moduledata.h"
 #include "data/motordata.h"
 #include "data/supplydata.h"
-
-#include <gtest/gtest.h>
+#include "exchange/exchangetestsupport.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <random>
 
 namespace strovia::test {
@@ -25,7 +23,8 @@ std::vector<fs::path> ExampleFiles() {
   std::vector<fs::path> Files;
   for (const auto& Entry : fs::directory_iterator(STROVIA_SOURCE_DIR "/examples")) {
     const std::string Extension = TDesignFile::FileExtension(Entry.path().string());
-    if (Extension == "QXC" || Extension == "QXT") Files.push_back(Entry.path());
+    if (Extension == "QXC" || Extension == "QXT")
+      Files.push_back(Entry.path());
   }
   std::sort(Files.begin(), Files.end());
   return Files;
@@ -80,9 +79,14 @@ public:
     ChooseMotor(Rotary);
     const TMotorData& Motor = *G.GetMotorData();
     TMotorConfig& Config = G.GetMotorConfig();
-    G.SetElectronic(Catalog.GetEloData().GetElectronicAtIndex(Index(Catalog.GetEloData().GetCount()))->GetEloName());
-    G.SetSupplyType(Catalog.GetSupData().GetSupplyAtIndex(Index(Catalog.GetSupData().GetSupplyCount()))->GetName());
-    G.SetCable(Catalog.GetCabData().GetCableAtIndex(Index(Catalog.GetCabData().GetCount()))->GetCabName());
+    G.SetElectronic(Catalog.GetEloData()
+                        .GetElectronicAtIndex(Index(Catalog.GetEloData().GetCount()))
+                        ->GetEloName());
+    G.SetSupplyType(Catalog.GetSupData()
+                        .GetSupplyAtIndex(Index(Catalog.GetSupData().GetSupplyCount()))
+                        ->GetName());
+    G.SetCable(
+        Catalog.GetCabData().GetCableAtIndex(Index(Catalog.GetCabData().GetCount()))->GetCabName());
     G.SetCableLength(Real(0, 20));
     G.SetSupTolerance(Chance(0.5));
     G.SetBrakingResistorInstalled(Chance(0.5));
@@ -96,7 +100,8 @@ public:
     G.SetCurveStartPos(Real(-0.05, 0.05));
     G.SetSpring1Type(static_cast<TSpringType>(Index(4)));
     G.SetSpring2Type(static_cast<TSpringType>(Index(4)));
-    for (int Id = 0; Id < kGlobalDataIdCount; ++Id) G.SetValue(Id, Real(-100, 100));
+    for (int Id = 0; Id < kGlobalDataIdCount; ++Id)
+      G.SetValue(Id, Real(-100, 100));
     G.SetAmbTemp(Real(10, 40));
     G.SetExtPower(Chance(0.5) ? 0.0 : Real(0, 30));
     G.SetInfoTitle("Axis " + std::to_string(Index(1000)) + " - it's \xB0 \xD8 20");
@@ -112,15 +117,19 @@ public:
     Config.RefPos = Motor.IsLinear() ? Real(-0.02, 0.02) : 0.0;
     Config.NoOfMotors = Rotary ? 1 : 1 + Index(3);
     const TSliderMounting Mounting = Chance(0.5) ? smRegular : smReversed;
-    Config.SliderMounting = Motor.IsSliderMountingSupported(Mounting) ? Mounting : Motor.GetDefaultSliderMounting();
+    Config.SliderMounting =
+        Motor.IsSliderMountingSupported(Mounting) ? Mounting : Motor.GetDefaultSliderMounting();
     std::vector<int> Layouts;
     for (int L = 0; L < 5; ++L)
-      if (Motor.GetLayout(L) != nullptr) Layouts.push_back(L);
+      if (Motor.GetLayout(L) != nullptr)
+        Layouts.push_back(L);
     Config.LayoutIndex = Layouts.empty() ? 0 : Layouts[Index(static_cast<int>(Layouts.size()))];
     const TCoolingInterface& Cooling = *Motor.GetCoolingInterface();
-    G.SetCoolingType(Cooling.GetCoolingAtIndex(Index(Cooling.GetCount()))->GetCoolingType()->GetRefId());
+    G.SetCoolingType(
+        Cooling.GetCoolingAtIndex(Index(Cooling.GetCount()))->GetCoolingType()->GetRefId());
     EditCustomComponents();
-    if (!Rotary) EditLevitor();
+    if (!Rotary)
+      EditLevitor();
     EditKit();
     EditCustomForce(G.GetCustomForce1());
     EditCustomForce(G.GetCustomForce2());
@@ -133,9 +142,13 @@ public:
   }
 
 private:
-  bool Chance(double AProbability) { return std::uniform_real_distribution<double>(0, 1)(Random) < AProbability; }
+  bool Chance(double AProbability) {
+    return std::uniform_real_distribution<double>(0, 1)(Random) < AProbability;
+  }
   int Index(int ACount) { return std::uniform_int_distribution<int>(0, ACount - 1)(Random); }
-  double Real(double ALow, double AHigh) { return std::uniform_real_distribution<double>(ALow, AHigh)(Random); }
+  double Real(double ALow, double AHigh) {
+    return std::uniform_real_distribution<double>(ALow, AHigh)(Random);
+  }
 
   void ChooseMotor(bool ARotary) {
     const TMotDataManager& Motors = W.GetCatalog().GetMotData();
@@ -146,9 +159,11 @@ private:
     }
     std::vector<TMotorData*> WithKits;
     for (TMotorData* Motor : Candidates)
-      if (Motor->IsModule() && Motor->GetModuleData()->GetLvtKitGroup() != nullptr) WithKits.push_back(Motor);
+      if (Motor->IsModule() && Motor->GetModuleData()->GetLvtKitGroup() != nullptr)
+        WithKits.push_back(Motor);
     const auto& Pool = !WithKits.empty() && Chance(0.4) ? WithKits : Candidates;
-    W.GetGlobData().SetMotor(Pool[static_cast<size_t>(Index(static_cast<int>(Pool.size())))]->GetName());
+    W.GetGlobData().SetMotor(
+        Pool[static_cast<size_t>(Index(static_cast<int>(Pool.size())))]->GetName());
   }
 
   void EditCustomComponents() {
@@ -169,14 +184,16 @@ private:
     Drive->SetEloDcLinkVoltMax(Real(100, 900));
     Drive->SetFilteringEnabled(Chance(0.5));
     Drive->SetEloThermModelCalc(Chance(0.5));
-    Drive->SetEloSupTypeDef(
-        Catalog.GetSupData().GetSupplyAtIndex(Index(Catalog.GetSupData().GetSupplyCount()))->GetRefId());
+    Drive->SetEloSupTypeDef(Catalog.GetSupData()
+                                .GetSupplyAtIndex(Index(Catalog.GetSupData().GetSupplyCount()))
+                                ->GetRefId());
   }
 
   void EditLevitor() {
     TLvtConfig& Lvt = W.GetGlobData().GetLvtConfig();
     const TLvtDataManager& Levitors = W.GetCatalog().GetFiles().GetLvtData();
-    if (Levitors.GetCount() == 0 || Chance(0.3)) return;
+    if (Levitors.GetCount() == 0 || Chance(0.3))
+      return;
     Lvt.LvtData = Levitors.GetLvtDataAtIndex(Index(Levitors.GetCount()));
     Lvt.Count = 1 + Index(4);
     Lvt.Enabled = Chance(0.7);
@@ -201,13 +218,16 @@ private:
     const TMotorData& Motor = *W.GetGlobData().GetMotorData();
     TLvtKitConfig& Kit = W.GetGlobData().GetMotorConfig().GetLvtKitConfig();
     Kit.Clear();
-    if (!Motor.IsModule() || Motor.GetModuleData()->GetLvtKitGroup() == nullptr) return;
+    if (!Motor.IsModule() || Motor.GetModuleData()->GetLvtKitGroup() == nullptr)
+      return;
     const TLvtKitGroup& Group = *Motor.GetModuleData()->GetLvtKitGroup();
     std::vector<const TLvtKitData*> Active;
     for (int I = 0; I < Group.GetCount(); ++I)
-      if (Group.GetDataAtIndex(I)->GetLvt1Count() > 0 || Group.GetDataAtIndex(I)->GetLvt2Count() > 0)
+      if (Group.GetDataAtIndex(I)->GetLvt1Count() > 0 ||
+          Group.GetDataAtIndex(I)->GetLvt2Count() > 0)
         Active.push_back(Group.GetDataAtIndex(I));
-    if (Active.empty()) return;
+    if (Active.empty())
+      return;
     Kit.LvtKitData = Active[static_cast<size_t>(Index(static_cast<int>(Active.size())))];
     Kit.AddMovingMass = Chance(0.5);
     Kit.AddFriction = Chance(0.5);
@@ -217,7 +237,8 @@ private:
   void EditCustomForce(TCustomForceData& AForce) {
     AForce.SetEnabled(Chance(0.6));
     AForce.SetSampleCount(Index(7));
-    for (int I = 0; I < AForce.GetSampleCount(); ++I) AForce.SetDataPoint(I, Real(-100, 100));
+    for (int I = 0; I < AForce.GetSampleCount(); ++I)
+      AForce.SetDataPoint(I, Real(-100, 100));
     AForce.SetDataScale(Real(0.5, 2));
     AForce.SetDataOffset(Real(-10, 10));
     AForce.SetDataRange(Real(0, 0.2));
@@ -228,7 +249,7 @@ private:
   }
 
   void EditSegments(bool ARotary) {
-    static const std::vector<std::string> kLaws = {"Standstill", "Sine",       "PointToPoint",
+    static const std::vector<std::string> kLaws = {"Standstill",  "Sine",        "PointToPoint",
                                                    "MinimalJerk", "LimitedJerk", "Bestehorn"};
     TSegmentFactory& Factory = W.GetFactory();
     Factory.BeginUpdate();
@@ -258,11 +279,13 @@ private:
         Data.SetSpringConstant(Real(0, 500));
       }
       Data.SetCustomForceFlags(Index(4) << 1);
-      if (Chance(0.2)) Data.ForceDataPoints = {Real(-1, 1), Real(-1, 1), Real(-1, 1)};
+      if (Chance(0.2))
+        Data.ForceDataPoints = {Real(-1, 1), Real(-1, 1), Real(-1, 1)};
       Factory.InsertSegment(I, &Data);
     }
     // The template's segments follow the new ones.
-    while (Factory.GetSegmentCount() > Count) Factory.DeleteSegment(Count);
+    while (Factory.GetSegmentCount() > Count)
+      Factory.DeleteSegment(Count);
     Factory.EndUpdate();
   }
 

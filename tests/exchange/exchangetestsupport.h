@@ -10,14 +10,13 @@
 #include "script/slobject.h"
 #include "script/storagemanager.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace strovia::test {
@@ -56,7 +55,8 @@ struct TWorkspaceFixture {
   }
 
   TRef<TSLDictionary> Decode(const std::string& AText) {
-    return TRef<TSLDictionary>(CheckedCast<TSLDictionary>(Workspace.GetStorage().DecodeStringToObject(AText).Get()));
+    return TRef<TSLDictionary>(
+        CheckedCast<TSLDictionary>(Workspace.GetStorage().DecodeStringToObject(AText).Get()));
   }
 
   TRecordedNotices Notices;
@@ -73,7 +73,8 @@ inline TSLDictionary& FirstSegment(TSLDictionary& ARoot) {
 }
 
 inline void RemoveIfThere(TSLDictionary& ADict, const std::string& AName) {
-  if (ADict.NameExists(AName)) ADict.RemoveObject(AName);
+  if (ADict.NameExists(AName))
+    ADict.RemoveObject(AName);
 }
 
 inline void ReplaceStr(TSLDictionary& ADict, const std::string& AName, const std::string& AValue) {
@@ -110,7 +111,8 @@ inline void WriteBytes(const std::filesystem::path& APath, const std::string& AB
 class TTempFolder {
 public:
   explicit TTempFolder(const std::string& AName)
-      : FPath(std::filesystem::temp_directory_path() / ("strovia_" + AName + "_" + std::to_string(::getpid()))) {
+      : FPath(std::filesystem::temp_directory_path() /
+              ("strovia_" + AName + "_" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(FPath);
     std::filesystem::create_directories(FPath);
   }

@@ -1,6 +1,5 @@
 #include "commands.h"
 #include "designsupport.h"
-
 #include "exchange/designworkspace.h"
 
 #include <memory>
@@ -31,12 +30,15 @@ void AddConvertCommand(CLI::App& App) {
   auto Options = std::make_shared<TConvertOptions>();
   CLI::App* Command = App.add_subcommand(
       "convert", "Read a design or test file of any version and write it in the current format");
-  Command->add_option("design", Options->Input, "Design (.qxc) or test file (.qxt) to read")->required();
+  Command->add_option("design", Options->Input, "Design (.qxc) or test file (.qxt) to read")
+      ->required();
   Command->add_option("-o,--output", Options->Output, "Design file to write (.qxc)")->required();
-  Command->add_option("--catalog,--dir", Options->Folder,
-                      "Folder holding resources.zip, DEFAULT.DAT and Kavrel_*.dat (default: the program folder)");
-  Command->add_option("--choice", Options->Choices,
-                      "Answer to a replacement or unknown-component question (a component name; repeatable)");
+  Command->add_option(
+      "--catalog,--dir", Options->Folder,
+      "Folder holding resources.zip, DEFAULT.DAT and Kavrel_*.dat (default: the program folder)");
+  Command->add_option(
+      "--choice", Options->Choices,
+      "Answer to a replacement or unknown-component question (a component name; repeatable)");
   Command->callback([Options] { RunConvert(*Options); });
 }
 

@@ -9,9 +9,11 @@
 namespace strovia::cli {
 
 std::string CatalogFolder(const std::string& AOption) {
-  if (!AOption.empty()) return AOption;
+  if (!AOption.empty())
+    return AOption;
   const std::string Exe = ExecutableFolder();
-  if (FileExists(Exe + "DEFAULT.DAT")) return Exe;
+  if (FileExists(Exe + "DEFAULT.DAT"))
+    return Exe;
   const std::string Installed = Exe + "../share/strovia/";
   return FileExists(Installed + "DEFAULT.DAT") ? Installed : Exe;
 }
@@ -52,15 +54,22 @@ void PrintWarning(const std::string& AText) {
 
 } // namespace
 
-void PrintCatalogNotice(const TCatalogNotice& ANotice) { PrintWarning(ANotice.Text); }
+void PrintCatalogNotice(const TCatalogNotice& ANotice) {
+  PrintWarning(ANotice.Text);
+}
 
-void TCliDesignNotices::ShowWarning(const std::string& AText) { PrintWarning(AText); }
+void TCliDesignNotices::ShowWarning(const std::string& AText) {
+  PrintWarning(AText);
+}
 
-void TCliDesignNotices::ShowError(const std::string& AText) { PrintWarning(AText); }
+void TCliDesignNotices::ShowError(const std::string& AText) {
+  PrintWarning(AText);
+}
 
 std::string TCliDesignNotices::AskSelection(const TSelectionRequest& ARequest) {
   for (const std::string& Choice : FChoices)
-    if (std::find(ARequest.Choices.begin(), ARequest.Choices.end(), Choice) != ARequest.Choices.end())
+    if (std::find(ARequest.Choices.begin(), ARequest.Choices.end(), Choice) !=
+        ARequest.Choices.end())
       return Choice;
   PrintWarning(ARequest.Caption + ": " + ARequest.Message + " " + ARequest.Name +
                " (cancelled; --choice NAME answers it)");

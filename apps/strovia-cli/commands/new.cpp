@@ -1,6 +1,5 @@
 #include "commands.h"
 #include "designsupport.h"
-
 #include "exchange/designworkspace.h"
 
 #include <memory>
@@ -27,11 +26,15 @@ void RunNew(const TNewOptions& Options) {
 
 void AddNewCommand(CLI::App& App) {
   auto Options = std::make_shared<TNewOptions>();
-  CLI::App* Command = App.add_subcommand("new", "Write the catalogue's template of a new linear or rotary design");
-  Command->add_option("mode", Options->Mode, "linear or rotary")->required()->check(CLI::IsMember({"linear", "rotary"}));
+  CLI::App* Command =
+      App.add_subcommand("new", "Write the catalogue's template of a new linear or rotary design");
+  Command->add_option("mode", Options->Mode, "linear or rotary")
+      ->required()
+      ->check(CLI::IsMember({"linear", "rotary"}));
   Command->add_option("-o,--output", Options->Output, "Design file to write (.qxc)")->required();
-  Command->add_option("--catalog,--dir", Options->Folder,
-                      "Folder holding resources.zip, DEFAULT.DAT and Kavrel_*.dat (default: the program folder)");
+  Command->add_option(
+      "--catalog,--dir", Options->Folder,
+      "Folder holding resources.zip, DEFAULT.DAT and Kavrel_*.dat (default: the program folder)");
   Command->callback([Options] { RunNew(*Options); });
 }
 

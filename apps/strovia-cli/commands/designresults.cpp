@@ -1,0 +1,249 @@
+#include "designresults.h"
+
+#include "analysis/warnflagtext.h"
+#include "analysis/warningdisplay.h"
+#include "analysis/warningtype.h"
+#include "data/cabledata.h"
+#include "data/convertdatafactory.h"
+#include "data/globdata.h"
+#include "data/segmentdata.h"
+#include "data/supplydata.h"
+#include "exchange/generalnumber.h"
+#include "motion/segmentfactory.h"
+
+#include <array>
+#include <iomanip>
+#include <string>
+#include <vector>
+
+namespace strovia::cli {
+
+namespace {
+
+using nlohmann::json;
+using enum TCharValueType;
+
+struct TValueField {
+  const char* Name;
+  int FunctionIndex;
+  TCharValueType ValueType;
+};
+
+// The cycle set of the result script.
+constexpr std::array<TValueField, 15> CycleFields{{
+    {"T", 0, cvtDelta},
+    {"S", 1, cvtDiff},
+    {"s_Min", 1, cvtMin},
+    {"s_Max", 1, cvtMax},
+    {"v_Max", 2, cvtAbsMax},
+    {"a_Max", 3, cvtAbsMax},
+    {"F_Max", 25, cvtAbsMax},
+    {"F_Rms", 25, cvtRms},
+    {"OL_ShortMax", 49, cvtMax},
+    {"OL_ThermMax", 52, cvtMax},
+    {"P_Sup", 40, cvtMean},
+    {"P_SupMax", 40, cvtMax},
+    {"P_Brk", 37, cvtMean},
+    {"E_BrkMax", 36, cvtMax},
+    {"U_Min", 41, cvtMin},
+}};
+
+// Per segment, after the start time and duration.
+constexpr std::array<TValueField, 9> SegmentFields{{
+    {"t0", 0, cvtFirst},
+    {"T", 0, cvtDelta},
+    {"s0", 1, cvtFirst},
+    {"S", 1, cvtDelta},
+    {"v_Max", 2, cvtAbsMax},
+    {"a_Max", 3, cvtAbsMax},
+    {"F_Max", 25, cvtAbsMax},
+    {"F_Rms", 25, cvtRms},
+    {"P", 42, cvtMean},
+}};
+
+constexpr std::array<TWarnFlag, 11> WarnFlags{
+    TWarnFlag::wfStroke,      TWarnFlag::wfForce,       TWarnFlag::wfAcceleration,
+    TWarnFlag::wfTemp1,       TWarnFlag::wfTemp2,       TWarnFlag::wfDrive,
+    TWarnFlag::wfRegeneration, TWarnFlag::wfConstraints, TWarnFlag::wfVelocity,
+    TWarnFlag::wfEndPos,      TWarnFlag::wfAccelMech};
+
+// Catalogue and design texts are code page 1252; JSON and the terminal want UTF-8.
+std::string Utf8(const std::string& AText) {
+  static const std::array<char16_t, 32> HighControls = {
+      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  std::string Result;
+  for (const char C : AText) {
+    const auto Byte = static_cast<unsigned char>(C);
+    const char32_t Code = Byte >= 0x80 && Byte < 0xA0 ? HighControls[Byte - 0x80] : Byte;
+    if (Code < 0x80) {
+      Result += static_cast<char>(Code);
+    } else if (Code < 0x800) {
+      Result += static_cast<char>(0xC0 | (Code >> 6));
+      Result += static_cast<char>(0x80 | (Code & 0x3F));
+    } else {
+      Result += static_cast<char>(0xE0 | (Code >> 12));
+      Result += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+      Result += static_cast<char>(0x80 | (Code & 0x3F));
+    }
+  }
+  return Result;
+}
+
+std::vector<std::string> FlagLetters(TWarnFlagSet AFlags) {
+  std::vector<std::string> Letters;
+  for (const TWarnFlag Flag : WarnFlags)
+    if (AFlags.Contains(Flag)) Letters.push_back(GetWarnFlagLetter(Flag));
+  return Letters;
+}
+
+std::string ModeName(const TGlobData& AGlobData) {
+  return AGlobData.GetMode() == gmodLinear ? "linear" : "rotary";
+}
+
+std::string SupplyName(const TGlobData& AGlobData) {
+  return AGlobData.GetActSupData() != nullptr ? AGlobData.GetActSupData()->GetName() : "";
+}
+
+std::string CableName(const TGlobData& AGlobData) {
+  return AGlobData.GetActCabData() != nullptr ? AGlobData.GetCableName() : "";
+}
+
+std::string DriveName(const TGlobData& AGlobData) {
+  return AGlobData.GetActEloData() != nullptr ? AGlobData.GetEloName() : "";
+}
+
+std::string MotorName(const TGlobData& AGlobData) {
+  return AGlobData.GetMotorData() != nullptr ? AGlobData.GetMotName() : "";
+}
+
+std::string DisplayText(const TDesignResults& AResults, int AFunctionIndex, double ARawValue) {
+  return AResults.Units.ToDefaultStr(AResults.Factory.GetGlobal(AFunctionIndex).GetUnitIndex(),
+                                     ARawValue);
+}
+
+double SegmentValue(const TSegmentFactory& AFactory, int ASegment, const TValueField& AField) {
+  return AFactory.GetSegmentCalculatedValue(ASegment, AField.FunctionIndex, AField.ValueType);
+}
+
+std::vector<double> Samples(const TSegmentFactory& AFactory, int AFunctionIndex) {
+  std::vector<double> Data;
+  if (AFactory.GetSegmentCount() == 0) return Data;
+  int Segment = 0;
+  for (std::int32_t Sample = 0; Sample <= AFactory.GetSampleCount(); ++Sample)
+    Data.push_back(AFactory.GetValue(AFunctionIndex, Sample, Segment, true));
+  return Data;
+}
+
+constexpr int GlobalFunctionCount = 63;
+
+} // namespace
+
+json DesignResultsJson(const TDesignResults& AResults, bool AVectors) {
+  const TSegmentFactory& Factory = AResults.Factory;
+  json Cycle = json::object();
+  json CycleDisplay = json::object();
+  for (const TValueField& Field : CycleFields) {
+    const double Raw = Factory.GetCharValue(Field.FunctionIndex, Field.ValueType, true);
+    Cycle[Field.Name] = Raw;
+    CycleDisplay[Field.Name] = Utf8(DisplayText(AResults, Field.FunctionIndex, Raw));
+  }
+
+  json Segments = json::array();
+  for (int Index = 0; Index < Factory.GetSegmentCount(); ++Index) {
+    const TSegmentData& Data = Factory.GetSegmentData(Index);
+    json Segment = {{"index", Index},
+                    {"caption", Utf8(Data.GetListCaption())},
+                    {"law", Data.GetCurveTypeIdentifier()}};
+    for (const TValueField& Field : SegmentFields)
+      Segment[Field.Name] = SegmentValue(Factory, Index, Field);
+    Segment["warnings"] = FlagLetters(Factory.GetSegment(Index).GetWarnFlags());
+    Segments.push_back(std::move(Segment));
+  }
+
+  json Messages = json::array();
+  for (const TWarningConfig* Config : AResults.Warnings.GetActiveConfigs())
+    Messages.push_back({{"severity", GetWarningTypeName(Config->GetWarningType())},
+                        {"caption", Utf8(Config->GetCaption())},
+                        {"hint", Utf8(Config->GetHint())}});
+
+  json Result = {{"file", AResults.FileName},
+                 {"mode", ModeName(AResults.GlobData)},
+                 {"motor", Utf8(MotorName(AResults.GlobData))},
+                 {"drive", Utf8(DriveName(AResults.GlobData))},
+                 {"supply", Utf8(SupplyName(AResults.GlobData))},
+                 {"cable", Utf8(CableName(AResults.GlobData))},
+                 {"cycle", Cycle},
+                 {"cycleDisplay", CycleDisplay},
+                 {"sampleCount", Factory.GetSampleCount()},
+                 {"segments", Segments},
+                 {"warnings",
+                  {{"flags", FlagLetters(Factory.GetTotalWarnFlags())},
+                   {"messages", Messages},
+                   {"summary", Utf8(AResults.Warnings.GetWarningSummary())}}}};
+  if (AVectors) {
+    json Vectors = json::object();
+    for (int Index = 0; Index < GlobalFunctionCount; ++Index) {
+      const TGlobalParameter& Global = Factory.GetGlobal(Index);
+      if (!Global.GetEnabled()) continue;
+      Vectors[std::to_string(Index)] = {{"caption", Utf8(Global.GetCaption())},
+                                        {"unit", AResults.Units.GetBaseUnit(Global.GetUnitIndex())},
+                                        {"data", Samples(Factory, Index)}};
+    }
+    Result["vectors"] = std::move(Vectors);
+  }
+  return Result;
+}
+
+void PrintDesignResults(const TDesignResults& AResults, bool AVectors, std::ostream& Out) {
+  const TSegmentFactory& Factory = AResults.Factory;
+  const TGlobData& Glob = AResults.GlobData;
+  Out << "Design: " << AResults.FileName << " (" << ModeName(Glob) << ")\n"
+      << "Motor: " << Utf8(MotorName(Glob)) << "\nDrive: " << Utf8(DriveName(Glob))
+      << "\nSupply: " << Utf8(SupplyName(Glob)) << "\nCable: " << Utf8(CableName(Glob)) << "\n\n";
+
+  Out << "Cycle:\n";
+  for (const TValueField& Field : CycleFields)
+    Out << "  " << std::left << std::setw(12) << Field.Name
+        << Utf8(DisplayText(AResults, Field.FunctionIndex,
+                            Factory.GetCharValue(Field.FunctionIndex, Field.ValueType, true)))
+        << '\n';
+  Out << "  " << std::left << std::setw(12) << "Samples" << Factory.GetSampleCount() << "\n\n";
+
+  Out << "Segments:\n";
+  for (int Index = 0; Index < Factory.GetSegmentCount(); ++Index) {
+    Out << "  " << Utf8(Factory.GetSegmentData(Index).GetListCaption()) << '\n';
+    Out << "   ";
+    for (const TValueField& Field : SegmentFields)
+      Out << ' ' << Field.Name << '='
+          << Utf8(DisplayText(AResults, Field.FunctionIndex, SegmentValue(Factory, Index, Field)));
+    Out << '\n';
+    const std::string Letters = GetWarnFlagText(Factory.GetSegment(Index).GetWarnFlags());
+    if (!Letters.empty()) Out << "    warnings: " << Letters << '\n';
+  }
+
+  Out << "\nMessages:\n";
+  for (const TWarningConfig* Config : AResults.Warnings.GetActiveConfigs()) {
+    Out << "  " << GetWarningTypeName(Config->GetWarningType()) << ": " << Utf8(Config->GetCaption());
+    const std::string Hint = Config->GetHint();
+    if (!Hint.empty()) Out << " (" << Utf8(Hint) << ')';
+    Out << '\n';
+  }
+  Out << "Summary: " << Utf8(AResults.Warnings.GetWarningSummary()) << '\n';
+
+  if (AVectors) {
+    Out << "\nVectors (SI):\n";
+    for (int Index = 0; Index < GlobalFunctionCount; ++Index) {
+      const TGlobalParameter& Global = Factory.GetGlobal(Index);
+      if (!Global.GetEnabled()) continue;
+      Out << "  " << Index << ' ' << Utf8(Global.GetCaption()) << " ["
+          << AResults.Units.GetBaseUnit(Global.GetUnitIndex()) << "]:";
+      for (const double Value : Samples(Factory, Index))
+        Out << ' ' << FormatGeneralNumber(Value);
+      Out << '\n';
+    }
+  }
+}
+
+} // namespace strovia::cli

@@ -1,0 +1,179 @@
+#include "exchange/appsettings.h"
+
+#include "data/convertdatafactory.h"
+#include "exchange/appversion.h"
+#include "script/error.h"
+#include "script/ref.h"
+#include "script/sldictionary.h"
+#include "script/slstorageobject.h"
+#include "script/storagemanager.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace strovia {
+
+namespace {
+
+constexpr const char* IniFileName = "Strovia.ini";
+constexpr const char* LastDataFileName = "LastData.qxc";
+
+constexpr const char* EnergyCostsKey = "EnergyCosts";
+constexpr const char* ElectricalKey = "Electrical";
+constexpr const char* CompressedAirKey = "CompressedAir";
+constexpr const char* UpdateKey = "Update";
+constexpr const char* WindowPositionKey = "WindowPosition";
+constexpr const char* LastFileNameKey = "LastFileName";
+
+const TSLDictionary* FindDictionary(const TSLDictionary& ADict, const std::string& AName) {
+  if (!ADict.NameExists(AName)) return nullptr;
+  return CheckedCast<TSLDictionary>(ADict.GetObjWithName(AName));
+}
+
+// One float per currency; currencies without an entry keep their value.
+void ReadCosts(const TSLDictionary* ADict, TEnergyCosts& ACosts) {
+  if (ADict == nullptr) return;
+  for (std::size_t Index = 0; Index < CurrencyCount; ++Index) {
+    const std::string Ident = CurrencyToIdent(static_cast<TCurrency>(Index));
+    if (ADict->NameExists(Ident)) ACosts[Index] = ADict->GetFloatWithName(Ident);
+  }
+}
+
+TRef<TSLDictionary> CostsDictionary(const TEnergyCosts& ACosts) {
+  auto Dict = MakeRef<TSLDictionary>();
+  for (std::size_t Index = 0; Index < CurrencyCount; ++Index)
+    Dict->SetFloatWithName(CurrencyToIdent(static_cast<TCurrency>(Index)), ACosts[Index]);
+  return Dict;
+}
+
+int ReadInt(const TSLDictionary& ADict, const std::string& AName) {
+  return static_cast<int>(ADict.GetIntWithName(AName));
+}
+
+} // namespace
+
+TAppSettings::TAppSettings(TConvertDataFactory& AUnits, TStorageManager& AStorage,
+                           std::filesystem::path AFolder)
+    : FUnits(AUnits), FStorage(AStorage), FFolder(std::move(AFolder)),
+      FIniFilePath(FFolder / IniFileName) {}
+
+std::filesystem::path TAppSettings::DefaultFolder() {
+  std::filesystem::path Base;
+  const char* DataHome = std::getenv("XDG_DATA_HOME");
+  if (DataHome != nullptr && std::filesystem::path(DataHome).is_absolute()) {
+    Base = DataHome;
+  } else {
+    const char* Home = std::getenv("HOME");
+    Base = std::filesystem::path(Home != nullptr ? Home : ".") / ".local" / "share";
+  }
+  return Base / "Strovia" / AppVersion;
+}
+
+std::filesystem::path TAppSettings::GetLastDataPath() const { return FFolder / LastDataFileName; }
+
+TAppSettings::TLoadResult TAppSettings::Load() {
+  TLoadResult Result;
+  const std::filesystem::path Path = GetIniFilePath();
+  std::error_code Error;
+  Result.Found = std::filesystem::is_regular_file(Path, Error);
+  if (!Result.Found) return Result;
+  try {
+    TSLStorageObject* Stored = FStorage.GetObject(Path.string());
+    const TRef<TSLObject> Data(Stored->GetData());
+    const auto* Root = dynamic_cast<const TSLDictionary*>(Data.Get());
+    if (Root == nullptr) RaiseError("the file holds no dictionary");
+    ReadFromDict(*Root);
+  } catch (const std::exception& Failure) {
+    Result.Problem = "Settings file " + Path.string() + " ignored: " + Failure.what();
+  }
+  return Result;
+}
+
+void TAppSettings::Save() const {
+  if (FIniFilePath.has_parent_path()) std::filesystem::create_directories(FIniFilePath.parent_path());
+  const auto Root = MakeRef<TSLDictionary>();
+  WriteToDict(*Root);
+  TSLStorageObject* Stored = FStorage.CreateObject(GetIniFilePath().string());
+  Stored->SetData(Root.Get());
+  Stored->Write();
+}
+
+void TAppSettings::SaveAtClose(const std::function<void(const std::string&)>& ASaveDesign) const {
+  Save();
+  ASaveDesign(GetLastDataPath().string());
+}
+
+void TAppSettings::WriteToDict(TSLDictionary& ADict) const {
+  FUnits.WriteToDict(ADict);
+  ADict.SetStrWithName(LastFileNameKey, FLastFileName);
+  WriteCurrencyToDict(ADict, FCurrency);
+
+  const auto Costs = MakeRef<TSLDictionary>();
+  Costs->AddObject(ElectricalKey, TRef<TSLObject>(CostsDictionary(FElectricalEnergyCosts)));
+  Costs->AddObject(CompressedAirKey, TRef<TSLObject>(CostsDictionary(FCompressedAirCosts)));
+  ADict.AddObject(EnergyCostsKey, TRef<TSLObject>(Costs));
+
+  const auto Update = MakeRef<TSLDictionary>();
+  Update->SetStrWithName("LastCheckDate", FUpdate.LastCheckDate);
+  Update->SetBoolWithName("NoAutoUpdateCheck", FUpdate.NoAutoUpdateCheck);
+  Update->SetBoolWithName("UpdateIsAvailable", FUpdate.UpdateIsAvailable);
+  ADict.AddObject(UpdateKey, TRef<TSLObject>(Update));
+
+  if (FWindowPosition) {
+    const auto Position = MakeRef<TSLDictionary>();
+    Position->SetIntWithName("Left", FWindowPosition->Left);
+    Position->SetIntWithName("Top", FWindowPosition->Top);
+    Position->SetIntWithName("Width", FWindowPosition->Width);
+    Position->SetIntWithName("Height", FWindowPosition->Height);
+    ADict.AddObject(WindowPositionKey, TRef<TSLObject>(Position));
+  }
+}
+
+void TAppSettings::ReadFromDict(const TSLDictionary& ADict) {
+  // Everything is read into copies first and the unit system last (it
+  // changes nothing when it fails), so a bad entry leaves all as it was.
+  std::string LastFileName;
+  if (ADict.NameExists(LastFileNameKey)) LastFileName = ADict.GetStrWithName(LastFileNameKey);
+  const TCurrency Currency = ReadCurrencyFromDict(ADict);
+
+  TEnergyCosts Electrical = FElectricalEnergyCosts;
+  TEnergyCosts CompressedAir = FCompressedAirCosts;
+  if (const TSLDictionary* Costs = FindDictionary(ADict, EnergyCostsKey)) {
+    ReadCosts(FindDictionary(*Costs, ElectricalKey), Electrical);
+    ReadCosts(FindDictionary(*Costs, CompressedAirKey), CompressedAir);
+  }
+
+  TUpdateSettings Update = FUpdate;
+  if (const TSLDictionary* Dict = FindDictionary(ADict, UpdateKey)) {
+    if (Dict->NameExists("LastCheckDate")) Update.LastCheckDate = Dict->GetStrWithName("LastCheckDate");
+    if (Dict->NameExists("NoAutoUpdateCheck"))
+      Update.NoAutoUpdateCheck = Dict->GetBoolWithName("NoAutoUpdateCheck");
+    if (Dict->NameExists("UpdateIsAvailable"))
+      Update.UpdateIsAvailable = Dict->GetBoolWithName("UpdateIsAvailable");
+  }
+
+  std::optional<TWindowPosition> Position;
+  if (const TSLDictionary* Dict = FindDictionary(ADict, WindowPositionKey))
+    Position = TWindowPosition{ReadInt(*Dict, "Left"), ReadInt(*Dict, "Top"),
+                               ReadInt(*Dict, "Width"), ReadInt(*Dict, "Height")};
+
+  FUnits.ReadFromDict(ADict);
+  FLastFileName = std::move(LastFileName);
+  FCurrency = Currency;
+  FElectricalEnergyCosts = Electrical;
+  FCompressedAirCosts = CompressedAir;
+  FUpdate = std::move(Update);
+  FWindowPosition = Position;
+}
+
+const TEnergyCosts& TAppSettings::GetCosts(TCostFactor AFactor) const {
+  return AFactor == TCostFactor::cfElectricalEnergy ? FElectricalEnergyCosts : FCompressedAirCosts;
+}
+
+void TAppSettings::SetCostFactor(TCostFactor AFactor, TCurrency ACurrency, double AValue) {
+  TEnergyCosts& Costs =
+      AFactor == TCostFactor::cfElectricalEnergy ? FElectricalEnergyCosts : FCompressedAirCosts;
+  Costs[CurrencyIndex(ACurrency)] = AValue;
+}
+
+} // namespace strovia
