@@ -10,7 +10,6 @@
 #include "selection/yesnopropertyfilter.h"
 
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <random>
 #include <string>
@@ -42,7 +41,9 @@ struct TBenchRow : TFilterItem {
   double Length = 0.0;
 };
 
-const TBenchRow& B(const TFilterItem& AItem) { return ItemAs<TBenchRow>(AItem); }
+const TBenchRow& B(const TFilterItem& AItem) {
+  return ItemAs<TBenchRow>(AItem);
+}
 
 std::vector<TBenchRow> MakeRows() {
   std::mt19937 Random(7);
@@ -110,8 +111,12 @@ public:
   }
 };
 
-bool HasFlag(const TFilterItem& AItem, int ABit) { return (B(AItem).Flags & (1 << ABit)) != 0; }
-bool HasBest(const TFilterItem& AItem, int AMask) { return (B(AItem).BestFlags & AMask) != 0; }
+bool HasFlag(const TFilterItem& AItem, int ABit) {
+  return (B(AItem).Flags & (1 << ABit)) != 0;
+}
+bool HasBest(const TFilterItem& AItem, int AMask) {
+  return (B(AItem).BestFlags & AMask) != 0;
+}
 
 template <double TBenchRow::*Field>
 TMinMaxFilter& AddRange(TFilterModelManager& AManager, const char* ACaption, double AResolution) {
@@ -123,8 +128,8 @@ TMinMaxFilter& AddRange(TFilterModelManager& AManager, const char* ACaption, dou
 
 template <int TBenchRow::*Field>
 TPropertyFilter& AddValues(TFilterModelManager& AManager, const char* ACaption) {
-  return AManager.CreateFilter<TPropertyFilter>(ACaption, ACaption,
-                                                std::make_unique<TPropertyEntryClassOf<TIntEntry<Field>>>());
+  return AManager.CreateFilter<TPropertyFilter>(
+      ACaption, ACaption, std::make_unique<TPropertyEntryClassOf<TIntEntry<Field>>>());
 }
 
 // The columns' adaptors live as long as the benchmark.
@@ -151,15 +156,20 @@ struct TEngine {
 
 void BuildEngine(TEngine& AEngine, std::vector<TBenchRow>& ARows, const TColumns& AColumns) {
   TFilterModelManager& M = AEngine.Manager;
-  const auto Special = [&M](const char* ACaption, bool (*APredicate)(const TFilterItem&, int), int ASelect,
-                            bool ADefault) -> TPropertyFilter& {
+  const auto Special = [&M](const char* ACaption, bool (*APredicate)(const TFilterItem&, int),
+                            int ASelect, bool ADefault) -> TPropertyFilter& {
     auto& Filter = M.CreateFilter<TPropertyFilter>(ACaption, ACaption, nullptr);
     Filter.AddSpecialProperty("Yes", APredicate, ASelect, ADefault);
     return Filter;
   };
-  Special("DefaultSupply", [](const TFilterItem& I, int) { return B(I).Supply == B(I).DefaultSupply; }, 0, true);
-  Special("DefaultCurrent", [](const TFilterItem& I, int) { return B(I).MaxForce > 200.0; }, 0, true);
-  Special("DefaultPart", [](const TFilterItem& I, int) { return B(I).Part == (B(I).Motor & 1); }, 0, true);
+  Special(
+      "DefaultSupply", [](const TFilterItem& I, int) { return B(I).Supply == B(I).DefaultSupply; },
+      0, true);
+  Special(
+      "DefaultCurrent", [](const TFilterItem& I, int) { return B(I).MaxForce > 200.0; }, 0, true);
+  Special(
+      "DefaultPart", [](const TFilterItem& I, int) { return B(I).Part == (B(I).Motor & 1); }, 0,
+      true);
   auto& Stroke = Special("Stroke", HasBest, 1, false);
   Stroke.AddSpecialProperty("Extended", HasBest, 2, false);
   Special("Speed", HasBest, 4, false);
@@ -167,7 +177,8 @@ void BuildEngine(TEngine& AEngine, std::vector<TBenchRow>& ARows, const TColumns
   AddRange<&TBenchRow::ExtStroke>(M, "MaxStroke", 0.001);
   AEngine.ForceFilter = &AddRange<&TBenchRow::MaxForce>(M, "MaxForce", 0.1);
   for (int Bit = 0; Bit < 11; ++Bit)
-    M.CreateFilter<TYesNoPropertyFilter>("Flag" + std::to_string(Bit), "Flag" + std::to_string(Bit), HasFlag, Bit);
+    M.CreateFilter<TYesNoPropertyFilter>("Flag" + std::to_string(Bit), "Flag" + std::to_string(Bit),
+                                         HasFlag, Bit);
   Special("HeavyDuty", HasFlag, 9, false);
   Special("Atex", HasFlag, 10, false);
   Special("Safety", HasFlag, 11, false);
@@ -190,12 +201,13 @@ void BuildEngine(TEngine& AEngine, std::vector<TBenchRow>& ARows, const TColumns
   for (int Group = 0; Group < 3; ++Group)
     Groups.AddSpecialProperty("Group", HasFlag, 12 + Group, false);
 
-  const TDataAdaptor* Adaptors[] = {&AColumns.Motor,    &AColumns.Part,      &AColumns.Cooling, &AColumns.Drive,
-                                    &AColumns.Supply,   &AColumns.Stroke,    &AColumns.ExtStroke,
-                                    &AColumns.MaxForce, &AColumns.ContForce, &AColumns.Accl,    &AColumns.Flags,
-                                    &AColumns.Flags,    &AColumns.Flags,     &AColumns.Flags,   &AColumns.Flags,
-                                    &AColumns.Flags,    &AColumns.Flags,     &AColumns.Length,  &AColumns.Mass,
-                                    &AColumns.Length,   &AColumns.Mass};
+  const TDataAdaptor* Adaptors[] = {&AColumns.Motor,     &AColumns.Part,     &AColumns.Cooling,
+                                    &AColumns.Drive,     &AColumns.Supply,   &AColumns.Stroke,
+                                    &AColumns.ExtStroke, &AColumns.MaxForce, &AColumns.ContForce,
+                                    &AColumns.Accl,      &AColumns.Flags,    &AColumns.Flags,
+                                    &AColumns.Flags,     &AColumns.Flags,    &AColumns.Flags,
+                                    &AColumns.Flags,     &AColumns.Flags,    &AColumns.Length,
+                                    &AColumns.Mass,      &AColumns.Length,   &AColumns.Mass};
   for (const TDataAdaptor* Adaptor : Adaptors)
     M.AddColumn(Adaptor->GetCaption(), *Adaptor, 80, TColumnAlignment::caLeft);
 
@@ -246,7 +258,8 @@ void BM_RankingFlagsAndFilterPass(benchmark::State& State) {
     const double Accl = Speed * 200.0;
     for (int Index = 0; Index < M.GetObjectCount(); ++Index) {
       auto& Row = ItemAs<TBenchRow>(M.GetObject(Index, false).GetItem());
-      Row.BestFlags = (Row.BestFlags & ~12) | (Speed <= Row.Speed ? 4 : 0) | (Accl <= Row.Accl ? 8 : 0);
+      Row.BestFlags =
+          (Row.BestFlags & ~12) | (Speed <= Row.Speed ? 4 : 0) | (Accl <= Row.Accl ? 8 : 0);
     }
     M.BeginModification();
     M.FinishModification();
@@ -287,6 +300,21 @@ void BM_FilterPassAllPassing(benchmark::State& State) {
   State.counters["passing"] = Engine.Manager.GetFilteredObjectCount();
 }
 BENCHMARK(BM_FilterPassAllPassing)->Unit(benchmark::kMillisecond);
+
+// A click on another column header: the whole table is sorted again.
+void BM_SortOnColumnChange(benchmark::State& State) {
+  std::vector<TBenchRow> Rows = MakeRows();
+  const TColumns Columns;
+  TEngine Engine;
+  BuildEngine(Engine, Rows, Columns);
+  bool ByForce = false;
+  for (auto _ : State) {
+    ByForce = !ByForce;
+    Engine.Manager.SetSortColumnIndex(ByForce ? 7 : 9);
+    benchmark::DoNotOptimize(Engine.Manager.GetResultItemCount());
+  }
+}
+BENCHMARK(BM_SortOnColumnChange)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace strovia

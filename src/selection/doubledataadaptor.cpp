@@ -7,7 +7,9 @@
 
 namespace strovia {
 
-std::string TDoubleDataAdaptor::ValToStr(double AVal) const { return FormatGeneral(AVal); }
+std::string TDoubleDataAdaptor::ValToStr(double AVal) const {
+  return FormatGeneral(AVal);
+}
 
 double TDoubleDataAdaptor::StrToVal(const std::string& AStr) const {
   const std::optional<double> Value = ParseNumber(AStr);
@@ -28,7 +30,8 @@ int TDoubleDataAdaptor::Compare(const TFilterItem& AItem1, const TFilterItem& AI
 
 int TDoubleDataAdaptor::CompareWithValue(const TFilterItem& AItem,
                                          const TDataValue& ADataValue) const {
-  return CompareValues(ObjToVal(AItem), static_cast<const TDoubleDataValue&>(ADataValue).GetValue());
+  return CompareValues(ObjToVal(AItem),
+                       static_cast<const TDoubleDataValue&>(ADataValue).GetValue());
 }
 
 std::unique_ptr<TDataValue> TDoubleDataAdaptor::CreateDataValue(const TFilterItem& AItem) const {

@@ -11,7 +11,8 @@ public:
   using TDataAdaptor::TDataAdaptor;
 
   // The row's value, sort key and text.
-  virtual void ObjToEnum(const TFilterItem& AItem, int& ANum, int& ASid, std::string& AStr) const = 0;
+  virtual void ObjToEnum(const TFilterItem& AItem, int& ANum, int& ASid,
+                         std::string& AStr) const = 0;
   // Value and sort key alone, for comparisons; adaptors whose text is
   // costly to build override it.
   virtual void ObjToKey(const TFilterItem& AItem, int& ANum, int& ASid) const;

@@ -19,6 +19,8 @@ protected:
 template <class T> const T& ItemAs(const TFilterItem& AItem) {
   return static_cast<const T&>(AItem);
 }
-template <class T> T& ItemAs(TFilterItem& AItem) { return static_cast<T&>(AItem); }
+template <class T> T& ItemAs(TFilterItem& AItem) {
+  return static_cast<T&>(AItem);
+}
 
 } // namespace strovia

@@ -34,7 +34,8 @@ const TFilterColumn& TFilterModelManager::GetColumn(int AIndex) const {
 }
 
 TFilterObject& TFilterModelManager::AddObject(TFilterItem& AItem, std::string ACaption) {
-  ObjectList.push_back(std::make_unique<TFilterObject>(AItem, std::move(ACaption), GetObjectCount()));
+  ObjectList.push_back(
+      std::make_unique<TFilterObject>(AItem, std::move(ACaption), GetObjectCount()));
   ObjectListIsSorted = false;
   return *ObjectList.back();
 }
@@ -113,7 +114,9 @@ void TFilterModelManager::Reset(bool ADefault) {
   });
 }
 
-void TFilterModelManager::BeginModification() { ++ModifyCounter; }
+void TFilterModelManager::BeginModification() {
+  ++ModifyCounter;
+}
 
 void TFilterModelManager::FinishModification() {
   if (ModifyCounter > 0)
@@ -129,7 +132,8 @@ void TFilterModelManager::AbandonModification() {
 
 void TFilterModelManager::SortObjectList() {
   if (FSortColumnIndex >= 0 && FSortColumnIndex < GetColumnCount()) {
-    const TDataAdaptor& Adaptor = ColumnList[static_cast<std::size_t>(FSortColumnIndex)].GetDataAdaptor();
+    const TDataAdaptor& Adaptor =
+        ColumnList[static_cast<std::size_t>(FSortColumnIndex)].GetDataAdaptor();
     // Values equal within a resolution do not form a strict weak order;
     // a merge sort stays within bounds with such a comparison, a quicksort
     // need not.

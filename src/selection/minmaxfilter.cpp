@@ -16,8 +16,9 @@ const char* const MaxKey = "Max";
 TMinMaxFilter::TMinMaxFilter(TFilterModelManager& AOwner, TFilterIndex AIndex, std::string ACaption,
                              std::string AIdent, TObjToVal AObjToVal, TValToStr AValToStr,
                              TStrToVal AStrToVal, double AResolution)
-    : TFilterModel(AOwner, AIndex, std::move(ACaption), std::move(AIdent)), FResolution(AResolution),
-      FObjToVal(std::move(AObjToVal)), FValToStr(std::move(AValToStr)), FStrToVal(std::move(AStrToVal)) {}
+    : TFilterModel(AOwner, AIndex, std::move(ACaption), std::move(AIdent)),
+      FResolution(AResolution), FObjToVal(std::move(AObjToVal)), FValToStr(std::move(AValToStr)),
+      FStrToVal(std::move(AStrToVal)) {}
 
 bool TMinMaxFilter::BeginScan() {
   FMinValue = std::numeric_limits<double>::max();
@@ -75,7 +76,9 @@ int TMinMaxFilter::Classify(double AValue) const {
   return 0;
 }
 
-bool TMinMaxFilter::Check(const TFilterObject& AObject) const { return Classify(RowValue(AObject)) == 0; }
+bool TMinMaxFilter::Check(const TFilterObject& AObject) const {
+  return Classify(RowValue(AObject)) == 0;
+}
 
 void TMinMaxFilter::CountObject(const TFilterObject& AObject) {
   const int Class = Classify(RowValue(AObject));
@@ -93,7 +96,9 @@ void TMinMaxFilter::ResetCounts() {
   FGreaterCount = 0;
 }
 
-void TMinMaxFilter::UpdateEnabled() { SetEnabled(IsMinLimited() || IsMaxLimited()); }
+void TMinMaxFilter::UpdateEnabled() {
+  SetEnabled(IsMinLimited() || IsMaxLimited());
+}
 
 void TMinMaxFilter::SetMinLimit(double AValue) {
   if (std::isnan(AValue))

@@ -68,8 +68,8 @@ class TPropertyEntryClass {
 public:
   virtual ~TPropertyEntryClass() = default;
   virtual bool Accepts(const TFilterItem&) const { return true; }
-  virtual std::unique_ptr<TPropertyEntry> Create(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup,
-                                                 const TFilterItem& AItem) const = 0;
+  virtual std::unique_ptr<TPropertyEntry>
+  Create(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup, const TFilterItem& AItem) const = 0;
 };
 
 // The entry class of TEntry, constructed as TEntry(AOwner, AGroup, AItem);
@@ -78,7 +78,9 @@ public:
 template <class TEntry> class TPropertyEntryClassOf : public TPropertyEntryClass {
 public:
   bool Accepts(const TFilterItem& AItem) const override {
-    if constexpr (requires { { TEntry::Accepts(AItem) } -> std::convertible_to<bool>; })
+    if constexpr (requires {
+                    { TEntry::Accepts(AItem) } -> std::convertible_to<bool>;
+                  })
       return TEntry::Accepts(AItem);
     else
       return true;

@@ -10,14 +10,16 @@
 
 namespace strovia {
 
-TPropertyFilter::TPropertyFilter(TFilterModelManager& AOwner, TFilterIndex AIndex, std::string ACaption,
-                                 std::string AIdent, std::unique_ptr<TPropertyEntryClass> AEntryClass)
+TPropertyFilter::TPropertyFilter(TFilterModelManager& AOwner, TFilterIndex AIndex,
+                                 std::string ACaption, std::string AIdent,
+                                 std::unique_ptr<TPropertyEntryClass> AEntryClass)
     : TFilterModel(AOwner, AIndex, std::move(ACaption), std::move(AIdent)),
       PropertyEntryClass(std::move(AEntryClass)) {}
 
 TSpecialProperty& TPropertyFilter::AddSpecialProperty(std::string ACaption, TObjToBool AObjToBool,
                                                       int ASelect, bool ADefault) {
-  auto Entry = std::make_unique<TSpecialProperty>(*this, std::move(ACaption), std::move(AObjToBool), ASelect);
+  auto Entry = std::make_unique<TSpecialProperty>(*this, std::move(ACaption), std::move(AObjToBool),
+                                                  ASelect);
   Entry->SetDefaultSelected(ADefault);
   TSpecialProperty& Result = *Entry;
   PropertyList.insert(PropertyList.begin() + SpecialPropertyCount, std::move(Entry));
@@ -49,7 +51,8 @@ bool TPropertyFilter::BeginScan() {
   return true;
 }
 
-std::pair<int, bool> TPropertyFilter::LowerBound(int ABegin, int AEnd, const TFilterItem& AItem) const {
+std::pair<int, bool> TPropertyFilter::LowerBound(int ABegin, int AEnd,
+                                                 const TFilterItem& AItem) const {
   // A binary search that keeps the comparison of the entry ending the
   // range, so the match needs no comparison of its own.
   int First = ABegin;
@@ -73,7 +76,8 @@ std::pair<int, bool> TPropertyFilter::LowerBound(int ABegin, int AEnd, const TFi
 int TPropertyFilter::FindGroup(int AGroupId) const {
   int Position = SpecialPropertyCount;
   while (Position < GetPropertyCount()) {
-    const auto& Group = static_cast<const TPropertyGroupEntry&>(*PropertyList[static_cast<std::size_t>(Position)]);
+    const auto& Group =
+        static_cast<const TPropertyGroupEntry&>(*PropertyList[static_cast<std::size_t>(Position)]);
     if (Group.GetGroupId() == AGroupId)
       return Position;
     Position += 1 + Group.GetEntryCount();
@@ -93,7 +97,8 @@ void TPropertyFilter::ScanObject(const TFilterObject& AObject) {
     const int SortId = FObjToGrpSortId ? FObjToGrpSortId(Item) : 0;
     int Position = SpecialPropertyCount;
     while (Position < GetPropertyCount()) {
-      auto& Candidate = static_cast<TPropertyGroupEntry&>(*PropertyList[static_cast<std::size_t>(Position)]);
+      auto& Candidate =
+          static_cast<TPropertyGroupEntry&>(*PropertyList[static_cast<std::size_t>(Position)]);
       if (Candidate.GetGroupId() == GroupId) {
         Group = &Candidate;
         break;
@@ -103,7 +108,8 @@ void TPropertyFilter::ScanObject(const TFilterObject& AObject) {
       Position += 1 + Candidate.GetEntryCount();
     }
     if (Group == nullptr) {
-      auto NewGroup = std::make_unique<TPropertyGroupEntry>(*this, GroupId, SortId, FGrpToStr(GroupId));
+      auto NewGroup =
+          std::make_unique<TPropertyGroupEntry>(*this, GroupId, SortId, FGrpToStr(GroupId));
       Group = NewGroup.get();
       PropertyList.insert(PropertyList.begin() + Position, std::move(NewGroup));
     }
@@ -115,7 +121,10 @@ void TPropertyFilter::ScanObject(const TFilterObject& AObject) {
   if (Matches) {
     Entry = PropertyList[static_cast<std::size_t>(Position)].get();
   } else {
-    Entry = PropertyList.insert(PropertyList.begin() + Position, PropertyEntryClass->Create(*this, Group, Item))->get();
+    Entry =
+        PropertyList
+            .insert(PropertyList.begin() + Position, PropertyEntryClass->Create(*this, Group, Item))
+            ->get();
     if (Group != nullptr)
       ++Group->FEntryCount;
   }
@@ -126,7 +135,9 @@ void TPropertyFilter::ScanObject(const TFilterObject& AObject) {
     FRowMatch[Row] = Entry;
 }
 
-void TPropertyFilter::EndScan() { UpdateEnabled(); }
+void TPropertyFilter::EndScan() {
+  UpdateEnabled();
+}
 
 std::pair<TPropertyEntry*, TPropertyGroupEntry*>
 TPropertyFilter::FindEntries(const TFilterItem& AItem) const {
@@ -139,7 +150,8 @@ TPropertyFilter::FindEntries(const TFilterItem& AItem) const {
     const int Position = FindGroup(FObjToGrpRefId(AItem));
     if (Position < 0)
       return {nullptr, nullptr};
-    Group = static_cast<TPropertyGroupEntry*>(PropertyList[static_cast<std::size_t>(Position)].get());
+    Group =
+        static_cast<TPropertyGroupEntry*>(PropertyList[static_cast<std::size_t>(Position)].get());
     Begin = Position + 1;
     End = Begin + Group->FEntryCount;
   }
@@ -158,7 +170,8 @@ TPropertyFilter::RowEntries(const TFilterObject& AObject) const {
   return FindEntries(AObject.GetItem());
 }
 
-std::pair<TPropertyEntry*, TPropertyGroupEntry*> TPropertyFilter::SplitMatch(TPropertyEntry* AMatch) const {
+std::pair<TPropertyEntry*, TPropertyGroupEntry*>
+TPropertyFilter::SplitMatch(TPropertyEntry* AMatch) const {
   if (AMatch == nullptr || !FIsGrouped)
     return {AMatch, nullptr};
   // In a grouped filter only group entries have no group.
@@ -202,7 +215,8 @@ bool TPropertyFilter::Check(const TFilterObject& AObject) const {
   if (Group != nullptr && Group->IsSelected() && Group->CheckConditions(Item))
     return true;
   for (int Position = 0; Position < SpecialPropertyCount; ++Position) {
-    const auto& Special = static_cast<const TSpecialProperty&>(*PropertyList[static_cast<std::size_t>(Position)]);
+    const auto& Special =
+        static_cast<const TSpecialProperty&>(*PropertyList[static_cast<std::size_t>(Position)]);
     if (Special.IsSelected() && Special.Matches(Item) && Special.CheckConditions(Item))
       return true;
   }
@@ -216,7 +230,8 @@ void TPropertyFilter::CountObject(const TFilterObject& AObject) {
   if (Group != nullptr)
     ++Group->FObjectCount;
   for (int Position = 0; Position < SpecialPropertyCount; ++Position) {
-    auto& Special = static_cast<TSpecialProperty&>(*PropertyList[static_cast<std::size_t>(Position)]);
+    auto& Special =
+        static_cast<TSpecialProperty&>(*PropertyList[static_cast<std::size_t>(Position)]);
     if (Special.Matches(AObject.GetItem()))
       ++Special.FObjectCount;
   }
@@ -241,8 +256,9 @@ void TPropertyFilter::UpdateGroupState(TPropertyGroupEntry& AGroup) {
 }
 
 void TPropertyFilter::UpdateEnabled() {
-  SetEnabled(std::any_of(PropertyList.begin(), PropertyList.end(),
-                         [](const std::unique_ptr<TPropertyEntry>& Entry) { return Entry->FSelected; }));
+  SetEnabled(
+      std::any_of(PropertyList.begin(), PropertyList.end(),
+                  [](const std::unique_ptr<TPropertyEntry>& Entry) { return Entry->FSelected; }));
 }
 
 void TPropertyFilter::EntrySelectionChanged(TPropertyEntry& AEntry) {
@@ -331,7 +347,8 @@ int TPropertyGroupEntry::CompareGroup(int AGroupId, int ASortId) const {
 
 int TPropertyGroupEntry::Compare(const TFilterItem& AItem) const {
   const TPropertyFilter& Filter = GetOwner();
-  return CompareGroup(Filter.FObjToGrpRefId(AItem), Filter.FObjToGrpSortId ? Filter.FObjToGrpSortId(AItem) : 0);
+  return CompareGroup(Filter.FObjToGrpRefId(AItem),
+                      Filter.FObjToGrpSortId ? Filter.FObjToGrpSortId(AItem) : 0);
 }
 
 } // namespace strovia

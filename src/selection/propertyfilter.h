@@ -71,7 +71,8 @@ private:
   std::pair<TPropertyEntry*, TPropertyGroupEntry*> RowEntries(const TFilterObject& AObject) const;
   std::pair<TPropertyEntry*, TPropertyGroupEntry*> SplitMatch(TPropertyEntry* AMatch) const;
   // Whether the entries found for a row still match its item.
-  bool StillMatches(const TFilterItem& AItem, const TPropertyEntry* AEntry, const TPropertyGroupEntry* AGroup) const;
+  bool StillMatches(const TFilterItem& AItem, const TPropertyEntry* AEntry,
+                    const TPropertyGroupEntry* AGroup) const;
 
   std::unique_ptr<TPropertyEntryClass> PropertyEntryClass;
   bool FIsGrouped = false;

@@ -9,7 +9,8 @@ namespace strovia {
 // the values of the objects.
 class TSpecialProperty : public TPropertyEntry {
 public:
-  TSpecialProperty(TPropertyFilter& AOwner, std::string ACaption, TObjToBool AObjToBool, int ASelect)
+  TSpecialProperty(TPropertyFilter& AOwner, std::string ACaption, TObjToBool AObjToBool,
+                   int ASelect)
       : TPropertyEntry(AOwner, nullptr), FCaption(std::move(ACaption)),
         FObjToBool(std::move(AObjToBool)), FSelect(ASelect) {}
 

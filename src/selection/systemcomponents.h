@@ -17,7 +17,8 @@ struct TSystemComponents {
   const TCabDataManager* Cables = nullptr;
 
   static TSystemComponents Of(const TComponentCatalog& ACatalog) {
-    return {&ACatalog.GetMotData(), &ACatalog.GetEloData(), &ACatalog.GetSupData(), &ACatalog.GetCabData()};
+    return {&ACatalog.GetMotData(), &ACatalog.GetEloData(), &ACatalog.GetSupData(),
+            &ACatalog.GetCabData()};
   }
 };
 

@@ -64,6 +64,9 @@ TSystemData::TMotorFigures TSystemData::CalcMotorFigures(const TMotorData& AMoto
   Result.MotFactMax25 = AMotor.CalcMotFactMax(kAmbientTemperature);
   Result.ShortStroke = AMotor.CalcDefaultShortStroke();
   Result.ExtendedStroke = AMotor.CalcDefaultLongStroke();
+  Result.SliderMass = Par.GetDouble(parSecMass, 0);
+  Result.StatorMass = Par.GetDouble(parPriMass, 0);
+  Result.Safety2S = AMotor.HasPropFlag(mpfSafety2S);
   return Result;
 }
 
@@ -78,8 +81,9 @@ TSystemData::TDriveFigures TSystemData::CalcDriveFigures(const TMotorData& AMoto
                                                          const TCableData* ACable) {
   TDriveFigures Result;
   Result.LinkVoltage = ASupply.CalcLinkVolt(1);
-  Result.MaxCurrent = std::min({ADrive.GetEloGainMax() * Result.LinkVoltage / AMotorFigures.MotPhRes,
-                                ADrive.GetEloPhCurMax(), AMotor.GetPar().GetDouble(parPriPhCurMax, 0)});
+  Result.MaxCurrent =
+      std::min({ADrive.GetEloGainMax() * Result.LinkVoltage / AMotorFigures.MotPhRes,
+                ADrive.GetEloPhCurMax(), AMotor.GetPar().GetDouble(parPriPhCurMax, 0)});
   Result.MaxForce = AMotorFigures.MotFactMax25 * Result.MaxCurrent;
   // One motor on a cable of no length, the drive's full link voltage on the
   // motor (gain 1): the speed the motor itself can reach on this supply.
@@ -98,17 +102,17 @@ void TSystemData::Calculate() {
 
 void TSystemData::Assign(const TMotorFigures& AMotorFigures, double AMaxRmsForce,
                          const TDriveFigures& ADriveFigures) {
-  const IParamRecord& Par = FMotor->GetPar();
   FMotPhRes = AMotorFigures.MotPhRes;
   FLinkVoltage = ADriveFigures.LinkVoltage;
   FMaxCurrent = ADriveFigures.MaxCurrent;
   FMaxForce = ADriveFigures.MaxForce;
-  FMaxAccl0 = FMaxForce / Par.GetDouble(FMovingPart == mpStator ? parPriMass : parSecMass, 0);
+  FMaxAccl0 =
+      FMaxForce / (FMovingPart == mpStator ? AMotorFigures.StatorMass : AMotorFigures.SliderMass);
   FShortStroke = AMotorFigures.ShortStroke;
   FExtendedStroke = AMotorFigures.ExtendedStroke;
   FMaxSpeed = ADriveFigures.MaxSpeed;
   FMaxRmsForce = AMaxRmsForce;
-  FSafety2S = FMotor->HasPropFlag(mpfSafety2S) && FDrive->IsPropFlagSet(dpfSafety2S);
+  FSafety2S = AMotorFigures.Safety2S && FDrive->IsPropFlagSet(dpfSafety2S);
 }
 
 void TSystemData::Config(bool& AItemEnabled) {

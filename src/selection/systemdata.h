@@ -26,8 +26,9 @@ public:
   // (an index naming none fails with "Invalid drive index" or "Invalid
   // supply index"). A motor of other than 2 or 3 phases fails with
   // "Unsupported PhNr".
-  TSystemData(const TSystemComponents& AComponents, const TMotorData& AMotor, TMovingPart AMovingPart,
-              const TCoolingData& ACooling, int ADriveIndex, int ASupplyIndex);
+  TSystemData(const TSystemComponents& AComponents, const TMotorData& AMotor,
+              TMovingPart AMovingPart, const TCoolingData& ACooling, int ADriveIndex,
+              int ASupplyIndex);
 
   // Adapts the configuration to the user's custom drive and supplies: a
   // custom drive moves it to the drive's current default supply, and a
@@ -36,7 +37,9 @@ public:
   void Config(bool& AItemEnabled);
 
   // Replaces the bits of AMask by those of AFlags.
-  void SetBestFlags(int AMask, int AFlags) { FBestFlags = (FBestFlags & ~AMask) | (AMask & AFlags); }
+  void SetBestFlags(int AMask, int AFlags) {
+    FBestFlags = (FBestFlags & ~AMask) | (AMask & AFlags);
+  }
 
   const TMotorData& GetMotor() const { return *FMotor; }
   TMovingPart GetMovingPart() const { return FMovingPart; }
@@ -70,6 +73,9 @@ private:
     double MotFactMax25 = 0;
     double ShortStroke = 0;
     double ExtendedStroke = 0;
+    double SliderMass = 0;
+    double StatorMass = 0;
+    bool Safety2S = false;
   };
   struct TDriveFigures {
     double LinkVoltage = 0;
@@ -79,17 +85,19 @@ private:
   };
   static TMotorFigures CalcMotorFigures(const TMotorData& AMotor);
   static double CalcMaxRmsForce(const TMotorData& AMotor, const TCoolingData& ACooling);
-  static TDriveFigures CalcDriveFigures(const TMotorData& AMotor, const TMotorFigures& AMotorFigures,
-                                        const TElecData& ADrive, const TSupplyData& ASupply,
-                                        const TCableData* ACable);
+  static TDriveFigures CalcDriveFigures(const TMotorData& AMotor,
+                                        const TMotorFigures& AMotorFigures, const TElecData& ADrive,
+                                        const TSupplyData& ASupply, const TCableData* ACable);
 
-  TSystemData(const TSystemComponents& AComponents, const TMotorData& AMotor, TMovingPart AMovingPart,
-              const TCoolingData& ACooling, int ADriveIndex, const TElecData& ADrive, int ASupplyIndex,
-              const TSupplyData& ASupply, const TMotorFigures& AMotorFigures, double AMaxRmsForce,
+  TSystemData(const TSystemComponents& AComponents, const TMotorData& AMotor,
+              TMovingPart AMovingPart, const TCoolingData& ACooling, int ADriveIndex,
+              const TElecData& ADrive, int ASupplyIndex, const TSupplyData& ASupply,
+              const TMotorFigures& AMotorFigures, double AMaxRmsForce,
               const TDriveFigures& ADriveFigures);
 
   void Calculate();
-  void Assign(const TMotorFigures& AMotorFigures, double AMaxRmsForce, const TDriveFigures& ADriveFigures);
+  void Assign(const TMotorFigures& AMotorFigures, double AMaxRmsForce,
+              const TDriveFigures& ADriveFigures);
 
   // Kept for recomputing: the supply list (a custom drive's default supply
   // is looked up there) and the cables (the first one is the reference).

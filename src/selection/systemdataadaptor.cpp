@@ -9,57 +9,76 @@
 namespace strovia {
 namespace {
 
-const TSystemData& System(const TFilterItem& AItem) { return ItemAs<TSystemData>(AItem); }
+const TSystemData& System(const TFilterItem& AItem) {
+  return ItemAs<TSystemData>(AItem);
+}
 
-int CompareIds(int32_t AId1, int32_t AId2) { return AId1 == AId2 ? 0 : (AId1 < AId2 ? -1 : 1); }
+int CompareIds(int32_t AId1, int32_t AId2) {
+  return AId1 == AId2 ? 0 : (AId1 < AId2 ? -1 : 1);
+}
 
 // The frozen id of a drive or supply.
 class TRefIdDataValue : public TDataValue {
 public:
-  TRefIdDataValue(const TDataAdaptor& AAdaptor, int32_t ARefId) : TDataValue(AAdaptor), FRefId(ARefId) {}
+  TRefIdDataValue(const TDataAdaptor& AAdaptor, int32_t ARefId)
+      : TDataValue(AAdaptor), FRefId(ARefId) {}
   int32_t GetRefId() const { return FRefId; }
 
 private:
   int32_t FRefId;
 };
 
-int32_t FrozenRefId(const TDataValue& AValue) { return static_cast<const TRefIdDataValue&>(AValue).GetRefId(); }
+int32_t FrozenRefId(const TDataValue& AValue) {
+  return static_cast<const TRefIdDataValue&>(AValue).GetRefId();
+}
 
 } // namespace
 
-TSystemDoubleDataAdaptor::TSystemDoubleDataAdaptor(std::string ACaption, TSysToVal ASysToVal, double AResolution,
-                                                   int AUnitId, const TConvertDataFactory& AUnits)
+TSystemDoubleDataAdaptor::TSystemDoubleDataAdaptor(std::string ACaption, TSysToVal ASysToVal,
+                                                   double AResolution, int AUnitId,
+                                                   const TConvertDataFactory& AUnits)
     : TDoubleDataAdaptor(std::move(ACaption), AResolution), FSysToVal(ASysToVal), FUnitId(AUnitId),
       FUnits(AUnits) {}
 
-double TSystemDoubleDataAdaptor::ObjToVal(const TFilterItem& AItem) const { return FSysToVal(System(AItem)); }
+double TSystemDoubleDataAdaptor::ObjToVal(const TFilterItem& AItem) const {
+  return FSysToVal(System(AItem));
+}
 
-std::string TSystemDoubleDataAdaptor::ValToStr(double AVal) const { return FUnits.ToDefaultStr(FUnitId, AVal); }
+std::string TSystemDoubleDataAdaptor::ValToStr(double AVal) const {
+  return FUnits.ToDefaultStr(FUnitId, AVal);
+}
 
 double TSystemDoubleDataAdaptor::StrToVal(const std::string& AStr) const {
   bool ConvOk = false;
   return FUnits.SafeToFloat(FUnitId, AStr, ConvOk);
 }
 
-TSystemMotorDoubleParameterDataAdaptor::TSystemMotorDoubleParameterDataAdaptor(std::string ACaption, TParId AParId,
-                                                                               double AResolution, int AUnitId,
-                                                                               const TConvertDataFactory& AUnits)
-    : TSystemDoubleDataAdaptor(std::move(ACaption), nullptr, AResolution, AUnitId, AUnits), FParId(AParId) {}
+TSystemMotorDoubleParameterDataAdaptor::TSystemMotorDoubleParameterDataAdaptor(
+    std::string ACaption, TParId AParId, double AResolution, int AUnitId,
+    const TConvertDataFactory& AUnits)
+    : TSystemDoubleDataAdaptor(std::move(ACaption), nullptr, AResolution, AUnitId, AUnits),
+      FParId(AParId) {}
 
 double TSystemMotorDoubleParameterDataAdaptor::ObjToVal(const TFilterItem& AItem) const {
   return System(AItem).GetMotor().GetPar().GetDouble(FParId, 0);
 }
 
-TSystemEnumDataAdaptor::TSystemEnumDataAdaptor(std::string ACaption, TSysToEnum ASysToEnum, int ASelect)
+TSystemEnumDataAdaptor::TSystemEnumDataAdaptor(std::string ACaption, TSysToEnum ASysToEnum,
+                                               int ASelect)
     : TEnumDataAdaptor(std::move(ACaption)), FSysToEnum(ASysToEnum), FSelect(ASelect) {}
 
-void TSystemEnumDataAdaptor::ObjToEnum(const TFilterItem& AItem, int& ANum, int& ASid, std::string& AStr) const {
+void TSystemEnumDataAdaptor::ObjToEnum(const TFilterItem& AItem, int& ANum, int& ASid,
+                                       std::string& AStr) const {
   FSysToEnum(System(AItem), FSelect, ANum, ASid, AStr);
 }
 
-int TSystemMotorDataAdaptor::Compare(const TFilterItem&, const TFilterItem&) const { return 0; }
+int TSystemMotorDataAdaptor::Compare(const TFilterItem&, const TFilterItem&) const {
+  return 0;
+}
 
-int TSystemMotorDataAdaptor::CompareWithValue(const TFilterItem&, const TDataValue&) const { return 0; }
+int TSystemMotorDataAdaptor::CompareWithValue(const TFilterItem&, const TDataValue&) const {
+  return 0;
+}
 
 std::unique_ptr<TDataValue> TSystemMotorDataAdaptor::CreateDataValue(const TFilterItem&) const {
   return std::make_unique<TDataValue>(*this);
@@ -73,11 +92,13 @@ int TSystemDriveDataAdaptor::Compare(const TFilterItem& AItem1, const TFilterIte
   return CompareIds(System(AItem1).GetDrive().GetRefId(), System(AItem2).GetDrive().GetRefId());
 }
 
-int TSystemDriveDataAdaptor::CompareWithValue(const TFilterItem& AItem, const TDataValue& ADataValue) const {
+int TSystemDriveDataAdaptor::CompareWithValue(const TFilterItem& AItem,
+                                              const TDataValue& ADataValue) const {
   return CompareIds(System(AItem).GetDrive().GetRefId(), FrozenRefId(ADataValue));
 }
 
-std::unique_ptr<TDataValue> TSystemDriveDataAdaptor::CreateDataValue(const TFilterItem& AItem) const {
+std::unique_ptr<TDataValue>
+TSystemDriveDataAdaptor::CreateDataValue(const TFilterItem& AItem) const {
   return std::make_unique<TRefIdDataValue>(*this, System(AItem).GetDrive().GetRefId());
 }
 
@@ -89,11 +110,13 @@ int TSystemSupplyDataAdaptor::Compare(const TFilterItem& AItem1, const TFilterIt
   return CompareIds(System(AItem1).GetSupply().GetRefId(), System(AItem2).GetSupply().GetRefId());
 }
 
-int TSystemSupplyDataAdaptor::CompareWithValue(const TFilterItem& AItem, const TDataValue& ADataValue) const {
+int TSystemSupplyDataAdaptor::CompareWithValue(const TFilterItem& AItem,
+                                               const TDataValue& ADataValue) const {
   return CompareIds(System(AItem).GetSupply().GetRefId(), FrozenRefId(ADataValue));
 }
 
-std::unique_ptr<TDataValue> TSystemSupplyDataAdaptor::CreateDataValue(const TFilterItem& AItem) const {
+std::unique_ptr<TDataValue>
+TSystemSupplyDataAdaptor::CreateDataValue(const TFilterItem& AItem) const {
   return std::make_unique<TRefIdDataValue>(*this, System(AItem).GetSupply().GetRefId());
 }
 

@@ -21,8 +21,8 @@ public:
   using TSysToVal = double (*)(const TSystemData& ASystemData);
 
   // AUnits must outlive the adaptor.
-  TSystemDoubleDataAdaptor(std::string ACaption, TSysToVal ASysToVal, double AResolution, int AUnitId,
-                           const TConvertDataFactory& AUnits);
+  TSystemDoubleDataAdaptor(std::string ACaption, TSysToVal ASysToVal, double AResolution,
+                           int AUnitId, const TConvertDataFactory& AUnits);
 
   double ObjToVal(const TFilterItem& AItem) const override;
   // The value in the display unit with the unit's caption.
@@ -42,8 +42,8 @@ private:
 // A double parameter of the configuration's motor.
 class TSystemMotorDoubleParameterDataAdaptor : public TSystemDoubleDataAdaptor {
 public:
-  TSystemMotorDoubleParameterDataAdaptor(std::string ACaption, TParId AParId, double AResolution, int AUnitId,
-                                         const TConvertDataFactory& AUnits);
+  TSystemMotorDoubleParameterDataAdaptor(std::string ACaption, TParId AParId, double AResolution,
+                                         int AUnitId, const TConvertDataFactory& AUnits);
 
   double ObjToVal(const TFilterItem& AItem) const override;
 

@@ -2,6 +2,7 @@
 
 #include "data/coolinginterface.h"
 #include "data/paramid.h"
+#include "script/error.h"
 #include "selection/filtermodelmanager.h"
 
 #include <string>
@@ -18,6 +19,12 @@ struct TDriveSupply {
 
 TSystemDataTable::TSystemDataTable(const TSystemComponents& AComponents, TWarningSink AWarningSink)
     : FComponents(AComponents), FWarningSink(std::move(AWarningSink)) {}
+
+const TSystemData& TSystemDataTable::GetConfiguration(int AIndex) const {
+  if (AIndex < 0 || AIndex >= GetCount())
+    RaiseError("Invalid configuration index");
+  return FConfigurations[static_cast<std::size_t>(AIndex)];
+}
 
 void TSystemDataTable::ConfigItem(TFilterItem& AItem, bool& AItemEnabled) {
   ItemAs<TSystemData>(AItem).Config(AItemEnabled);
@@ -48,7 +55,8 @@ void TSystemDataTable::Build() {
   const TMotDataManager& Motors = *FComponents.Motors;
   const TEloDataManager& Drives = *FComponents.Drives;
   const TSupDataManager& Supplies = *FComponents.Supplies;
-  const TCableData* Cable = FComponents.Cables != nullptr ? FComponents.Cables->GetDefaultCable() : nullptr;
+  const TCableData* Cable =
+      FComponents.Cables != nullptr ? FComponents.Cables->GetDefaultCable() : nullptr;
 
   // The supplies each drive is combined with, as supply indices in list
   // order: those whose bit the drive's supported set holds, and for the
@@ -63,7 +71,8 @@ void TSystemDataTable::Build() {
       const int32_t RefId = Supplies.GetSupplyAtIndex(S)->GetRefId();
       if (Drive.IsSupplySupported(RefId))
         SupportedSupplies[static_cast<std::size_t>(D)].push_back(S);
-      if (Drive.GetIsCustomDrive() ? RefId == Drive.GetEloSupTypeDef() : Drive.IsSupplySupported(RefId))
+      if (Drive.GetIsCustomDrive() ? RefId == Drive.GetEloSupTypeDef()
+                                   : Drive.IsSupplySupported(RefId))
         OfferedSupplies[static_cast<std::size_t>(D)].push_back(S);
     }
   }
@@ -89,7 +98,8 @@ void TSystemDataTable::Build() {
       const int D = Drives.GetIndexOfElectronicWithRefId(IntegratedDriveId);
       if (D < 0) {
         if (FWarningSink)
-          FWarningSink("Integrated drive " + std::to_string(IntegratedDriveId) + " of motor " + Motor.GetName() +
+          FWarningSink("Integrated drive " + std::to_string(IntegratedDriveId) + " of motor " +
+                       Motor.GetName() +
                        " not found; the motor is left out of the system configurations");
         continue;
       }
@@ -104,7 +114,8 @@ void TSystemDataTable::Build() {
       }
     }
     const TCoolingInterface* Interface = Motor.GetCoolingInterface();
-    const std::size_t CoolingCount = Interface != nullptr ? static_cast<std::size_t>(Interface->GetCount()) : 0;
+    const std::size_t CoolingCount =
+        Interface != nullptr ? static_cast<std::size_t>(Interface->GetCount()) : 0;
     const std::size_t PairCount = Pairs.size() - FirstPair;
     Plans.push_back({&Motor, FirstPair, PairCount});
     Total += 2 * CoolingCount * PairCount;
@@ -126,9 +137,9 @@ void TSystemDataTable::Build() {
       const TSystemData::TMotorFigures MotorFigures = TSystemData::CalcMotorFigures(Motor);
       DriveFigures.clear();
       for (std::size_t P = Plan.FirstPair; P < Plan.FirstPair + Plan.PairCount; ++P)
-        DriveFigures.push_back(TSystemData::CalcDriveFigures(Motor, MotorFigures,
-                                                             *Drives.GetElectronicAtIndex(Pairs[P].Drive),
-                                                             *Supplies.GetSupplyAtIndex(Pairs[P].Supply), Cable));
+        DriveFigures.push_back(TSystemData::CalcDriveFigures(
+            Motor, MotorFigures, *Drives.GetElectronicAtIndex(Pairs[P].Drive),
+            *Supplies.GetSupplyAtIndex(Pairs[P].Supply), Cable));
       RmsForces.clear();
       for (int C = 0; C < CoolingCount; ++C)
         RmsForces.push_back(TSystemData::CalcMaxRmsForce(Motor, *Interface->GetCoolingAtIndex(C)));
@@ -136,10 +147,11 @@ void TSystemDataTable::Build() {
         for (int C = 0; C < CoolingCount; ++C)
           for (std::size_t P = 0; P < Plan.PairCount; ++P) {
             const TDriveSupply& Pair = Pairs[Plan.FirstPair + P];
-            FConfigurations.push_back(TSystemData(
-                FComponents, Motor, MovingPart, *Interface->GetCoolingAtIndex(C), Pair.Drive,
-                *Drives.GetElectronicAtIndex(Pair.Drive), Pair.Supply, *Supplies.GetSupplyAtIndex(Pair.Supply),
-                MotorFigures, RmsForces[static_cast<std::size_t>(C)], DriveFigures[P]));
+            FConfigurations.push_back(
+                TSystemData(FComponents, Motor, MovingPart, *Interface->GetCoolingAtIndex(C),
+                            Pair.Drive, *Drives.GetElectronicAtIndex(Pair.Drive), Pair.Supply,
+                            *Supplies.GetSupplyAtIndex(Pair.Supply), MotorFigures,
+                            RmsForces[static_cast<std::size_t>(C)], DriveFigures[P]));
           }
     }
     FMotorRanges.push_back({&Motor, First, FConfigurations.size() - First});

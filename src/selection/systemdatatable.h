@@ -33,7 +33,8 @@ public:
   void Enumerate(TFilterModelManager& AEngine);
 
   int GetCount() const { return static_cast<int>(FConfigurations.size()); }
-  const TSystemData& GetConfiguration(int AIndex) const { return FConfigurations.at(static_cast<std::size_t>(AIndex)); }
+  // Fails with "Invalid configuration index" outside 0..count-1.
+  const TSystemData& GetConfiguration(int AIndex) const;
 
   // The engine's configuration hook: TSystemData::Config of the item.
   static void ConfigItem(TFilterItem& AItem, bool& AItemEnabled);

@@ -8,7 +8,8 @@ namespace strovia {
 // must be its owner). True objects sort first, so "Yes" precedes "No".
 class TYesNoPropertyEntry : public TPropertyEntry {
 public:
-  TYesNoPropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup, const TFilterItem& AItem);
+  TYesNoPropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup,
+                      const TFilterItem& AItem);
 
   bool GetValue() const { return FValue; }
   std::string GetCaption() const override { return FValue ? "Yes" : "No"; }

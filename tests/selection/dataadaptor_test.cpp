@@ -1,5 +1,4 @@
 #include "rowtable.h"
-
 #include "selection/datamanager.h"
 #include "support/expect_error.h"
 
@@ -9,13 +8,14 @@ namespace strovia::test {
 namespace {
 
 TEST(DoubleDataAdaptorTest, ValuesWithinTheResolutionCompareEqual) {
-  const TValueAdaptor Adaptor;  // resolution 0.1
+  const TValueAdaptor Adaptor; // resolution 0.1
   struct TCase {
     double A;
     double B;
     int Order;
   };
-  const TCase Cases[] = {{100.0, 100.05, 0}, {100.05, 100.0, 0}, {1.0, 1.25, -1}, {1.25, 1.0, 1}, {-3.0, 3.0, -1}};
+  const TCase Cases[] = {
+      {100.0, 100.05, 0}, {100.05, 100.0, 0}, {1.0, 1.25, -1}, {1.25, 1.0, 1}, {-3.0, 3.0, -1}};
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(std::to_string(Case.A) + " vs " + std::to_string(Case.B));
     const TRow RowA("a", 1, 11, true, Case.A);
@@ -35,7 +35,7 @@ TEST(DoubleDataAdaptorTest, TextUsesThePointWhateverTheLocale) {
 }
 
 TEST(EnumDataAdaptorTest, OrdersBySortKeyThenValue) {
-  const TColorAdaptor Adaptor;  // blue has sort key 0, red 1, green 2
+  const TColorAdaptor Adaptor; // blue has sort key 0, red 1, green 2
   const TRow Red("r", 1, 11, true, 0.0);
   const TRow Green("g", 2, 11, true, 0.0);
   const TRow Blue("b", 3, 11, true, 0.0);

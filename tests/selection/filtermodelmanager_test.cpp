@@ -1,6 +1,5 @@
-#include "rowtable.h"
-
 #include "data/convertnumber.h"
+#include "rowtable.h"
 #include "selection/minmaxfilter.h"
 #include "selection/yesnopropertyfilter.h"
 #include "support/expect_error.h"
@@ -21,8 +20,8 @@ TMinMaxFilter& AddValueFilter(TFilterModelManager& AManager, double AResolution 
 class FilterPassTest : public ::testing::Test {
 protected:
   FilterPassTest()
-      : Colour(Manager.CreateFilter<TPropertyFilter>("Colour", "Colour",
-                                                     std::make_unique<TPropertyEntryClassOf<TColorEntry>>())),
+      : Colour(Manager.CreateFilter<TPropertyFilter>(
+            "Colour", "Colour", std::make_unique<TPropertyEntryClassOf<TColorEntry>>())),
         Value(AddValueFilter(Manager)),
         Flag(Manager.CreateFilter<TYesNoPropertyFilter>(
             "Flag", "Flag", [](const TFilterItem& I, int) { return Row(I).Flag; }, 0)) {
@@ -90,8 +89,8 @@ TEST_F(FilterPassTest, EachFilterCountsOnlyWhatPassesAllOtherFilters) {
     int BlockingCount;
     const TFilterModel* Single;
   };
-  const TCase Cases[] = {{"A", 1, &Value}, {"B", 1, &Colour}, {"C", 1, &Colour},
-                         {"D", 0, nullptr}, {"E", 2, nullptr}};
+  const TCase Cases[] = {
+      {"A", 1, &Value}, {"B", 1, &Colour}, {"C", 1, &Colour}, {"D", 0, nullptr}, {"E", 2, nullptr}};
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     EXPECT_EQ(ObjectNamed(Case.Name).GetBlockingCount(), Case.BlockingCount);
@@ -100,7 +99,8 @@ TEST_F(FilterPassTest, EachFilterCountsOnlyWhatPassesAllOtherFilters) {
 }
 
 TEST_F(FilterPassTest, DisabledObjectsAreInvisibleToFiltersAndResults) {
-  Manager.SetOnConfigItem([](TFilterItem& AItem, bool& AEnabled) { AEnabled = Row(AItem).Name != "B"; });
+  Manager.SetOnConfigItem(
+      [](TFilterItem& AItem, bool& AEnabled) { AEnabled = Row(AItem).Name != "B"; });
   Manager.Config();
   EXPECT_EQ(Manager.GetEnabledObjectCount(), 4);
   EXPECT_FALSE(ObjectNamed("B").IsEnabled());
@@ -153,7 +153,8 @@ TEST_F(FilterPassTest, AFailedChangeEndsItsModificationWithoutAPass) {
 
 TEST_F(FilterPassTest, ExpandingAFilterTellsItsListenerOnlyOnChange) {
   std::vector<bool> Seen;
-  Value.SetOnExpandCollapse([&Seen](TFilterModel& AFilter) { Seen.push_back(AFilter.IsExpanded()); });
+  Value.SetOnExpandCollapse(
+      [&Seen](TFilterModel& AFilter) { Seen.push_back(AFilter.IsExpanded()); });
   for (const bool Expanded : {true, true, false, false, true})
     Value.SetExpanded(Expanded);
   EXPECT_EQ(Seen, (std::vector<bool>{true, false, true}));
@@ -192,8 +193,11 @@ protected:
     Manager.AddColumn("Value", ValueAdaptor, 80, TColumnAlignment::caRight);
     Manager.Setup();
   }
-  std::vector<TRow> Rows{{"d", 2, 11, true, 2.0},  {"b", 1, 11, true, 1.95}, {"c", 3, 11, true, 1.0},
-                         {"a", 1, 11, true, 3.0}, {"e", 2, 11, true, 2.05}};
+  std::vector<TRow> Rows{{"d", 2, 11, true, 2.0},
+                         {"b", 1, 11, true, 1.95},
+                         {"c", 3, 11, true, 1.0},
+                         {"a", 1, 11, true, 3.0},
+                         {"e", 2, 11, true, 2.05}};
   TNameAdaptor NameAdaptor;
   TColorAdaptor ColourAdaptor;
   TValueAdaptor ValueAdaptor;
@@ -228,7 +232,7 @@ TEST_F(SortTest, SortsByTheChosenColumnWithInsertionOrderAsTieBreak) {
 
 TEST_F(SortTest, ChangedRowsAreSortedAgainAfterConfiguration) {
   Manager.SetSortColumnIndex(2);
-  Rows[3].Value = 0.0;  // "a"
+  Rows[3].Value = 0.0; // "a"
   Manager.Config();
   EXPECT_EQ(PassingNames(Manager), (std::vector<std::string>{"a", "c", "d", "b", "e"}));
 }
@@ -238,8 +242,8 @@ TEST_F(SortTest, ChangedRowsAreSortedAgainAfterConfiguration) {
 class ResultGroupTest : public ::testing::Test {
 protected:
   ResultGroupTest()
-      : Colour(Manager.CreateFilter<TPropertyFilter>("Colour", "Colour",
-                                                     std::make_unique<TPropertyEntryClassOf<TColorEntry>>())) {
+      : Colour(Manager.CreateFilter<TPropertyFilter>(
+            "Colour", "Colour", std::make_unique<TPropertyEntryClassOf<TColorEntry>>())) {
     AddRows(Manager, Rows);
     Manager.AddColumn("Name", NameAdaptor, 100, TColumnAlignment::caLeft);
     Manager.AddColumn("Colour", ColourAdaptor, 60, TColumnAlignment::caLeft);
@@ -260,7 +264,8 @@ protected:
     std::vector<std::string> Texts;
     for (int Index = 0; Index < Manager.GetResultItemCount(); ++Index) {
       const TResultRow Row = Manager.GetResultItem(Index);
-      Texts.push_back(Row.IsGroup() ? "[" + Row.Group->GetCaption() + "]" : Row.Object->GetCaption());
+      Texts.push_back(Row.IsGroup() ? "[" + Row.Group->GetCaption() + "]"
+                                    : Row.Object->GetCaption());
     }
     return Texts;
   }
@@ -268,7 +273,9 @@ protected:
     return {AItem.GetSummary(0), AItem.GetSummary(1), AItem.GetSummary(2)};
   }
 
-  std::vector<TRow> Rows{{"P", 1, 11, true, 1.0}, {"Q", 1, 11, true, 1.05}, {"R", 2, 11, true, 1.0},
+  std::vector<TRow> Rows{{"P", 1, 11, true, 1.0},
+                         {"Q", 1, 11, true, 1.05},
+                         {"R", 2, 11, true, 1.0},
                          {"S", 3, 21, true, 3.0}};
   TNameAdaptor NameAdaptor;
   TColorAdaptor ColourAdaptor;

@@ -1,6 +1,5 @@
-#include "rowtable.h"
-
 #include "data/convertnumber.h"
+#include "rowtable.h"
 #include "script/slarray.h"
 #include "script/sldictionary.h"
 #include "selection/minmaxfilter.h"
@@ -16,16 +15,16 @@ namespace {
 // default), a range and a yes/no filter; two of them make a round trip.
 struct TEngine {
   explicit TEngine(std::vector<TRow>& ARows)
-      : Colour(Manager.CreateFilter<TPropertyFilter>("Colour", "Colour",
-                                                     std::make_unique<TPropertyEntryClassOf<TColorEntry>>())),
+      : Colour(Manager.CreateFilter<TPropertyFilter>(
+            "Colour", "Colour", std::make_unique<TPropertyEntryClassOf<TColorEntry>>())),
         Value(Manager.CreateFilter<TMinMaxFilter>(
             "Value", "Value", [](const TFilterItem& I) { return Row(I).Value; },
             [](double V) { return FormatGeneral(V); },
             [](const std::string& T) { return ParseNumber(T).value_or(0.0); }, 0.1)),
         Flag(Manager.CreateFilter<TYesNoPropertyFilter>(
             "Flag", "Flag", [](const TFilterItem& I, int) { return Row(I).Flag; }, 0)) {
-    Colour.AddSpecialProperty("Bit 1", [](const TFilterItem& I, int ABit) { return (Row(I).Bits & ABit) != 0; },
-                              1, true);
+    Colour.AddSpecialProperty(
+        "Bit 1", [](const TFilterItem& I, int ABit) { return (Row(I).Bits & ABit) != 0; }, 1, true);
     AddRows(Manager, ARows);
     Manager.Setup();
     Manager.Reset(true);
@@ -45,16 +44,19 @@ struct TEngine {
 
 class FilterSettingsTest : public ::testing::Test {
 protected:
-  std::vector<TRow> Rows{{"A", 1, 11, true, 1.0, 1}, {"B", 2, 11, false, 2.0, 0}, {"C", 3, 11, true, 3.0, 0},
-                         {"D", 2, 11, true, 4.0, 1}, {"E", 3, 11, false, 5.0, 0}};
+  std::vector<TRow> Rows{{"A", 1, 11, true, 1.0, 1},
+                         {"B", 2, 11, false, 2.0, 0},
+                         {"C", 3, 11, true, 3.0, 0},
+                         {"D", 2, 11, true, 4.0, 1},
+                         {"E", 3, 11, false, 5.0, 0}};
   TRef<TSLDictionary> Root = MakeRef<TSLDictionary>();
 };
 
 TEST_F(FilterSettingsTest, OnlyEnabledFiltersAreWrittenWithTheirSelection) {
   TEngine Engine(Rows);
-  Engine.Colour.GetPropertyEntry(0).SetSelected(false);  // the default special
-  Engine.Colour.GetPropertyEntry(3).SetSelected(true);   // Blue
-  Engine.Colour.GetPropertyEntry(2).SetSelected(true);   // Green
+  Engine.Colour.GetPropertyEntry(0).SetSelected(false); // the default special
+  Engine.Colour.GetPropertyEntry(3).SetSelected(true);  // Blue
+  Engine.Colour.GetPropertyEntry(2).SetSelected(true);  // Green
   Engine.Value.SetMaxLimit(4.0);
   Engine.Manager.WriteToDict(*Root, "FilterSettings");
 
@@ -106,10 +108,10 @@ TEST_F(FilterSettingsTest, ARangeBackAtItsFullWidthWritesNothing) {
 
 TEST_F(FilterSettingsTest, SettingsSurviveARoundTrip) {
   TEngine Written(Rows);
-  Written.Colour.GetPropertyEntry(2).SetSelected(true);  // Green, besides the default special
+  Written.Colour.GetPropertyEntry(2).SetSelected(true); // Green, besides the default special
   Written.Value.SetMinLimit(2.0);
   Written.Value.SetMaxLimit(4.5);
-  Written.Flag.GetPropertyEntry(0).SetSelected(true);    // Yes
+  Written.Flag.GetPropertyEntry(0).SetSelected(true); // Yes
   Written.Manager.WriteToDict(*Root, "FilterSettings");
 
   TEngine Read(Rows);
@@ -126,7 +128,7 @@ TEST_F(FilterSettingsTest, SettingsSurviveARoundTrip) {
 TEST_F(FilterSettingsTest, StoredSettingsReplaceTheDefaults) {
   TEngine Written(Rows);
   Written.Colour.GetPropertyEntry(0).SetSelected(false);
-  Written.Flag.GetPropertyEntry(1).SetSelected(true);  // No
+  Written.Flag.GetPropertyEntry(1).SetSelected(true); // No
   Written.Manager.WriteToDict(*Root, "FilterSettings");
 
   TEngine Read(Rows);
@@ -186,7 +188,8 @@ TEST_F(FilterSettingsTest, AValueOfTheWrongKindFails) {
       Stored->SetIntWithName("FilterSettings", 1);
     }
     TEngine Engine(Rows);
-    EXPECT_ERROR_MSG(Engine.Manager.ReadFromDict(*Stored, "FilterSettings"), "Invalid class typecast");
+    EXPECT_ERROR_MSG(Engine.Manager.ReadFromDict(*Stored, "FilterSettings"),
+                     "Invalid class typecast");
     EXPECT_FALSE(Engine.Manager.IsModifying());
   }
 }

@@ -1,11 +1,9 @@
-#include "rowtable.h"
-
 #include "data/convertnumber.h"
+#include "rowtable.h"
 #include "selection/minmaxfilter.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace strovia::test {
 namespace {
@@ -61,7 +59,7 @@ TEST_F(MinMaxFilterTest, LimitsAreClampedOnlyAgainstEachOther) {
   Build({1.0, 2.0, 3.0, 4.0, 5.0});
   struct TCase {
     const char* Name;
-    double SetMin;  // NAN: leave
+    double SetMin; // NAN: leave
     double SetMax;
     double MinLimit;
     double MaxLimit;

@@ -1,9 +1,7 @@
 #include "rowtable.h"
-
 #include "selection/yesnopropertyfilter.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace strovia::test {
@@ -14,8 +12,11 @@ std::unique_ptr<TPropertyEntryClass> ColourEntries() {
 }
 
 TEST(PropertyFilterTest, EntriesFollowTheValueOrderAfterTheSpecialEntries) {
-  std::vector<TRow> Rows{{"A", 3, 11, true, 1.0, 1}, {"B", 1, 11, true, 1.0, 0}, {"C", 3, 11, true, 1.0, 1},
-                         {"D", 0, 11, true, 1.0, 2}, {"E", 2, 11, true, 1.0, 3}};
+  std::vector<TRow> Rows{{"A", 3, 11, true, 1.0, 1},
+                         {"B", 1, 11, true, 1.0, 0},
+                         {"C", 3, 11, true, 1.0, 1},
+                         {"D", 0, 11, true, 1.0, 2},
+                         {"E", 2, 11, true, 1.0, 3}};
   TFilterModelManager Manager;
   auto& Filter = Manager.CreateFilter<TPropertyFilter>("Colour", "Colour", ColourEntries());
   const auto HasBit = [](const TFilterItem& I, int ABit) { return (Row(I).Bits & ABit) != 0; };
@@ -26,15 +27,15 @@ TEST(PropertyFilterTest, EntriesFollowTheValueOrderAfterTheSpecialEntries) {
 
   // D has no colour and gets no entry.
   EXPECT_EQ(Filter.GetSpecialPropertyCount(), 2);
-  EXPECT_EQ(EntryTexts(Filter), (std::vector<std::string>{"Bit 1 (3)", "Bit 2 (2)", "Red (1)", "Green (1)",
-                                                          "Blue (2)"}));
+  EXPECT_EQ(EntryTexts(Filter), (std::vector<std::string>{"Bit 1 (3)", "Bit 2 (2)", "Red (1)",
+                                                          "Green (1)", "Blue (2)"}));
   EXPECT_FALSE(Filter.IsEnabled());
 
   // Entries are alternatives, special or not.
-  Filter.GetPropertyEntry(4).SetSelected(true);  // Blue
+  Filter.GetPropertyEntry(4).SetSelected(true); // Blue
   EXPECT_TRUE(Filter.IsEnabled());
   EXPECT_EQ(PassingNames(Manager), (std::vector<std::string>{"A", "C"}));
-  Filter.GetPropertyEntry(1).SetSelected(true);  // Bit 2
+  Filter.GetPropertyEntry(1).SetSelected(true); // Bit 2
   EXPECT_EQ(PassingNames(Manager), (std::vector<std::string>{"A", "C", "D", "E"}));
   Filter.GetPropertyEntry(4).ToggleSelected();
   EXPECT_EQ(PassingNames(Manager), (std::vector<std::string>{"D", "E"}));
@@ -47,8 +48,8 @@ TEST(PropertyFilterTest, SpecialEntriesReadTheRowsOnEveryPass) {
   std::vector<TRow> Rows{{"A", 1, 11, true, 1.0, 0}, {"B", 1, 11, true, 1.0, 4}};
   TFilterModelManager Manager;
   auto& Filter = Manager.CreateFilter<TPropertyFilter>("Best", "Best", nullptr);
-  Filter.AddSpecialProperty("Best", [](const TFilterItem& I, int ABit) { return (Row(I).Bits & ABit) != 0; }, 4,
-                            true);
+  Filter.AddSpecialProperty(
+      "Best", [](const TFilterItem& I, int ABit) { return (Row(I).Bits & ABit) != 0; }, 4, true);
   AddRows(Manager, Rows);
   Manager.Setup();
   Manager.Reset(true);
@@ -67,11 +68,11 @@ TEST(PropertyFilterTest, ResetSelectsTheDefaultEntriesOrNothing) {
   std::vector<TRow> Rows{{"A", 1, 11, true, 1.0, 1}, {"B", 2, 11, true, 1.0, 0}};
   TFilterModelManager Manager;
   auto& Filter = Manager.CreateFilter<TPropertyFilter>("Colour", "Colour", ColourEntries());
-  Filter.AddSpecialProperty("Bit 1", [](const TFilterItem& I, int ABit) { return (Row(I).Bits & ABit) != 0; }, 1,
-                            true);
+  Filter.AddSpecialProperty(
+      "Bit 1", [](const TFilterItem& I, int ABit) { return (Row(I).Bits & ABit) != 0; }, 1, true);
   AddRows(Manager, Rows);
   Manager.Setup();
-  Filter.GetPropertyEntry(2).SetSelected(true);  // Green
+  Filter.GetPropertyEntry(2).SetSelected(true); // Green
 
   Manager.Reset(true);
   EXPECT_TRUE(Filter.GetPropertyEntry(0).IsSelected());
@@ -90,25 +91,30 @@ TEST(PropertyFilterTest, ResetSelectsTheDefaultEntriesOrNothing) {
 class GroupedFilterTest : public ::testing::Test {
 protected:
   GroupedFilterTest()
-      : Filter(Manager.CreateFilter<TPropertyFilter>("Family", "Family",
-                                                     std::make_unique<TPropertyEntryClassOf<TFamilyEntry>>())) {
+      : Filter(Manager.CreateFilter<TPropertyFilter>(
+            "Family", "Family", std::make_unique<TPropertyEntryClassOf<TFamilyEntry>>())) {
     Filter.SetGrouped(FamilyGroup, FamilyGroupSort, FamilyGroupCaption);
     AddRows(Manager, Rows);
     Manager.Setup();
   }
   TPropertyEntry& Entry(int AIndex) { return Filter.GetPropertyEntry(AIndex); }
-  TPropertyGroupEntry& Group(int AIndex) { return static_cast<TPropertyGroupEntry&>(Entry(AIndex)); }
+  TPropertyGroupEntry& Group(int AIndex) {
+    return static_cast<TPropertyGroupEntry&>(Entry(AIndex));
+  }
 
-  std::vector<TRow> Rows{{"A", 1, 12, true, 1.0}, {"B", 1, 22, true, 1.0}, {"C", 1, 11, true, 1.0},
-                         {"D", 1, 21, true, 1.0}, {"E", 1, 12, true, 1.0}};
+  std::vector<TRow> Rows{{"A", 1, 12, true, 1.0},
+                         {"B", 1, 22, true, 1.0},
+                         {"C", 1, 11, true, 1.0},
+                         {"D", 1, 21, true, 1.0},
+                         {"E", 1, 12, true, 1.0}};
   TFilterModelManager Manager;
   TPropertyFilter& Filter;
 };
 
 TEST_F(GroupedFilterTest, GroupEntriesPrecedeTheirValuesInGroupOrder) {
   EXPECT_TRUE(Filter.IsGrouped());
-  EXPECT_EQ(EntryTexts(Filter), (std::vector<std::string>{"Group 2 (2)", "F21 (1)", "F22 (1)", "Group 1 (3)",
-                                                          "F11 (1)", "F12 (2)"}));
+  EXPECT_EQ(EntryTexts(Filter), (std::vector<std::string>{"Group 2 (2)", "F21 (1)", "F22 (1)",
+                                                          "Group 1 (3)", "F11 (1)", "F12 (2)"}));
   EXPECT_TRUE(Entry(0).IsGroupEntry());
   EXPECT_EQ(Group(0).GetEntryCount(), 2);
   EXPECT_EQ(Entry(1).GetGroup(), &Group(0));
@@ -124,7 +130,7 @@ TEST_F(GroupedFilterTest, AGroupIsSelectedExactlyWhenAllItsEntriesAre) {
   EXPECT_FALSE(Group(0).AreChildrenSelected());
   EXPECT_EQ(PassingNames(Manager), (std::vector<std::string>{"A", "C", "E"}));
 
-  Entry(4).SetSelected(false);  // F11
+  Entry(4).SetSelected(false); // F11
   EXPECT_FALSE(Group(3).IsSelected());
   EXPECT_TRUE(Group(3).AreChildrenSelected());
   EXPECT_TRUE(Filter.IsEnabled());
@@ -162,14 +168,15 @@ TEST(YesNoPropertyFilterTest, OffersYesBeforeNoAndOnlyTheValuesPresent) {
 }
 
 TEST(YesNoPropertyFilterTest, PassesTheObjectsOfTheSelectedTruthValue) {
-  std::vector<TRow> Rows{{"A", 1, 11, false, 1.0, 2}, {"B", 1, 11, true, 1.0, 0}, {"C", 1, 11, false, 1.0, 0}};
+  std::vector<TRow> Rows{
+      {"A", 1, 11, false, 1.0, 2}, {"B", 1, 11, true, 1.0, 0}, {"C", 1, 11, false, 1.0, 0}};
   TFilterModelManager Manager;
   // The select argument picks the bit to test.
   auto& Filter = Manager.CreateFilter<TYesNoPropertyFilter>(
       "Bit", "Bit", [](const TFilterItem& I, int ABit) { return (Row(I).Bits & ABit) != 0; }, 2);
   AddRows(Manager, Rows);
   Manager.Setup();
-  Filter.GetPropertyEntry(1).SetSelected(true);  // "No"
+  Filter.GetPropertyEntry(1).SetSelected(true); // "No"
   EXPECT_EQ(PassingNames(Manager), (std::vector<std::string>{"B", "C"}));
 }
 
@@ -177,8 +184,8 @@ TEST(YesNoPropertyFilterTest, PassesTheObjectsOfTheSelectedTruthValue) {
 // entries of components that are switched off do.
 class THideableColorEntry : public TColorEntry {
 public:
-  THideableColorEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup, const TFilterItem& AItem,
-                      const std::set<std::string>& AHidden)
+  THideableColorEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup,
+                      const TFilterItem& AItem, const std::set<std::string>& AHidden)
       : TColorEntry(AOwner, AGroup, AItem), FHiddenCaptions(&AHidden) {}
   void Configure() override { SetHidden(FHiddenCaptions->contains(GetCaption())); }
 
@@ -202,8 +209,8 @@ TEST(PropertyFilterTest, HidingAnEntryOnConfigurationDeselectsIt) {
   std::vector<TRow> Rows{{"A", 1, 11, true, 1.0}, {"B", 2, 11, true, 1.0}};
   std::set<std::string> Hidden;
   TFilterModelManager Manager;
-  auto& Filter = Manager.CreateFilter<TPropertyFilter>("Colour", "Colour",
-                                                       std::make_unique<THideableColorEntryClass>(Hidden));
+  auto& Filter = Manager.CreateFilter<TPropertyFilter>(
+      "Colour", "Colour", std::make_unique<THideableColorEntryClass>(Hidden));
   AddRows(Manager, Rows);
   Manager.Setup();
   Filter.GetPropertyEntry(1).SetSelected(true);

@@ -18,23 +18,30 @@ namespace strovia::test {
 
 struct TRow : TFilterItem {
   TRow(std::string AName, int AColor, int AFamily, bool AFlag, double AValue, int ABits = 0)
-      : Name(std::move(AName)), Color(AColor), Family(AFamily), Flag(AFlag), Value(AValue), Bits(ABits) {}
+      : Name(std::move(AName)), Color(AColor), Family(AFamily), Flag(AFlag), Value(AValue),
+        Bits(ABits) {}
   std::string Name;
-  int Color;   // 1 red, 2 green, 3 blue
-  int Family;  // family id; its group is Family / 10
+  int Color;  // 1 red, 2 green, 3 blue
+  int Family; // family id; its group is Family / 10
   bool Flag;
   double Value;
   int Bits;
 };
 
-inline const TRow& Row(const TFilterItem& AItem) { return ItemAs<TRow>(AItem); }
+inline const TRow& Row(const TFilterItem& AItem) {
+  return ItemAs<TRow>(AItem);
+}
 
 inline std::string ColorName(int AColor) {
   switch (AColor) {
-  case 1: return "Red";
-  case 2: return "Green";
-  case 3: return "Blue";
-  default: return "Colour " + std::to_string(AColor);
+  case 1:
+    return "Red";
+  case 2:
+    return "Green";
+  case 3:
+    return "Blue";
+  default:
+    return "Colour " + std::to_string(AColor);
   }
 }
 
@@ -72,9 +79,15 @@ private:
   int FFamily;
 };
 
-inline int FamilyGroup(const TFilterItem& AItem) { return Row(AItem).Family / 10; }
-inline int FamilyGroupSort(const TFilterItem& AItem) { return 100 - FamilyGroup(AItem); }
-inline std::string FamilyGroupCaption(int AGroup) { return "Group " + std::to_string(AGroup); }
+inline int FamilyGroup(const TFilterItem& AItem) {
+  return Row(AItem).Family / 10;
+}
+inline int FamilyGroupSort(const TFilterItem& AItem) {
+  return 100 - FamilyGroup(AItem);
+}
+inline std::string FamilyGroupCaption(int AGroup) {
+  return "Group " + std::to_string(AGroup);
+}
 
 class TValueAdaptor : public TDoubleDataAdaptor {
 public:

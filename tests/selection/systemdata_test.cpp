@@ -1,12 +1,10 @@
-#include "systemdata_fixture.h"
-
 #include "data/coolinginterface.h"
 #include "selection/systemdata.h"
 #include "support/expect_error.h"
-
-#include <gtest/gtest.h>
+#include "systemdata_fixture.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace strovia::test {
@@ -24,8 +22,12 @@ protected:
     });
     // Without iron losses the top speed is the reference velocity, the speed
     // at which the back-EMF uses up the link voltage.
-    ReadLinear({{{"Mot_Name", "'MF'"}, {"Mot_CoolingInterface", "'CI2'"}, {"MotTempCalc", "80.0"},
-                 {"MotLossKoeffHyst", "0.0"}, {"MotLossKoeffEddy", "0.0"}, {"PriPolePitch", "0.024"},
+    ReadLinear({{{"Mot_Name", "'MF'"},
+                 {"Mot_CoolingInterface", "'CI2'"},
+                 {"MotTempCalc", "80.0"},
+                 {"MotLossKoeffHyst", "0.0"},
+                 {"MotLossKoeffEddy", "0.0"},
+                 {"PriPolePitch", "0.024"},
                  {"Mot_PropFlags", std::to_string(16384 + (1 << 22))}},
                 {{"Mot_Name", "'MP'"}, {"Mot_CoolingInterface", "'CI2'"}}});
   }
@@ -45,32 +47,36 @@ TEST_F(SystemDataTest, FiguresOfOneConfiguration) {
     int Drive;
     int Supply;
     double LinkVoltage;
-    double Current;  // A
+    double Current; // A
   };
   const TCase Cases[] = {
-      {0, 1, 48, 8.0},                                // the drive's 8 A
-      {1, 2, 72, 20.0},                               // the motor's 20 A, though the drive has 30 A
-      {2, 0, 24, 0.5 * 24 / ResistanceAtCalc},        // what the link voltage drives through the winding
+      {0, 1, 48, 8.0},                         // the drive's 8 A
+      {1, 2, 72, 20.0},                        // the motor's 20 A, though the drive has 30 A
+      {2, 0, 24, 0.5 * 24 / ResistanceAtCalc}, // what the link voltage drives through the winding
   };
   for (const TCase& Case : Cases) {
     for (const TMovingPart MovingPart : {mpSlider, mpStator}) {
       for (int C = 0; C < 2; ++C) {
-        SCOPED_TRACE("drive " + std::to_string(Case.Drive) + ", part " + std::to_string(MovingPart) +
-                     ", cooling " + std::to_string(C));
+        SCOPED_TRACE("drive " + std::to_string(Case.Drive) + ", part " +
+                     std::to_string(MovingPart) + ", cooling " + std::to_string(C));
         const TCoolingData& Cooling = CoolingOf("MF", C);
-        const TSystemData System(Components(), Linear("MF"), MovingPart, Cooling, Case.Drive, Case.Supply);
+        const TSystemData System(Components(), Linear("MF"), MovingPart, Cooling, Case.Drive,
+                                 Case.Supply);
         EXPECT_EQ(&System.GetDrive(), Drives.GetElectronicAtIndex(Case.Drive));
         EXPECT_EQ(&System.GetSupply(), Supplies.GetSupplyAtIndex(Case.Supply));
         EXPECT_DOUBLE_EQ(System.GetMotPhRes(), ResistanceAtCalc);
         EXPECT_DOUBLE_EQ(System.GetLinkVoltage(), Case.LinkVoltage);
         EXPECT_DOUBLE_EQ(System.GetMaxCurrent(), Case.Current);
         EXPECT_DOUBLE_EQ(System.GetMaxForce(), ForceConstant * Case.Current);
-        EXPECT_DOUBLE_EQ(System.GetMaxAccl0(), ForceConstant * Case.Current / (MovingPart == mpSlider ? 0.2 : 0.5));
+        EXPECT_DOUBLE_EQ(System.GetMaxAccl0(),
+                         ForceConstant * Case.Current / (MovingPart == mpSlider ? 0.2 : 0.5));
         // Three phases at the full link voltage (gain 1, no cable).
-        EXPECT_DOUBLE_EQ(System.GetMaxSpeed(), 3 * (Case.LinkVoltage / std::sqrt(3.0)) / (2 * ForceConstant));
+        EXPECT_DOUBLE_EQ(System.GetMaxSpeed(),
+                         3 * (Case.LinkVoltage / std::sqrt(3.0)) / (2 * ForceConstant));
         // Heat the cooling carries away from 110 C down to 25 C.
         const double Loss = (110 - 25) / Cooling.GetThermRes();
-        EXPECT_DOUBLE_EQ(System.GetMaxRmsForce(), std::sqrt(2 * Loss / (3 * ResistanceAtMax)) * ForceConstant);
+        EXPECT_DOUBLE_EQ(System.GetMaxRmsForce(),
+                         std::sqrt(2 * Loss / (3 * ResistanceAtMax)) * ForceConstant);
         EXPECT_DOUBLE_EQ(System.GetShortStroke(), Linear("MF").CalcDefaultShortStroke());
         EXPECT_DOUBLE_EQ(System.GetExtendedStroke(), Linear("MF").CalcDefaultLongStroke());
         EXPECT_EQ(System.GetBestFlags(), 0);
@@ -89,7 +95,8 @@ TEST_F(SystemDataTest, Safety2SNeedsMotorAndDrive) {
   };
   const TCase Cases[] = {{"MF", 0, true}, {"MF", 1, false}, {"MP", 0, false}, {"MP", 1, false}};
   for (const TCase& Case : Cases) {
-    const TSystemData System(Components(), Linear(Case.Motor), mpSlider, CoolingOf(Case.Motor, 0), Case.Drive, 1);
+    const TSystemData System(Components(), Linear(Case.Motor), mpSlider, CoolingOf(Case.Motor, 0),
+                             Case.Drive, 1);
     EXPECT_EQ(System.GetSafety2S(), Case.Safety2S) << Case.Motor << " on drive " << Case.Drive;
   }
 }
@@ -110,13 +117,16 @@ TEST_F(SystemDataTest, BestFlagsChangeOnlyTheMaskedBits) {
 
 TEST_F(SystemDataTest, PartsAreCheckedWhenMade) {
   Linear("MP").GetPar().SetLongint(parPriPhNr, 0, 1);
-  EXPECT_ERROR_MSG(TSystemData(Components(), Linear("MP"), mpSlider, CoolingOf("MP", 0), 0, 1), "Unsupported PhNr");
-  EXPECT_ERROR_MSG(TSystemData(Components(), Linear("MF"), mpSlider, CoolingOf("MF", 0), 3, 1), "Invalid drive index");
+  EXPECT_ERROR_MSG(TSystemData(Components(), Linear("MP"), mpSlider, CoolingOf("MP", 0), 0, 1),
+                   "Unsupported PhNr");
+  EXPECT_ERROR_MSG(TSystemData(Components(), Linear("MF"), mpSlider, CoolingOf("MF", 0), 3, 1),
+                   "Invalid drive index");
   EXPECT_ERROR_MSG(TSystemData(Components(), Linear("MF"), mpSlider, CoolingOf("MF", 0), 0, -1),
                    "Invalid supply index");
   // A two-phase motor is supported.
   Linear("MP").GetPar().SetLongint(parPriPhNr, 0, 2);
-  EXPECT_GT(TSystemData(Components(), Linear("MP"), mpSlider, CoolingOf("MP", 0), 0, 1).GetMaxForce(), 0);
+  EXPECT_GT(
+      TSystemData(Components(), Linear("MP"), mpSlider, CoolingOf("MP", 0), 0, 1).GetMaxForce(), 0);
 }
 
 } // namespace

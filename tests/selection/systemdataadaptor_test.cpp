@@ -1,14 +1,12 @@
-#include "systemdata_fixture.h"
-
 #include "data/convertdatafactory.h"
 #include "data/coolinginterface.h"
 #include "selection/systemdata.h"
 #include "selection/systemdataadaptor.h"
 #include "selection/systemdatamanager.h"
 #include "support/expect_error.h"
+#include "systemdata_fixture.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,17 +20,27 @@ namespace {
 class SystemDataAdaptorTest : public SystemDataFixture {
 protected:
   SystemDataAdaptorTest() {
-    ReadDrives({{{"EloName", "'A'"}, {"RefId", "11"}, {"EloCaption", "'Drive A'"}, {"EloPhCurMax", "8.0"}},
-                {{"EloName", "'B'"}, {"RefId", "10"}, {"EloCaption", "'Drive B'"}, {"EloPhCurMax", "8.004"}},
-                {{"EloName", "'C'"}, {"RefId", "12"}, {"EloCaption", "'Drive C'"}, {"EloPhCurMax", "8.0125"}}});
-    ReadLinear({{{"Mot_Name", "'MA'"}, {"Mot_CoolingInterface", "'CI2'"}, {"Mot_PropFlags", "16385"}},
-                {{"Mot_Name", "'MB'"}, {"Mot_CoolingInterface", "'CI2'"}, {"PriMass", "0.75"}}});
+    ReadDrives(
+        {{{"EloName", "'A'"}, {"RefId", "11"}, {"EloCaption", "'Drive A'"}, {"EloPhCurMax", "8.0"}},
+         {{"EloName", "'B'"},
+          {"RefId", "10"},
+          {"EloCaption", "'Drive B'"},
+          {"EloPhCurMax", "8.004"}},
+         {{"EloName", "'C'"},
+          {"RefId", "12"},
+          {"EloCaption", "'Drive C'"},
+          {"EloPhCurMax", "8.0125"}}});
+    ReadLinear(
+        {{{"Mot_Name", "'MA'"}, {"Mot_CoolingInterface", "'CI2'"}, {"Mot_PropFlags", "16385"}},
+         {{"Mot_Name", "'MB'"}, {"Mot_CoolingInterface", "'CI2'"}, {"PriMass", "0.75"}}});
   }
 
-  const TSystemData& Make(const std::string& AMotor, TMovingPart AMovingPart, int ACooling, int ADrive,
-                          int ASupply) {
-    const TCoolingData& Cooling = *Linear(AMotor).GetCoolingInterface()->GetCoolingAtIndex(ACooling);
-    Made.push_back(std::make_unique<TSystemData>(Components(), Linear(AMotor), AMovingPart, Cooling, ADrive, ASupply));
+  const TSystemData& Make(const std::string& AMotor, TMovingPart AMovingPart, int ACooling,
+                          int ADrive, int ASupply) {
+    const TCoolingData& Cooling =
+        *Linear(AMotor).GetCoolingInterface()->GetCoolingAtIndex(ACooling);
+    Made.push_back(std::make_unique<TSystemData>(Components(), Linear(AMotor), AMovingPart, Cooling,
+                                                 ADrive, ASupply));
     return *Made.back();
   }
 
@@ -44,15 +52,34 @@ protected:
 };
 
 TEST_F(SystemDataAdaptorTest, ColumnsInTheirOrder) {
-  const char* const Captions[SysDatIdCount] = {
-      "Motor",          "Moving Part",      "Cooling",         "Drive",           "Supply",       "Guided",
-      "Short Motor",    "Stainless Steel",  "ATEX",            "High Clearance",  "High Performance",
-      "Extended Stroke", "Integrated Drive", "Max. Stroke",    "Short Stroke",    "Max. Force",   "Cont. Force",
-      "Max. Accl0",     "Stator Mass",      "Stator Length",   "Slider Mass",     "Slider Length"};
+  const char* const Captions[SysDatIdCount] = {"Motor",
+                                               "Moving Part",
+                                               "Cooling",
+                                               "Drive",
+                                               "Supply",
+                                               "Guided",
+                                               "Short Motor",
+                                               "Stainless Steel",
+                                               "ATEX",
+                                               "High Clearance",
+                                               "High Performance",
+                                               "Extended Stroke",
+                                               "Integrated Drive",
+                                               "Max. Stroke",
+                                               "Short Stroke",
+                                               "Max. Force",
+                                               "Cont. Force",
+                                               "Max. Accl0",
+                                               "Stator Mass",
+                                               "Stator Length",
+                                               "Slider Mass",
+                                               "Slider Length"};
   ASSERT_EQ(Manager.GetAdaptorCount(), SysDatIdCount);
-  for (int Id = 0; Id < SysDatIdCount; ++Id) EXPECT_EQ(Manager.GetSystemDataAdaptor(Id).GetCaption(), Captions[Id]);
+  for (int Id = 0; Id < SysDatIdCount; ++Id)
+    EXPECT_EQ(Manager.GetSystemDataAdaptor(Id).GetCaption(), Captions[Id]);
   for (const int Id : {-1, SysDatIdCount})
-    EXPECT_ERROR_MSG(TSystemDataManager::CreateAdaptor(Id, Units), "TSystemDataManager.Create: undefined data ID");
+    EXPECT_ERROR_MSG(TSystemDataManager::CreateAdaptor(Id, Units),
+                     "TSystemDataManager.Create: undefined data ID");
   EXPECT_ERROR_MSG(Manager.GetSystemDataAdaptor(SysDatIdCount), "Invalid data adaptor index");
 }
 
@@ -67,14 +94,18 @@ TEST_F(SystemDataAdaptorTest, NamedColumns) {
     std::string HighText;
   };
   const TCase Cases[] = {
-      {sysDat_MovingPart, Make("MA", mpSlider, 0, 0, 0), Make("MA", mpStator, 0, 0, 0), "Slider", "Stator"},
+      {sysDat_MovingPart, Make("MA", mpSlider, 0, 0, 0), Make("MA", mpStator, 0, 0, 0), "Slider",
+       "Stator"},
       // Flange group (sort 0) before the water group (sort 5).
-      {sysDat_Cooling, Make("MA", mpSlider, 0, 0, 0), Make("MA", mpSlider, 1, 0, 0), "Flange @ Plate",
-       "Water @ Jacket"},
+      {sysDat_Cooling, Make("MA", mpSlider, 0, 0, 0), Make("MA", mpSlider, 1, 0, 0),
+       "Flange @ Plate", "Water @ Jacket"},
       // Drive B (id 10) before drive A (id 11) whatever their list order.
-      {sysDat_Drive, Make("MA", mpSlider, 0, 1, 0), Make("MA", mpSlider, 0, 0, 0), "Drive B", "Drive A"},
-      {sysDat_Supply, Make("MA", mpSlider, 0, 0, 0), Make("MA", mpSlider, 0, 0, 4), "24 V DC", "1 x 230 V AC"},
-      {sysDat_MotPropGuidedMotor, Make("MB", mpSlider, 0, 0, 0), Make("MA", mpSlider, 0, 0, 0), "No", "Yes"},
+      {sysDat_Drive, Make("MA", mpSlider, 0, 1, 0), Make("MA", mpSlider, 0, 0, 0), "Drive B",
+       "Drive A"},
+      {sysDat_Supply, Make("MA", mpSlider, 0, 0, 0), Make("MA", mpSlider, 0, 0, 4), "24 V DC",
+       "1 x 230 V AC"},
+      {sysDat_MotPropGuidedMotor, Make("MB", mpSlider, 0, 0, 0), Make("MA", mpSlider, 0, 0, 0),
+       "No", "Yes"},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Adaptor(Case.Id).GetCaption());
@@ -158,7 +189,7 @@ TEST_F(SystemDataAdaptorTest, NumericColumnsSpeakTheDisplayUnit) {
   EXPECT_EQ(Mass.ObjToStr(B), "750 g");
   EXPECT_DOUBLE_EQ(Mass.StrToVal("750"), 0.75);
   EXPECT_DOUBLE_EQ(Mass.StrToVal("2 kg"), 2.0);
-  Units.SetDefault(uidMass, 2);  // kg
+  Units.SetDefault(uidMass, 2); // kg
   EXPECT_EQ(Mass.ObjToStr(B), "0.75 kg");
   EXPECT_DOUBLE_EQ(Mass.StrToVal("0.5"), 0.5);
   // Text that names no value of the dimension reads as 0.

@@ -4,9 +4,8 @@
 #include "selection/filtermodelmanager.h"
 #include "selection/systemdatatable.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,8 +30,8 @@ TEST_F(ShippedSystemData, SharedFiguresEqualThoseOfEachConfiguration) {
   const TSystemComponents Components = TSystemComponents::Of(Catalog());
   for (int I = 0; I < Table.GetCount(); ++I) {
     const TSystemData& Shared = Table.GetConfiguration(I);
-    const TSystemData Own(Components, Shared.GetMotor(), Shared.GetMovingPart(), Shared.GetCooling(),
-                          Shared.GetDriveIndex(), Shared.GetSupplyIndex());
+    const TSystemData Own(Components, Shared.GetMotor(), Shared.GetMovingPart(),
+                          Shared.GetCooling(), Shared.GetDriveIndex(), Shared.GetSupplyIndex());
     SCOPED_TRACE(Shared.GetMotor().GetName() + " / " + Shared.GetDrive().GetEloName() + " / " +
                  Shared.GetSupply().GetName());
     EXPECT_EQ(&Own.GetDrive(), &Shared.GetDrive());
@@ -65,7 +64,8 @@ TEST_F(ShippedSystemData, ConfigurationsOfTheShippedCatalogue) {
     const TSystemData& System = Table.GetConfiguration(I);
     const TMotorData& Motor = System.GetMotor();
     Motors.insert(Motor.GetName());
-    SCOPED_TRACE(Motor.GetName() + " / " + System.GetDrive().GetEloName() + " / " + System.GetSupply().GetName());
+    SCOPED_TRACE(Motor.GetName() + " / " + System.GetDrive().GetEloName() + " / " +
+                 System.GetSupply().GetName());
     EXPECT_TRUE(Motor.GetVisible());
     const bool BuiltIn = Motor.GetPar().GetLongint(parMot_IntegratedDriveId, 0) > 0;
     EXPECT_TRUE(System.GetDrive().GetVisible() || BuiltIn);
@@ -79,7 +79,7 @@ TEST_F(ShippedSystemData, ConfigurationsOfTheShippedCatalogue) {
     EXPECT_LE(System.GetMaxCurrent(), Motor.GetPar().GetDouble(parPriPhCurMax, 0));
     EXPECT_GE(System.GetExtendedStroke(), System.GetShortStroke());
     if (System.GetSupply().GetIsCustomSupply())
-      continue;  // no voltage until the user sets one
+      continue; // no voltage until the user sets one
     EXPECT_GT(System.GetMaxForce(), 0);
     EXPECT_GT(System.GetMaxSpeed(), 0);
     EXPECT_GT(System.GetMaxRmsForce(), 0);

@@ -1,13 +1,11 @@
-#include "systemdata_fixture.h"
-
 #include "data/paramid.h"
 #include "selection/filtermodelmanager.h"
 #include "selection/systemdatatable.h"
 #include "support/expect_error.h"
-
-#include <gtest/gtest.h>
+#include "systemdata_fixture.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,7 +30,8 @@ protected:
   static std::vector<std::string> GroupCaptions(const TFilterModelManager& AEngine) {
     std::vector<std::string> Result;
     const TResultGroup& Group = AEngine.GetResultGroup(1);
-    for (int I = 0; I < Group.GetItemCount(); ++I) Result.push_back(Group.GetItem(I).GetCaption());
+    for (int I = 0; I < Group.GetItemCount(); ++I)
+      Result.push_back(Group.GetItem(I).GetCaption());
     return Result;
   }
 
@@ -51,28 +50,43 @@ TEST_F(SystemDataTableTest, EnumerationRules) {
       {{"EloName", "'B'"}, {"RefId", "11"}, {"EloSupportSup", "6"}},
       {{"EloName", "'Old'"}, {"RefId", "12"}, {"EloSupportSup", "1"}, {"EloProdStatus", "7"}},
       {{"EloName", "'C'"}, {"RefId", "13"}, {"EloSupportSup", "5"}},
-      {{"EloName", "'Custom'"}, {"RefId", "9"}, {"EloPropFlags", "1"}, {"EloSupportSup", "31"},
-       {"EloSupTypeDef", "3"}, {"EloSupportMotFam_0", "2"}},
-      {{"EloName", "'Int'"}, {"RefId", "20"}, {"EloPropFlags", "2"}, {"EloProdStatus", "7"},
-       {"EloSupportSup", "6"}, {"EloSupportMotFam_0", "0"}},
-      {{"EloName", "'Other'"}, {"RefId", "14"}, {"EloSupportMotFam_0", "0"}, {"EloSupportMotFam_1", "1"}},
+      {{"EloName", "'Custom'"},
+       {"RefId", "9"},
+       {"EloPropFlags", "1"},
+       {"EloSupportSup", "31"},
+       {"EloSupTypeDef", "3"},
+       {"EloSupportMotFam_0", "2"}},
+      {{"EloName", "'Int'"},
+       {"RefId", "20"},
+       {"EloPropFlags", "2"},
+       {"EloProdStatus", "7"},
+       {"EloSupportSup", "6"},
+       {"EloSupportMotFam_0", "0"}},
+      {{"EloName", "'Other'"},
+       {"RefId", "14"},
+       {"EloSupportMotFam_0", "0"},
+       {"EloSupportMotFam_1", "1"}},
   });
   ReadLinear({
       {{"Mot_Name", "'M24'"}, {"Mot_CoolingInterface", "'CI2'"}},
       {{"Mot_Name", "'MC'"}, {"Mot_CoolingInterface", "'CI2'"}, {"Mot_ElMagSubInd", "1"}},
       {{"Mot_Name", "'MI'"}, {"Mot_CoolingInterface", "'CI2'"}, {"Mot_IntegratedDriveId", "20"}},
-      {{"Mot_Name", "'MS'"}, {"Mot_CoolingInterface", "'CI2'"}, {"Mot_PropFlags", std::to_string(16384 + 64)}},
+      {{"Mot_Name", "'MS'"},
+       {"Mot_CoolingInterface", "'CI2'"},
+       {"Mot_PropFlags", std::to_string(16384 + 64)}},
       {{"Mot_Name", "'MH'"}, {"Mot_CoolingInterface", "'CI2'"}, {"Mot_ProdStatus", "8"}},
       {{"Mot_Name", "'MN'"}, {"Mot_CoolingInterface", "'CI2'"}, {"Mot_ElMagMainInd", "2"}},
       {{"Mot_Name", "'MX'"}, {"Mot_CoolingInterface", "'CI2'"}, {"Mot_IntegratedDriveId", "99"}},
   });
-  TSystemDataTable Table(Components(), [this](const std::string& AText) { Warnings.push_back(AText); });
+  TSystemDataTable Table(Components(),
+                         [this](const std::string& AText) { Warnings.push_back(AText); });
   Table.Enumerate(Engine);
 
   EXPECT_EQ(GroupCaptions(Engine), (std::vector<std::string>{"M24", "MC", "MI", "MN"}));
-  EXPECT_EQ(Warnings, (std::vector<std::string>{
-                          "Integrated drive 99 of motor MX not found; the motor is left out of the system "
-                          "configurations"}));
+  EXPECT_EQ(Warnings,
+            (std::vector<std::string>{
+                "Integrated drive 99 of motor MX not found; the motor is left out of the system "
+                "configurations"}));
 
   // Two moving parts x two coolings x three drives x two supplies each.
   const TResultGroupItem& M24 = Engine.GetResultGroup(1).GetItem(0);
@@ -80,7 +94,8 @@ TEST_F(SystemDataTableTest, EnumerationRules) {
   const TPairs Block = {{"A", "DC24V"}, {"A", "DC48V"}, {"B", "DC48V"},
                         {"B", "DC72V"}, {"C", "DC24V"}, {"C", "DC72V"}};
   TPairs Expected;
-  for (int Repeat = 0; Repeat < 4; ++Repeat) Expected.insert(Expected.end(), Block.begin(), Block.end());
+  for (int Repeat = 0; Repeat < 4; ++Repeat)
+    Expected.insert(Expected.end(), Block.begin(), Block.end());
   EXPECT_EQ(PairsOf(M24), Expected);
   // Moving part outermost, then the cooling variant in interface order.
   for (std::size_t I = 0; I < 24; ++I) {
@@ -93,7 +108,8 @@ TEST_F(SystemDataTableTest, EnumerationRules) {
   const TPairs CustomOnDefault(4, {"Custom", "DC72V"});
   EXPECT_EQ(PairsOf(Engine.GetResultGroup(1).GetItem(1)), CustomOnDefault);
   TPairs BuiltIn;
-  for (int Repeat = 0; Repeat < 4; ++Repeat) BuiltIn.insert(BuiltIn.end(), {{"Int", "DC48V"}, {"Int", "DC72V"}});
+  for (int Repeat = 0; Repeat < 4; ++Repeat)
+    BuiltIn.insert(BuiltIn.end(), {{"Int", "DC48V"}, {"Int", "DC72V"}});
   EXPECT_EQ(PairsOf(Engine.GetResultGroup(1).GetItem(2)), BuiltIn);
   EXPECT_TRUE(Engine.GetResultGroup(1).GetItem(3).GetObjectList().empty());
   EXPECT_EQ(Table.GetCount(), 24 + 4 + 8);
@@ -114,6 +130,7 @@ TEST_F(SystemDataTableTest, UnsupportedPhaseCountStopsTheEnumeration) {
   TSystemDataTable Table(Components());
   EXPECT_ERROR_MSG(Table.Enumerate(Engine), "Unsupported PhNr");
   EXPECT_EQ(Table.GetCount(), 0);
+  EXPECT_ERROR_MSG(Table.GetConfiguration(0), "Invalid configuration index");
   EXPECT_EQ(Engine.GetObjectCount(), 0);
   EXPECT_EQ(Engine.GetResultGroupCount(), 0);
 
@@ -129,12 +146,21 @@ TEST_F(SystemDataTableTest, UnsupportedPhaseCountStopsTheEnumeration) {
 // voltage when it is.
 TEST_F(SystemDataTableTest, CustomDriveAndSupplyFollowTheUser) {
   ReadDrives({
-      {{"EloName", "'Custom'"}, {"RefId", "9"}, {"EloPropFlags", "1"}, {"EloSupportSup", "31"},
-       {"EloSupTypeDef", "3"}, {"EloPhCurMax", "100.0"}},
-      {{"EloName", "'B'"}, {"RefId", "11"}, {"EloSupportSup", "10"}, {"EloSupTypeDef", "2"},
+      {{"EloName", "'Custom'"},
+       {"RefId", "9"},
+       {"EloPropFlags", "1"},
+       {"EloSupportSup", "31"},
+       {"EloSupTypeDef", "3"},
+       {"EloPhCurMax", "100.0"}},
+      {{"EloName", "'B'"},
+       {"RefId", "11"},
+       {"EloSupportSup", "10"},
+       {"EloSupTypeDef", "2"},
        {"EloPhCurMax", "100.0"}},
   });
-  ReadLinear({{{"Mot_Name", "'M'"}, {"Mot_CoolingInterface", "'CI2'"}, {"MotTempCalc", "80.0"},
+  ReadLinear({{{"Mot_Name", "'M'"},
+               {"Mot_CoolingInterface", "'CI2'"},
+               {"MotTempCalc", "80.0"},
                {"PriPhCurMax", "100.0"}}});
   TSystemDataTable Table(Components());
   Table.Enumerate(Engine);
@@ -150,7 +176,8 @@ TEST_F(SystemDataTableTest, CustomDriveAndSupplyFollowTheUser) {
     std::string Supply;
     double LinkVoltage;
   };
-  const auto Check = [&](const std::string& AStep, const TExpect& ACustom, const TExpect& ACustomSupplyOfB) {
+  const auto Check = [&](const std::string& AStep, const TExpect& ACustom,
+                         const TExpect& ACustomSupplyOfB) {
     SCOPED_TRACE(AStep);
     for (int I = 0; I < Engine.GetObjectCount(); ++I) {
       const TFilterObject& Object = Engine.GetObject(I, false);
@@ -162,7 +189,8 @@ TEST_F(SystemDataTableTest, CustomDriveAndSupplyFollowTheUser) {
       }
       const TExpect& Expect = IsCustom ? ACustom : ACustomSupplyOfB;
       EXPECT_EQ(Object.IsEnabled(), Expect.Enabled) << I;
-      if (!Expect.Enabled) continue;
+      if (!Expect.Enabled)
+        continue;
       EXPECT_EQ(System.GetSupply().GetName(), Expect.Supply) << I;
       EXPECT_EQ(Supplies.GetSupplyAtIndex(System.GetSupplyIndex()), &System.GetSupply()) << I;
       EXPECT_DOUBLE_EQ(System.GetLinkVoltage(), Expect.LinkVoltage) << I;

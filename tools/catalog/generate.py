@@ -3,6 +3,7 @@
 
     python3 tools/catalog/generate.py            # writes data/catalog/
     python3 tools/catalog/generate.py --summary  # also prints the key figures
+    python3 tools/catalog/generate.py --scale 20 --out /tmp/big  # benchmark catalogue
 
 Every motor value is derived from a few physical parameters per family and
 stator, and the derived figures are checked against the ranges a real product
@@ -185,7 +186,7 @@ def ref_velocity(kf, volt_class):
 # ------------------------------------------------------------ the model ----
 
 class Catalogue:
-    def __init__(self):
+    def __init__(self, scale=1):
         self.meta = {row["key"]: str(row["value"]).replace("\\n", "\r\n") for row in table("meta.csv")}
         self.families = {row["family"]: row for row in table("linear_families.csv")}
         self.stators = table("linear_stators.csv")
@@ -209,6 +210,8 @@ class Catalogue:
         self.variants = []     # (file, ref, sort, caption, ident)
         self.build_linear()
         self.build_rotary()
+        if scale > 1:
+            self.add_interpolated_stators(scale)
 
     # -- checks ------------------------------------------------------------
     def expect(self, ok, text):
@@ -243,15 +246,7 @@ class Catalogue:
             fam = self.families[st["family"]]
             variant_index[fam["family"]] = variant_index.get(fam["family"], 0) + 1
             variant_ref = fam["variant_base"] + variant_index[fam["family"]]
-            self.variants.append((fam["file"], variant_ref, variant_ref, st["stator"], st["stator"]))
-            self.interfaces.append((fam["file"], st["stator"], st["rth"], st["tau"], st["pri_mass"], "linear",
-                                    motor_constant(st["kf"] * fam["sec_scale"], st["r25"], fam["t_calc"])))
-            for w_index, winding in enumerate(str(st["windings"]).split()):
-                plain = [(n, False) for n in numbers(st["sliders"])]
-                extended = [(n, True) for n in numbers(st["es_sliders"])]
-                for s_index, (slider, es) in enumerate(plain + extended):
-                    self.linear.append((fam["file"], self.linear_motor(
-                        fam, st, winding, w_index, slider, es, s_index, variant_ref)))
+            self.add_stator(fam, st, variant_ref)
         for row in self.integrated:
             st = next(s for s in self.stators if s["stator"] == row["stator"])
             fam = self.families[st["family"]]
@@ -266,6 +261,54 @@ class Catalogue:
                 m = self.linear_motor(fam, housing, row["winding"], 0, slider, False, s_index,
                                       row["variant_ref"], integrated=row)
                 self.linear.append(("integrated", m))
+
+    def add_stator(self, fam, st, variant_ref, cooling_kind="linear"):
+        """A stator with its variant entry, its cooling interface and a motor
+        for each of its windings and sliders."""
+        self.variants.append((fam["file"], variant_ref, variant_ref, st["stator"], st["stator"]))
+        self.interfaces.append((fam["file"], st["stator"], st["rth"], st["tau"], st["pri_mass"], cooling_kind,
+                                motor_constant(st["kf"] * fam["sec_scale"], st["r25"], fam["t_calc"])))
+        for w_index, winding in enumerate(str(st["windings"]).split()):
+            plain = [(n, False) for n in numbers(st["sliders"])]
+            extended = [(n, True) for n in numbers(st["es_sliders"])]
+            for s_index, (slider, es) in enumerate(plain + extended):
+                self.linear.append((fam["file"], self.linear_motor(
+                    fam, st, winding, w_index, slider, es, s_index, variant_ref)))
+
+    def add_interpolated_stators(self, scale):
+        """For benchmarks only: between each two neighbouring stators of a
+        family, scale - 1 further stators whose every value lies on the line
+        between the two (active and total length, mass, force constant,
+        current, resistance, inductance, thermal resistance and time
+        constant). They take the windings of the shorter stator and the
+        sliders of the longer one, whose shortest slider still leaves a
+        stroke, and are offered with the default flange and the fan cooling
+        only. A stator whose motors fail the range checks is left out."""
+        used = {st["stator"] for st in self.stators}
+        next_variant = 1000
+        for family, fam in self.families.items():
+            rows = sorted((st for st in self.stators if st["family"] == family), key=lambda st: st["act_len"])
+            for low, high in zip(rows, rows[1:]):
+                for k in range(1, scale):
+                    t = k / scale
+                    st = dict(low, windings=low["windings"], sliders=high["sliders"],
+                              es_sliders=high["es_sliders"], status=5)
+                    for key in ("act_len", "pri_len"):
+                        st[key] = int(round(low[key] + t * (high[key] - low[key])))
+                    for key in ("pri_mass", "kf", "i_peak", "r25", "ind", "rth", "tau"):
+                        st[key] = r(low[key] + t * (high[key] - low[key]), 4)
+                    name = f"{family}-{st['act_len']:03d}"
+                    suffix = 0
+                    while name + ("" if suffix == 0 else chr(ord("A") + suffix - 1)) in used:
+                        suffix += 1
+                    st["stator"] = name + ("" if suffix == 0 else chr(ord("A") + suffix - 1))
+                    used.add(st["stator"])
+                    marks = len(self.linear), len(self.interfaces), len(self.variants), len(self.problems)
+                    next_variant += 1
+                    self.add_stator(fam, st, next_variant, cooling_kind="lean")
+                    if len(self.problems) > marks[3]:
+                        del self.linear[marks[0]:], self.interfaces[marks[1]:], self.variants[marks[2]:]
+                        del self.problems[marks[3]:]
 
     def linear_motor(self, fam, st, winding, w_index, slider, es, s_index, variant_ref, integrated=None):
         geo = linear_geometry(fam, st, slider, es)
@@ -517,7 +560,10 @@ class Catalogue:
             if f != file:
                 continue
             for row in self.cooling:
-                if row["kinds"] not in (kind, "both"):
+                if kind == "lean":
+                    if row["kinds"] not in ("linear", "both") or not (row["default"] or row["legacy"] == 2):
+                        continue
+                elif row["kinds"] not in (kind, "both"):
                     continue
                 self.expect(row["type_ref"] in types, f"cooling type {row['type_ref']} unknown")
                 th = rth * row["rth"]
@@ -791,8 +837,8 @@ def template(rotary, motor, drive, supply, cable, cooling_ident, load_mass, stro
 
 # --------------------------------------------------------------- output ----
 
-def build(out, summary=False):
-    cat = Catalogue()
+def build(out, summary=False, scale=1):
+    cat = Catalogue(scale)
     pictures = drawings.layout_pictures()
     layouts = drawings.layout_records()
     images = drawings.reference_images()
@@ -974,12 +1020,21 @@ def main():
     parser.add_argument("--summary", action="store_true", help="print the key figures of every motor")
     parser.add_argument("--check", action="store_true",
                         help="build into a scratch folder and compare with data/catalog instead of writing it")
+    parser.add_argument("--scale", type=int, default=1, metavar="N",
+                        help="benchmark catalogue: N - 1 interpolated stators between neighbouring stators "
+                             "of a family (needs --out; never shipped)")
+    parser.add_argument("--out", metavar="DIR", help="write the catalogue into DIR instead of data/catalog")
     args = parser.parse_args()
+    if args.scale < 1:
+        parser.error("--scale must be 1 or more")
+    out = os.path.abspath(args.out) if args.out else OUT
+    if args.scale > 1 and (args.check or out == os.path.abspath(OUT)):
+        parser.error("a scaled catalogue is for benchmarks: give --out with a folder other than data/catalog")
     if args.check:
         with tempfile.TemporaryDirectory() as scratch:
             build(scratch, args.summary)
             sys.exit(0 if same_tree(scratch, OUT) else 1)
-    build(OUT, args.summary)
+    build(out, args.summary, args.scale)
 
 
 if __name__ == "__main__":
