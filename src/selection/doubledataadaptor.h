@@ -23,7 +23,8 @@ public:
   // -1, 0 or +1 with the resolution as tolerance.
   int CompareValues(double AValue1, double AValue2) const;
 
-  int Compare(const TFilterItem& AItem1, const TFilterItem& AItem2) const override;
+  // Final: sorting relies on it agreeing with CompareValues of ObjToVal.
+  int Compare(const TFilterItem& AItem1, const TFilterItem& AItem2) const final;
   int CompareWithValue(const TFilterItem& AItem, const TDataValue& ADataValue) const override;
   std::unique_ptr<TDataValue> CreateDataValue(const TFilterItem& AItem) const override;
   std::string ObjToStr(const TFilterItem& AItem) const override;

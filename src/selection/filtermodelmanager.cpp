@@ -2,6 +2,7 @@
 
 #include "script/error.h"
 #include "script/sldictionary.h"
+#include "selection/doubledataadaptor.h"
 
 #include <algorithm>
 
@@ -131,25 +132,50 @@ void TFilterModelManager::AbandonModification() {
 }
 
 void TFilterModelManager::SortObjectList() {
-  if (FSortColumnIndex >= 0 && FSortColumnIndex < GetColumnCount()) {
-    const TDataAdaptor& Adaptor =
-        ColumnList[static_cast<std::size_t>(FSortColumnIndex)].GetDataAdaptor();
-    // Values equal within a resolution do not form a strict weak order;
-    // a merge sort stays within bounds with such a comparison, a quicksort
-    // need not.
-    const auto Before = [&Adaptor](const std::unique_ptr<TFilterObject>& A,
-                                   const std::unique_ptr<TFilterObject>& B) {
-      const int Order = Adaptor.Compare(*A->FItem, *B->FItem);
+  using TObjectPtr = std::unique_ptr<TFilterObject>;
+  const TDataAdaptor* Adaptor =
+      FSortColumnIndex >= 0 && FSortColumnIndex < GetColumnCount()
+          ? &ColumnList[static_cast<std::size_t>(FSortColumnIndex)].GetDataAdaptor()
+          : nullptr;
+  // Values equal within a resolution do not form a strict weak order; a
+  // merge sort stays within bounds with such a comparison, a quicksort need
+  // not. Rows often arrive in column order already (one group after
+  // another), which one sweep confirms.
+  if (const auto* Numeric = dynamic_cast<const TDoubleDataAdaptor*>(Adaptor)) {
+    // A numeric column is read once per row rather than once per comparison.
+    struct TKey {
+      double Value;
+      int Index;
+      std::size_t Position;
+    };
+    std::vector<TKey> Keys;
+    Keys.reserve(ObjectList.size());
+    for (std::size_t Position = 0; Position < ObjectList.size(); ++Position) {
+      const TFilterObject& Object = *ObjectList[Position];
+      Keys.push_back({Numeric->ObjToVal(*Object.FItem), Object.FIndex, Position});
+    }
+    const auto Before = [Numeric](const TKey& A, const TKey& B) {
+      const int Order = Numeric->CompareValues(A.Value, B.Value);
+      return Order != 0 ? Order < 0 : A.Index < B.Index;
+    };
+    if (!std::is_sorted(Keys.begin(), Keys.end(), Before)) {
+      std::stable_sort(Keys.begin(), Keys.end(), Before);
+      std::vector<TObjectPtr> Sorted;
+      Sorted.reserve(ObjectList.size());
+      for (const TKey& Key : Keys)
+        Sorted.push_back(std::move(ObjectList[Key.Position]));
+      ObjectList = std::move(Sorted);
+    }
+  } else if (Adaptor != nullptr) {
+    const auto Before = [Adaptor](const TObjectPtr& A, const TObjectPtr& B) {
+      const int Order = Adaptor->Compare(*A->FItem, *B->FItem);
       return Order != 0 ? Order < 0 : A->FIndex < B->FIndex;
     };
-    // Rows often arrive in column order already (one group after another).
     if (!std::is_sorted(ObjectList.begin(), ObjectList.end(), Before))
       std::stable_sort(ObjectList.begin(), ObjectList.end(), Before);
   } else {
     std::sort(ObjectList.begin(), ObjectList.end(),
-              [](const std::unique_ptr<TFilterObject>& A, const std::unique_ptr<TFilterObject>& B) {
-                return A->FIndex < B->FIndex;
-              });
+              [](const TObjectPtr& A, const TObjectPtr& B) { return A->FIndex < B->FIndex; });
   }
   ObjectListIsSorted = true;
 }

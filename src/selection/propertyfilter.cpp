@@ -45,6 +45,7 @@ bool TPropertyFilter::BeginScan() {
   // A new scan builds the value entries afresh; the lookups pointing at the
   // old ones go with them.
   FRowMatch.clear();
+  FLastScanEntry = nullptr;
   if (PropertyEntryClass)
     FRowMatch.assign(static_cast<std::size_t>(GetOwner().GetObjectCount()), nullptr);
   PropertyList.erase(PropertyList.begin() + SpecialPropertyCount, PropertyList.end());
@@ -89,6 +90,12 @@ void TPropertyFilter::ScanObject(const TFilterObject& AObject) {
   const TFilterItem& Item = AObject.GetItem();
   if (!PropertyEntryClass || !PropertyEntryClass->Accepts(Item))
     return;
+  const auto Row = static_cast<std::size_t>(AObject.GetIndex());
+  if (FLastScanEntry != nullptr && StillMatches(Item, FLastScanEntry, FLastScanEntry->FGroup)) {
+    if (Row < FRowMatch.size())
+      FRowMatch[Row] = FLastScanEntry;
+    return;
+  }
   TPropertyGroupEntry* Group = nullptr;
   int Begin = SpecialPropertyCount;
   int End = GetPropertyCount();
@@ -130,9 +137,9 @@ void TPropertyFilter::ScanObject(const TFilterObject& AObject) {
   }
   // Remembered so that the configuration that follows setup mostly only
   // confirms it.
-  const auto Row = static_cast<std::size_t>(AObject.GetIndex());
   if (Row < FRowMatch.size())
     FRowMatch[Row] = Entry;
+  FLastScanEntry = Entry;
 }
 
 void TPropertyFilter::EndScan() {

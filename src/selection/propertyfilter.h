@@ -85,6 +85,9 @@ private:
   // Per object (by its index): the value entry it matches, or the group
   // entry when only that matches, or null. Empty without an entry class.
   std::vector<TPropertyEntry*> FRowMatch;
+  // The value entry of the previous scanned object: neighbouring rows often
+  // share their value.
+  TPropertyEntry* FLastScanEntry = nullptr;
 };
 
 } // namespace strovia

@@ -12,11 +12,9 @@ std::unique_ptr<TPropertyEntryClass> ColourEntries() {
 }
 
 TEST(PropertyFilterTest, EntriesFollowTheValueOrderAfterTheSpecialEntries) {
-  std::vector<TRow> Rows{{"A", 3, 11, true, 1.0, 1},
-                         {"B", 1, 11, true, 1.0, 0},
-                         {"C", 3, 11, true, 1.0, 1},
-                         {"D", 0, 11, true, 1.0, 2},
-                         {"E", 2, 11, true, 1.0, 3}};
+  std::vector<TRow> Rows{{"A", 3, 11, true, 1.0, 1}, {"B", 1, 11, true, 1.0, 0},
+                         {"C", 3, 11, true, 1.0, 1}, {"D", 0, 11, true, 1.0, 2},
+                         {"E", 2, 11, true, 1.0, 3}, {"F", 2, 11, true, 1.0, 0}};
   TFilterModelManager Manager;
   auto& Filter = Manager.CreateFilter<TPropertyFilter>("Colour", "Colour", ColourEntries());
   const auto HasBit = [](const TFilterItem& I, int ABit) { return (Row(I).Bits & ABit) != 0; };
@@ -28,7 +26,7 @@ TEST(PropertyFilterTest, EntriesFollowTheValueOrderAfterTheSpecialEntries) {
   // D has no colour and gets no entry.
   EXPECT_EQ(Filter.GetSpecialPropertyCount(), 2);
   EXPECT_EQ(EntryTexts(Filter), (std::vector<std::string>{"Bit 1 (3)", "Bit 2 (2)", "Red (1)",
-                                                          "Green (1)", "Blue (2)"}));
+                                                          "Green (2)", "Blue (2)"}));
   EXPECT_FALSE(Filter.IsEnabled());
 
   // Entries are alternatives, special or not.
@@ -41,7 +39,7 @@ TEST(PropertyFilterTest, EntriesFollowTheValueOrderAfterTheSpecialEntries) {
   EXPECT_EQ(PassingNames(Manager), (std::vector<std::string>{"D", "E"}));
   Filter.GetPropertyEntry(1).ToggleSelected();
   EXPECT_FALSE(Filter.IsEnabled());
-  EXPECT_EQ(Manager.GetFilteredObjectCount(), 5);
+  EXPECT_EQ(Manager.GetFilteredObjectCount(), 6);
 }
 
 TEST(PropertyFilterTest, SpecialEntriesReadTheRowsOnEveryPass) {
