@@ -89,13 +89,24 @@ void RankStroke(benchmark::State& State, TFinderSetup& ASetup) {
   }
 }
 
+// One filter pass alone, as after a change of a filter's selection.
+void FilterPass(benchmark::State& State, TFinderSetup& ASetup) {
+  TFilterModelManager& Engine = ASetup.Finder->GetFilterModelManager();
+  for (auto _ : State) {
+    Engine.BeginModification();
+    Engine.FinishModification();
+  }
+}
+
 void RankingAndFilterPassShipped(benchmark::State& State) { RankAndFilter(State, Shipped()); }
 void RankingAndFilterPassSynthetic(benchmark::State& State) { RankAndFilter(State, Synthetic()); }
 void StrokeRankingSynthetic(benchmark::State& State) { RankStroke(State, Synthetic()); }
+void FilterPassSynthetic(benchmark::State& State) { FilterPass(State, Synthetic()); }
 
 BENCHMARK(RankingAndFilterPassShipped)->Unit(benchmark::kMillisecond);
 BENCHMARK(RankingAndFilterPassSynthetic)->Unit(benchmark::kMillisecond);
 BENCHMARK(StrokeRankingSynthetic)->Unit(benchmark::kMillisecond);
+BENCHMARK(FilterPassSynthetic)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace strovia

@@ -30,21 +30,38 @@ bool AreEquivalent(const TRankEntry& A, const TRankEntry& B);
 // the smallest stroke, the first in order on ties. The result holds the
 // positions of the chosen entries in the order the search kept them.
 //
-// FindBestByScan is the plain definition: every candidate searches the list
-// kept so far from the start for the first entry it competes with.
-// FindBestByKey gives the same list in time linear in the number of
-// entries: it hashes the part of the relation that is transitive and only
-// walks the few kept entries of one bucket, which differ by their Levitor.
+// This is the plain definition: every candidate searches the list kept so
+// far from the start for the first entry it competes with.
 std::vector<int> FindBestByScan(const std::vector<TRankEntry>& AEntries, double AStroke);
 
+// The same list in time linear in the number of entries. Classify hashes the
+// transitive part of the relation (everything but the Levitor) into classes
+// once; FindBest then only walks the few kept entries of one class, which
+// differ by their Levitor. Classify must run again when the entries' parts or
+// their order change; their strokes may change in between.
 class TBestConfigurationSearch {
 public:
+  void Classify(const std::vector<TRankEntry>& AEntries);
   // The result stays valid until the next call.
-  const std::vector<int>& FindBestByKey(const std::vector<TRankEntry>& AEntries, double AStroke);
+  const std::vector<int>& FindBest(const std::vector<TRankEntry>& AEntries, double AStroke);
+  const std::vector<int>& FindBestByKey(const std::vector<TRankEntry>& AEntries, double AStroke) {
+    Classify(AEntries);
+    return FindBest(AEntries, AStroke);
+  }
 
 private:
+  // Per entry, its class.
+  std::vector<int> FClassOf;
+  int FClassCount = 0;
+  // Per class, the first and last kept slot (-1: none yet); the slots of a
+  // class are chained through FNextInClass in the order they were kept.
+  std::vector<int> FFirstSlot;
+  std::vector<int> FLastSlot;
+  std::vector<int> FNextInClass;
   std::vector<int> FBest;
-  std::vector<int> FNextInBucket;
+  // Open-addressing table of the classes: entry position of each class's
+  // first member, -1 for an empty cell.
+  std::vector<int> FTable;
 };
 
 } // namespace strovia

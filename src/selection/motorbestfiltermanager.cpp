@@ -18,10 +18,19 @@ TMotorBestFilterManager::TMotorBestFilterManager(TFilterModelManager& AEngine, c
 
 bool TMotorBestFilterManager::Update(const TApplicationRequirements& ARequirements) {
   Modified = false;
-  UpdateBestStroke(ARequirements.Stroke);
-  UpdateExtendedStroke(ARequirements.Stroke);
-  UpdatePeakSpeed(ARequirements.Speed);
-  UpdatePeakAcceleration(ARequirements.Acceleration);
+  FInUpdate = true;
+  FPrepared = false;
+  FSystemsRead = false;
+  try {
+    UpdateBestStroke(ARequirements.Stroke);
+    UpdateExtendedStroke(ARequirements.Stroke);
+    UpdatePeakSpeed(ARequirements.Speed);
+    UpdatePeakAcceleration(ARequirements.Acceleration);
+  } catch (...) {
+    FInUpdate = false;
+    throw;
+  }
+  FInUpdate = false;
   LastObjectCount = FilterModelManager.GetObjectCount();
   return Modified;
 }
@@ -47,22 +56,41 @@ void TMotorBestFilterManager::UpdateExtendedStroke(double AStroke) {
   if (FStopwatch != nullptr) FStopwatch->StopTimerAndLogMessage("UpdateExtendedStroke");
 }
 
-void TMotorBestFilterManager::RankByStroke(double AStroke, int ABit, bool AExtended) {
+const std::vector<TSystemData*>& TMotorBestFilterManager::Systems() {
+  if (FInUpdate && FSystemsRead) return FSystems;
   const int Count = FilterModelManager.GetObjectCount();
-  FRankEntries.resize(static_cast<std::size_t>(Count));
-  for (int I = 0; I < Count; ++I) {
-    TSystemData& System = ItemAs<TSystemData>(FilterModelManager.GetObject(I, false).GetItem());
-    System.SetBestFlags(ABit, 0);
+  FSystems.resize(static_cast<std::size_t>(Count));
+  for (int I = 0; I < Count; ++I)
+    FSystems[static_cast<std::size_t>(I)] = &ItemAs<TSystemData>(FilterModelManager.GetObject(I, false).GetItem());
+  FSystemsRead = true;
+  return FSystems;
+}
+
+void TMotorBestFilterManager::PrepareRanking() {
+  const std::vector<TSystemData*>& Configurations = Systems();
+  FRankEntries.resize(Configurations.size());
+  for (std::size_t I = 0; I < Configurations.size(); ++I) {
+    const TSystemData& System = *Configurations[I];
     const TMotorData& Motor = System.GetMotor();
     const TModuleData* Module = Motor.GetModuleData();
-    FRankEntries[static_cast<std::size_t>(I)] = {
+    FRankEntries[I] = {
         Motor.GetNodeVariant(), &System.GetDrive(), &System.GetSupply(), &System.GetCooling(),
         static_cast<int>(System.GetMovingPart()), Module != nullptr,
-        Module != nullptr ? static_cast<const void*>(Module->GetLvtData()) : nullptr,
-        AExtended ? System.GetExtendedStroke() : System.GetShortStroke()};
+        Module != nullptr ? static_cast<const void*>(Module->GetLvtData()) : nullptr, 0.0};
   }
-  for (const int Best : FSearch.FindBestByKey(FRankEntries, AStroke))
-    ItemAs<TSystemData>(FilterModelManager.GetObject(Best, false).GetItem()).SetBestFlags(ABit, ABit);
+  FSearch.Classify(FRankEntries);
+  FPrepared = true;
+}
+
+void TMotorBestFilterManager::RankByStroke(double AStroke, int ABit, bool AExtended) {
+  if (!FInUpdate || !FPrepared) PrepareRanking();
+  for (std::size_t I = 0; I < FSystems.size(); ++I) {
+    TSystemData& System = *FSystems[I];
+    System.SetBestFlags(ABit, 0);
+    FRankEntries[I].Stroke = AExtended ? System.GetExtendedStroke() : System.GetShortStroke();
+  }
+  for (const int Best : FSearch.FindBest(FRankEntries, AStroke))
+    FSystems[static_cast<std::size_t>(Best)]->SetBestFlags(ABit, ABit);
 }
 
 void TMotorBestFilterManager::UpdatePeakSpeed(double ASpeed) {
@@ -71,9 +99,8 @@ void TMotorBestFilterManager::UpdatePeakSpeed(double ASpeed) {
   LastPeakSpeed = ASpeed;
   if (SpeedFilter != nullptr) SpeedFilter->SetCaption("Speed (" + FUnits.ToDefaultStr(uidVelocity, ASpeed) + ")");
   // The cycle's peak is signed; a motor reaches it in either direction.
-  for (int I = 0; I < FilterModelManager.GetObjectCount(); ++I) {
-    TSystemData& System = ItemAs<TSystemData>(FilterModelManager.GetObject(I, false).GetItem());
-    System.SetBestFlags(TSystemData::bfSpeed, std::abs(ASpeed) > System.GetMaxSpeed() ? 0 : TSystemData::bfSpeed);
+  for (TSystemData* System : Systems()) {
+    System->SetBestFlags(TSystemData::bfSpeed, std::abs(ASpeed) > System->GetMaxSpeed() ? 0 : TSystemData::bfSpeed);
   }
 }
 
@@ -83,10 +110,9 @@ void TMotorBestFilterManager::UpdatePeakAcceleration(double AAcceleration) {
   LastPeakAcceleration = AAcceleration;
   if (AccelerationFilter != nullptr)
     AccelerationFilter->SetCaption("Acceleration (" + FUnits.ToDefaultStr(uidAcceleration, AAcceleration) + ")");
-  for (int I = 0; I < FilterModelManager.GetObjectCount(); ++I) {
-    TSystemData& System = ItemAs<TSystemData>(FilterModelManager.GetObject(I, false).GetItem());
-    System.SetBestFlags(TSystemData::bfAcceleration,
-                        std::abs(AAcceleration) > System.GetMaxAccl0() ? 0 : TSystemData::bfAcceleration);
+  for (TSystemData* System : Systems()) {
+    System->SetBestFlags(TSystemData::bfAcceleration,
+                         std::abs(AAcceleration) > System->GetMaxAccl0() ? 0 : TSystemData::bfAcceleration);
   }
 }
 

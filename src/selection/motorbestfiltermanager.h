@@ -10,6 +10,7 @@ class TConvertDataFactory;
 class TFilterModel;
 class TFilterModelManager;
 class TPerformance;
+class TSystemData;
 
 // What the current motion cycle asks of a motor, raw SI values: the stroke
 // (maximum minus minimum position), and the signed peak speed and
@@ -38,6 +39,9 @@ public:
   void SetSpeedFilter(TFilterModel* AFilter) { SpeedFilter = AFilter; }
   void SetAccelerationFilter(TFilterModel* AFilter) { AccelerationFilter = AFilter; }
 
+  // Makes the next Update run every step: the configurations were made anew
+  // or their figures recomputed.
+  void Invalidate() { LastObjectCount = -1; }
   // Runs the four steps in order; true when any of them changed something.
   bool Update(const TApplicationRequirements& ARequirements);
   void UpdateBestStroke(double AStroke);
@@ -47,8 +51,14 @@ public:
 
 private:
   bool IsUnchanged(double AValue, double ALastValue) const;
-  // Sets ABit on the best configurations for AStroke by the stroke AStrokeOf
-  // reads, and clears it on every other one.
+  // The configurations in the engine's order; within one Update every step
+  // shares one reading.
+  const std::vector<TSystemData*>& Systems();
+  // Reads the parts of every configuration and classifies them; within one
+  // Update both stroke steps share it.
+  void PrepareRanking();
+  // Sets ABit on the best configurations for AStroke by their standard or
+  // extended stroke, and clears it on every other one.
   void RankByStroke(double AStroke, int ABit, bool AExtended);
 
   TFilterModelManager& FilterModelManager;
@@ -56,6 +66,10 @@ private:
   TPerformance* FStopwatch;
   TBestConfigurationSearch FSearch;
   std::vector<TRankEntry> FRankEntries;
+  std::vector<TSystemData*> FSystems;
+  bool FInUpdate = false;
+  bool FPrepared = false;
+  bool FSystemsRead = false;
   int LastObjectCount = 0;
   double LastProblemStroke = 0;
   double LastExtendedStroke = 0;

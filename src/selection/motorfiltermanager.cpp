@@ -17,6 +17,7 @@
 #include "selection/systemdatamanager.h"
 #include "selection/yesnopropertyfilter.h"
 
+#include <functional>
 #include <memory>
 
 namespace strovia {
@@ -107,21 +108,13 @@ void TMotorFilterManager::CreateFilters() {
   Special("Default Drive Current", "DefaultDriveCurrent", "",
           "Drive with a max. drive current > 90% of the max. motor current (sufficient drive current)")
       .AddSpecialProperty("Yes",
-                          [](const TFilterItem& AItem, int) {
-                            const TSystemData& System = SystemOf(AItem);
-                            return System.GetDrive().GetEloPhCurMax() >
-                                   0.9 * System.GetMotor().GetPar().GetDouble(parPriPhCurMax, 0);
+                          [this](const TFilterItem& AItem, int) {
+                            return SystemOf(AItem).GetDrive().GetEloPhCurMax() > FactsOf(AItem).DriveCurrentLimit;
                           },
                           0, true);
   Special("Default Moving Part", "DefaultMovingPart", "", "Motor/Modules with their recommended moving part(s) only")
-      .AddSpecialProperty("Yes",
-                          [](const TFilterItem& AItem, int) {
-                            const TSystemData& System = SystemOf(AItem);
-                            const TMotorData& Motor = System.GetMotor();
-                            return System.GetMovingPart() == mpSlider ? Motor.HasPropFlag(mpfIntendedMovingSec)
-                                                                      : Motor.HasPropFlag(mpfIntendedMovingPri);
-                          },
-                          0, true);
+      .AddSpecialProperty(
+          "Yes", [this](const TFilterItem& AItem, int) { return FactsOf(AItem).MovingPartRecommended; }, 0, true);
 
   TPropertyFilter& Stroke = Special("Stroke", "ApplicationStroke", "Application Requirements",
                                     "Motors/Modules best suited for application specific stroke");
@@ -246,6 +239,26 @@ void TMotorFilterManager::AddColumns() {
                                  Column.Alignment);
 }
 
+TMotorFilterManager::TMotorFacts TMotorFilterManager::FactsFor(const TSystemData& ASystem) {
+  const TMotorData& Motor = ASystem.GetMotor();
+  return {0.9 * Motor.GetPar().GetDouble(parPriPhCurMax, 0),
+          ASystem.GetMovingPart() == mpSlider ? Motor.HasPropFlag(mpfIntendedMovingSec)
+                                              : Motor.HasPropFlag(mpfIntendedMovingPri)};
+}
+
+TMotorFilterManager::TMotorFacts TMotorFilterManager::FactsOf(const TFilterItem& AItem) const {
+  // The table keeps its configurations in one array, so a configuration's
+  // position follows from its address; anything else is read directly.
+  const TSystemData& System = SystemOf(AItem);
+  if (!FMotorFacts.empty()) {
+    const TSystemData* First = &FTable.GetConfiguration(0);
+    const std::less<const TSystemData*> Before;
+    if (!Before(&System, First) && Before(&System, First + FMotorFacts.size()))
+      return FMotorFacts[static_cast<std::size_t>(&System - First)];
+  }
+  return FactsFor(System);
+}
+
 void TMotorFilterManager::Hide() {
   if (HideCount == 0 && FOnHide) FOnHide();
   ++HideCount;
@@ -262,8 +275,11 @@ void TMotorFilterManager::Show() {
 void TMotorFilterManager::Setup() {
   Hide();
   try {
+    FMotorFacts.clear();
     FTable.Enumerate(FilterModelManager);
+    for (int I = 0; I < FTable.GetCount(); ++I) FMotorFacts.push_back(FactsFor(FTable.GetConfiguration(I)));
     FilterModelManager.Setup();
+    MotorBestFilterManager.Invalidate();
   } catch (...) {
     Show();
     throw;
@@ -274,6 +290,9 @@ void TMotorFilterManager::Setup() {
 void TMotorFilterManager::Reconfig() {
   Hide();
   FilterModelManager.Config();
+  // A custom drive or supply may have moved configurations to other
+  // supplies with other figures; their flags are due again.
+  MotorBestFilterManager.Invalidate();
   Show();
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace strovia {
 
@@ -19,6 +20,7 @@ class TMotorData;
 class TPerformance;
 class TSLDictionary;
 class TSupplyData;
+class TSystemData;
 class TSystemDataManager;
 
 // Positions of the configuration finder's filters.
@@ -85,9 +87,11 @@ public:
   TMotorBestFilterManager& GetMotorBestFilterManager() { return MotorBestFilterManager; }
   const TSystemDataTable& GetTable() const { return FTable; }
 
-  // Enumerates the configurations anew and sets the engine up.
+  // Enumerates the configurations anew and sets the engine up; the next
+  // Update ranks them.
   void Setup();
-  // Applies the edited custom drive and supplies to the configurations.
+  // Applies the edited custom drive and supplies to the configurations; the
+  // next Update ranks them again.
   void Reconfig();
   // Where the ranking reads the cycle's requirements (no source: all 0).
   void SetRequirementsSource(std::function<TApplicationRequirements()> ASource) {
@@ -125,6 +129,16 @@ public:
   int GetHideCount() const { return HideCount; }
 
 private:
+  // What the default filters read of a configuration's motor, which never
+  // changes after the enumeration; read once so that a filter pass does not
+  // go through the motors' parameter records.
+  struct TMotorFacts {
+    double DriveCurrentLimit;
+    bool MovingPartRecommended;
+  };
+  static TMotorFacts FactsFor(const TSystemData& ASystem);
+  TMotorFacts FactsOf(const TFilterItem& AItem) const;
+
   void CreateFilters();
   void AddColumns();
   void Hide();
@@ -134,6 +148,7 @@ private:
   const TSystemDataManager& FAdaptors;
   const TConvertDataFactory& FUnits;
   TSystemDataTable FTable;
+  std::vector<TMotorFacts> FMotorFacts;
   TFilterModelManager FilterModelManager;
   TMotorBestFilterManager MotorBestFilterManager;
   std::function<TApplicationRequirements()> FRequirementsSource;

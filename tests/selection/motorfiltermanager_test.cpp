@@ -349,6 +349,14 @@ TEST_F(MotorRankingTest, UpdateRunsOnChangeOnlyAndRewritesTheCaptions) {
   EXPECT_EQ(Passes, 3);
   Finder().SetUpdateHold(false);
   EXPECT_EQ(Passes, 4);
+
+  // Recomputed configurations are ranked again on the next refresh even
+  // when the cycle stayed the same.
+  Finder().Reconfig();
+  Passes = 0;
+  EXPECT_TRUE(Finder().Update());
+  EXPECT_EQ(Passes, 1);
+  EXPECT_FALSE(Finder().Update());
   EXPECT_EQ(Engine().GetFilter(mfiApplicationStroke).GetCaption(), "Stroke (" + Units.ToDefaultStr(uidLength, 0.2) + ")");
 }
 

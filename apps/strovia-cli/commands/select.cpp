@@ -3,6 +3,7 @@
 
 #include "data/globdata.h"
 #include "exchange/designfile.h"
+#include "exchange/appsettings.h"
 #include "exchange/designworkspace.h"
 #include "exchange/filtersettings.h"
 #include "motion/charvaluetype.h"
@@ -16,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -35,6 +37,7 @@ struct TSelectOptions {
   std::vector<std::string> Filters;
   int Apply = -1;
   std::string Output;
+  std::string SettingsFile;
 };
 
 // The design file reads and writes the finder's settings.
@@ -51,6 +54,17 @@ public:
 private:
   TMotorFilterManager& FFinder;
 };
+
+// The display units of the user's settings file (or of ASettingsFile).
+void LoadSettings(TDesignWorkspace& AWorkspace, const std::string& ASettingsFile) {
+  TAppSettings Settings(AWorkspace.GetUnits(), AWorkspace.GetStorage(), TAppSettings::DefaultFolder());
+  if (!ASettingsFile.empty()) {
+    if (!std::filesystem::is_regular_file(ASettingsFile)) RaiseError("File Not Found: " + ASettingsFile);
+    Settings.SetIniFilePath(ASettingsFile);
+  }
+  const TAppSettings::TLoadResult Result = Settings.Load();
+  if (!Result.Problem.empty()) std::cerr << "warning: " << Cp1252ToUtf8(Result.Problem) << '\n';
+}
 
 TApplicationRequirements RequirementsOf(const TSegmentFactory& AFactory) {
   return {AFactory.GetCharValue(1, TCharValueType::cvtDiff, true),
@@ -165,6 +179,7 @@ void RunSelect(const TSelectOptions& Options) {
   if (Options.Apply >= 0 && Options.Output.empty()) RaiseError("--apply needs -o OUT.qxc");
   TCliDesignNotices Notices;
   TDesignWorkspace Workspace(CatalogFolder(Options.Folder), Notices, PrintCatalogNotice);
+  LoadSettings(Workspace, Options.SettingsFile);
   TSystemDataManager Adaptors(Workspace.GetUnits());
   TMotorFilterManager Finder(TMotorFilterCatalog::Of(Workspace.GetCatalog()), Adaptors, Workspace.GetUnits(),
                              [](const std::string& AText) { PrintCatalogNotice({TCatalogNotice::Warning, AText}); });
@@ -213,6 +228,8 @@ void AddSelectCommand(CLI::App& App) {
                       "or MIN..MAX in display units for a range filter; repeatable, added to the design's filters");
   Command->add_option("--apply", Options->Apply, "Apply configuration N of the listing (0 = the first) to the design");
   Command->add_option("-o,--output", Options->Output, "Design file to write with --apply (.qxc)");
+  Command->add_option("--settings", Options->SettingsFile,
+                      "Settings file whose display units the texts use (default: the user's Strovia.ini)");
   Command->add_option("--catalog,--dir", Options->Folder,
                       "Folder holding resources.zip, DEFAULT.DAT and Kavrel_*.dat (default: the program folder)");
   Command->callback([Options] { RunSelect(*Options); });
