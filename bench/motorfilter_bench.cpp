@@ -29,12 +29,16 @@ class TFinderSetup {
 public:
   explicit TFinderSetup(const std::string& AFolder) {
     FStorage.AnnounceStoragePlugin(std::make_unique<TFileStoragePlugin>(FStorage), true);
-    if (!FCatalog.LoadStartupFiles(AFolder, gmodLinear)) throw std::runtime_error("no catalogue in " + AFolder);
-    Finder = std::make_unique<TMotorFilterManager>(TMotorFilterCatalog::Of(FCatalog), FAdaptors, FUnits);
+    if (!FCatalog.LoadStartupFiles(AFolder, gmodLinear))
+      throw std::runtime_error("no catalogue in " + AFolder);
+    Finder =
+        std::make_unique<TMotorFilterManager>(TMotorFilterCatalog::Of(FCatalog), FAdaptors, FUnits);
     Finder->SetRequirementsSource([this] { return Requirements; });
     TFilterModelManager& Engine = Finder->GetFilterModelManager();
     for (const int Filter : {mfiApplicationStroke, mfiApplicationSpeed, mfiApplicationAcceleration})
-      dynamic_cast<TPropertyFilter&>(Engine.GetFilter(Filter)).GetPropertyEntry(0).SetSelected(true);
+      dynamic_cast<TPropertyFilter&>(Engine.GetFilter(Filter))
+          .GetPropertyEntry(0)
+          .SetSelected(true);
   }
 
   TApplicationRequirements Requirements;
@@ -57,7 +61,8 @@ TFinderSetup& Synthetic() {
   static TFinderSetup Setup([] {
     const std::string Folder = STROVIA_BINARY_DIR "/synthetic-catalog";
     if (!std::filesystem::exists(Folder + "/DEFAULT.DAT")) {
-      const std::string Command = "python3 " STROVIA_SOURCE_DIR "/tools/catalog/generate.py --scale 20 --out " + Folder;
+      const std::string Command =
+          "python3 " STROVIA_SOURCE_DIR "/tools/catalog/generate.py --scale 20 --out " + Folder;
       if (std::system(Command.c_str()) != 0)
         throw std::runtime_error("could not generate the synthetic catalogue: " + Command);
     }
@@ -98,10 +103,18 @@ void FilterPass(benchmark::State& State, TFinderSetup& ASetup) {
   }
 }
 
-void RankingAndFilterPassShipped(benchmark::State& State) { RankAndFilter(State, Shipped()); }
-void RankingAndFilterPassSynthetic(benchmark::State& State) { RankAndFilter(State, Synthetic()); }
-void StrokeRankingSynthetic(benchmark::State& State) { RankStroke(State, Synthetic()); }
-void FilterPassSynthetic(benchmark::State& State) { FilterPass(State, Synthetic()); }
+void RankingAndFilterPassShipped(benchmark::State& State) {
+  RankAndFilter(State, Shipped());
+}
+void RankingAndFilterPassSynthetic(benchmark::State& State) {
+  RankAndFilter(State, Synthetic());
+}
+void StrokeRankingSynthetic(benchmark::State& State) {
+  RankStroke(State, Synthetic());
+}
+void FilterPassSynthetic(benchmark::State& State) {
+  FilterPass(State, Synthetic());
+}
 
 BENCHMARK(RankingAndFilterPassShipped)->Unit(benchmark::kMillisecond);
 BENCHMARK(RankingAndFilterPassSynthetic)->Unit(benchmark::kMillisecond);

@@ -10,14 +10,16 @@ namespace {
 
 // The transitive part of the relation: everything but the Levitor.
 bool SameClass(const TRankEntry& A, const TRankEntry& B) {
-  return A.NodeVariant == B.NodeVariant && A.Drive == B.Drive && A.Supply == B.Supply && A.Cooling == B.Cooling &&
-         A.MovingPart == B.MovingPart;
+  return A.NodeVariant == B.NodeVariant && A.Drive == B.Drive && A.Supply == B.Supply &&
+         A.Cooling == B.Cooling && A.MovingPart == B.MovingPart;
 }
 
 std::size_t ClassHash(const TRankEntry& AEntry) {
-  std::uint64_t Hash = static_cast<std::uint64_t>(AEntry.NodeVariant) * 2 + static_cast<std::uint64_t>(AEntry.MovingPart);
+  std::uint64_t Hash = static_cast<std::uint64_t>(AEntry.NodeVariant) * 2 +
+                       static_cast<std::uint64_t>(AEntry.MovingPart);
   for (const void* Part : {AEntry.Drive, AEntry.Supply, AEntry.Cooling}) {
-    Hash ^= reinterpret_cast<std::uintptr_t>(Part) + 0x9e3779b97f4a7c15ULL + (Hash << 6) + (Hash >> 2);
+    Hash ^=
+        reinterpret_cast<std::uintptr_t>(Part) + 0x9e3779b97f4a7c15ULL + (Hash << 6) + (Hash >> 2);
   }
   // Pointers share their low bits; mix them up before masking.
   Hash ^= Hash >> 33;
@@ -36,16 +38,20 @@ std::vector<int> FindBestByScan(const std::vector<TRankEntry>& AEntries, double 
   std::vector<int> Best;
   for (int C = 0; C < static_cast<int>(AEntries.size()); ++C) {
     const TRankEntry& Entry = AEntries[static_cast<std::size_t>(C)];
-    if (AStroke > Entry.Stroke) continue;
+    if (AStroke > Entry.Stroke)
+      continue;
     bool Found = false;
     for (int& Kept : Best) {
       const TRankEntry& Other = AEntries[static_cast<std::size_t>(Kept)];
-      if (!AreEquivalent(Other, Entry)) continue;
-      if (Other.Stroke > Entry.Stroke) Kept = C;
+      if (!AreEquivalent(Other, Entry))
+        continue;
+      if (Other.Stroke > Entry.Stroke)
+        Kept = C;
       Found = true;
       break;
     }
-    if (!Found) Best.push_back(C);
+    if (!Found)
+      Best.push_back(C);
   }
   return Best;
 }
@@ -71,7 +77,8 @@ void TBestConfigurationSearch::Classify(const std::vector<TRankEntry>& AEntries)
   }
 }
 
-const std::vector<int>& TBestConfigurationSearch::FindBest(const std::vector<TRankEntry>& AEntries, double AStroke) {
+const std::vector<int>& TBestConfigurationSearch::FindBest(const std::vector<TRankEntry>& AEntries,
+                                                           double AStroke) {
   // A slot of FBest keeps its position in the list when a better entry takes
   // it over, and slots are only appended, so a class's slots stay in list
   // order and its first competing slot is the one the plain scan would find;
@@ -84,17 +91,21 @@ const std::vector<int>& TBestConfigurationSearch::FindBest(const std::vector<TRa
   FLastSlot.assign(static_cast<std::size_t>(FClassCount), -1);
   for (int C = 0; C < static_cast<int>(AEntries.size()); ++C) {
     const TRankEntry& Entry = AEntries[static_cast<std::size_t>(C)];
-    if (AStroke > Entry.Stroke) continue;
+    if (AStroke > Entry.Stroke)
+      continue;
     const auto Class = static_cast<std::size_t>(FClassOf[static_cast<std::size_t>(C)]);
     int Slot = FFirstSlot[Class];
     for (; Slot >= 0; Slot = FNextInClass[static_cast<std::size_t>(Slot)]) {
       int& Kept = FBest[static_cast<std::size_t>(Slot)];
       const TRankEntry& Other = AEntries[static_cast<std::size_t>(Kept)];
-      if (Entry.IsModule && Other.IsModule && Entry.Levitor != Other.Levitor) continue;
-      if (Other.Stroke > Entry.Stroke) Kept = C;
+      if (Entry.IsModule && Other.IsModule && Entry.Levitor != Other.Levitor)
+        continue;
+      if (Other.Stroke > Entry.Stroke)
+        Kept = C;
       break;
     }
-    if (Slot >= 0) continue;
+    if (Slot >= 0)
+      continue;
     const int NewSlot = static_cast<int>(FBest.size());
     if (FFirstSlot[Class] < 0)
       FFirstSlot[Class] = NewSlot;

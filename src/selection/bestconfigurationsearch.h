@@ -8,13 +8,13 @@ namespace strovia {
 // which configurations compete with each other, plus the stroke it ranks by.
 // The pointers only serve as identities.
 struct TRankEntry {
-  int NodeVariant = -1;        // winding node of the motor in the motor tree
+  int NodeVariant = -1; // winding node of the motor in the motor tree
   const void* Drive = nullptr;
   const void* Supply = nullptr;
   const void* Cooling = nullptr;
   int MovingPart = 0;
   bool IsModule = false;
-  const void* Levitor = nullptr;  // the module's Levitor record (modules only)
+  const void* Levitor = nullptr; // the module's Levitor record (modules only)
   double Stroke = 0;
 };
 

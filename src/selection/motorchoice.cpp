@@ -10,8 +10,8 @@
 
 namespace strovia {
 
-void ApplyMotorChoice(TGlobData& AGlobData, const TMotorData& AMotor, TMovingPart AMovingPart, int32_t ACoolingType,
-                      const TElecData& ADrive, const TSupplyData& ASupply) {
+void ApplyMotorChoice(TGlobData& AGlobData, const TMotorData& AMotor, TMovingPart AMovingPart,
+                      int32_t ACoolingType, const TElecData& ADrive, const TSupplyData& ASupply) {
   AGlobData.SetMotor(AMotor.GetName());
   AGlobData.SetSliderMounting(AMotor.GetDefaultSliderMounting());
   TMotorConfig& Config = AGlobData.GetMotorConfig();
@@ -26,7 +26,8 @@ void ApplyMotorChoice(TGlobData& AGlobData, const TMotorData& AMotor, TMovingPar
 void ApplyMotorChoice(TGlobData& AGlobData, const TSystemData& AConfiguration) {
   const TReferenceEntry* Type = AConfiguration.GetCooling().GetCoolingType();
   ApplyMotorChoice(AGlobData, AConfiguration.GetMotor(), AConfiguration.GetMovingPart(),
-                   Type != nullptr ? Type->GetRefId() : 0, AConfiguration.GetDrive(), AConfiguration.GetSupply());
+                   Type != nullptr ? Type->GetRefId() : 0, AConfiguration.GetDrive(),
+                   AConfiguration.GetSupply());
 }
 
 } // namespace strovia

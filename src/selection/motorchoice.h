@@ -17,8 +17,8 @@ class TSystemData;
 // moving part, the cooling type (RefId), drive and supply; the Levitor kit
 // configuration is cleared. The caller marks the design modified and
 // refreshes.
-void ApplyMotorChoice(TGlobData& AGlobData, const TMotorData& AMotor, TMovingPart AMovingPart, int32_t ACoolingType,
-                      const TElecData& ADrive, const TSupplyData& ASupply);
+void ApplyMotorChoice(TGlobData& AGlobData, const TMotorData& AMotor, TMovingPart AMovingPart,
+                      int32_t ACoolingType, const TElecData& ADrive, const TSupplyData& ASupply);
 void ApplyMotorChoice(TGlobData& AGlobData, const TSystemData& AConfiguration);
 
 } // namespace strovia

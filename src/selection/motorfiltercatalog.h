@@ -22,9 +22,13 @@ struct TMotorFilterCatalog {
 
   static TMotorFilterCatalog Of(const TComponentCatalog& ACatalog) {
     const TDataFileManager& Files = ACatalog.GetFiles();
-    TMotorFilterCatalog Result{TSystemComponents::Of(ACatalog), &Files.GetModuleFamilyGroups(),
-                               &Files.GetMotorFamilyGroups(), &Files.GetCoolingManager().GetCoolingGroups(), {}};
-    for (int I = 0; I < Files.GetUserGroupCount(); ++I) Result.UserGroupCaptions.push_back(Files.GetUserGroupCaption(I));
+    TMotorFilterCatalog Result{TSystemComponents::Of(ACatalog),
+                               &Files.GetModuleFamilyGroups(),
+                               &Files.GetMotorFamilyGroups(),
+                               &Files.GetCoolingManager().GetCoolingGroups(),
+                               {}};
+    for (int I = 0; I < Files.GetUserGroupCount(); ++I)
+      Result.UserGroupCaptions.push_back(Files.GetUserGroupCaption(I));
     return Result;
   }
 };

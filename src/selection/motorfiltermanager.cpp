@@ -23,16 +23,24 @@
 namespace strovia {
 namespace {
 
-const TSystemData& SystemOf(const TFilterItem& AItem) { return ItemAs<TSystemData>(AItem); }
+const TSystemData& SystemOf(const TFilterItem& AItem) {
+  return ItemAs<TSystemData>(AItem);
+}
 
 bool HasMotorFlag(const TFilterItem& AItem, int AFlag) {
   return SystemOf(AItem).GetMotor().HasPropFlag(static_cast<TMotPropFlag>(AFlag));
 }
 
-bool HasBestFlag(const TFilterItem& AItem, int AMask) { return (SystemOf(AItem).GetBestFlags() & AMask) != 0; }
+bool HasBestFlag(const TFilterItem& AItem, int AMask) {
+  return (SystemOf(AItem).GetBestFlags() & AMask) != 0;
+}
 
-int32_t RefIdOf(const TReferenceEntry* AEntry) { return AEntry != nullptr ? AEntry->GetRefId() : 0; }
-int32_t SortIdOf(const TReferenceEntry* AEntry) { return AEntry != nullptr ? AEntry->GetSortIndex() : 0; }
+int32_t RefIdOf(const TReferenceEntry* AEntry) {
+  return AEntry != nullptr ? AEntry->GetRefId() : 0;
+}
+int32_t SortIdOf(const TReferenceEntry* AEntry) {
+  return AEntry != nullptr ? AEntry->GetSortIndex() : 0;
+}
 
 template <class TTable> TIntToStr GroupCaptions(const TTable* ATable) {
   return [ATable](int AGroupId) -> std::string {
@@ -47,10 +55,12 @@ template <class TEntry> std::unique_ptr<TPropertyEntryClass> EntryClass() {
 
 } // namespace
 
-TMotorFilterManager::TMotorFilterManager(const TMotorFilterCatalog& ACatalog, const TSystemDataManager& AAdaptors,
-                                         const TConvertDataFactory& AUnits, TWarningSink AWarningSink,
-                                         TPerformance* AStopwatch)
-    : FCatalog(ACatalog), FAdaptors(AAdaptors), FUnits(AUnits), FTable(ACatalog.Components, std::move(AWarningSink)),
+TMotorFilterManager::TMotorFilterManager(const TMotorFilterCatalog& ACatalog,
+                                         const TSystemDataManager& AAdaptors,
+                                         const TConvertDataFactory& AUnits,
+                                         TWarningSink AWarningSink, TPerformance* AStopwatch)
+    : FCatalog(ACatalog), FAdaptors(AAdaptors), FUnits(AUnits),
+      FTable(ACatalog.Components, std::move(AWarningSink)),
       MotorBestFilterManager(FilterModelManager, AUnits, AStopwatch) {
   FilterModelManager.SetOnConfigItem(&TSystemDataTable::ConfigItem);
   CreateFilters();
@@ -62,22 +72,26 @@ TMotorFilterManager::TMotorFilterManager(const TMotorFilterCatalog& ACatalog, co
 
 void TMotorFilterManager::CreateFilters() {
   TFilterModelManager& Engine = FilterModelManager;
-  const auto Special = [&Engine](const char* ACaption, const char* AIdent, const char* ACategory, const char* AHint)
-      -> TPropertyFilter& {
+  const auto Special = [&Engine](const char* ACaption, const char* AIdent, const char* ACategory,
+                                 const char* AHint) -> TPropertyFilter& {
     TPropertyFilter& Filter = Engine.CreateFilter<TPropertyFilter>(ACaption, AIdent, nullptr);
-    if (*ACategory != 0) Filter.SetCategory(ACategory);
+    if (*ACategory != 0)
+      Filter.SetCategory(ACategory);
     Filter.SetHint(AHint);
     return Filter;
   };
-  const auto YesNo = [&Engine](const char* ACaption, const char* AIdent, TMotPropFlag AFlag, const char* AHint)
-      -> TPropertyFilter& {
-    TPropertyFilter& Filter = Engine.CreateFilter<TYesNoPropertyFilter>(ACaption, AIdent, &HasMotorFlag, AFlag);
+  const auto YesNo = [&Engine](const char* ACaption, const char* AIdent, TMotPropFlag AFlag,
+                               const char* AHint) -> TPropertyFilter& {
+    TPropertyFilter& Filter =
+        Engine.CreateFilter<TYesNoPropertyFilter>(ACaption, AIdent, &HasMotorFlag, AFlag);
     Filter.SetHint(AHint);
     return Filter;
   };
-  const auto Range = [this, &Engine](const char* ACaption, const char* AIdent, TSysDatId AColumn, int AUnitId,
-                                     double AResolution, const char* AHint) -> TMinMaxFilter& {
-    const auto& Adaptor = static_cast<const TDoubleDataAdaptor&>(FAdaptors.GetSystemDataAdaptor(AColumn));
+  const auto Range = [this, &Engine](const char* ACaption, const char* AIdent, TSysDatId AColumn,
+                                     int AUnitId, double AResolution,
+                                     const char* AHint) -> TMinMaxFilter& {
+    const auto& Adaptor =
+        static_cast<const TDoubleDataAdaptor&>(FAdaptors.GetSystemDataAdaptor(AColumn));
     const TConvertDataFactory& Units = FUnits;
     TMinMaxFilter& Filter = Engine.CreateFilter<TMinMaxFilter>(
         ACaption, AIdent, [&Adaptor](const TFilterItem& AItem) { return Adaptor.ObjToVal(AItem); },
@@ -90,42 +104,52 @@ void TMotorFilterManager::CreateFilters() {
     Filter.SetHint(AHint);
     return Filter;
   };
-  const auto Entries = [&Engine](const char* ACaption, const char* AIdent, std::unique_ptr<TPropertyEntryClass> AClass,
+  const auto Entries = [&Engine](const char* ACaption, const char* AIdent,
+                                 std::unique_ptr<TPropertyEntryClass> AClass,
                                  const char* AHint) -> TPropertyFilter& {
-    TPropertyFilter& Filter = Engine.CreateFilter<TPropertyFilter>(ACaption, AIdent, std::move(AClass));
+    TPropertyFilter& Filter =
+        Engine.CreateFilter<TPropertyFilter>(ACaption, AIdent, std::move(AClass));
     Filter.SetHint(AHint);
     return Filter;
   };
 
   Special("Default Supply", "DefaultSupply", "Typical System Configurations",
           "Drives with their default supply type only")
-      .AddSpecialProperty("Yes",
-                          [](const TFilterItem& AItem, int) {
-                            const TSystemData& System = SystemOf(AItem);
-                            return System.GetDrive().GetEloSupTypeDef() == System.GetSupply().GetRefId();
-                          },
-                          0, true);
-  Special("Default Drive Current", "DefaultDriveCurrent", "",
-          "Drive with a max. drive current > 90% of the max. motor current (sufficient drive current)")
-      .AddSpecialProperty("Yes",
-                          [this](const TFilterItem& AItem, int) {
-                            return SystemOf(AItem).GetDrive().GetEloPhCurMax() > FactsOf(AItem).DriveCurrentLimit;
-                          },
-                          0, true);
-  Special("Default Moving Part", "DefaultMovingPart", "", "Motor/Modules with their recommended moving part(s) only")
       .AddSpecialProperty(
-          "Yes", [this](const TFilterItem& AItem, int) { return FactsOf(AItem).MovingPartRecommended; }, 0, true);
+          "Yes",
+          [](const TFilterItem& AItem, int) {
+            const TSystemData& System = SystemOf(AItem);
+            return System.GetDrive().GetEloSupTypeDef() == System.GetSupply().GetRefId();
+          },
+          0, true);
+  Special(
+      "Default Drive Current", "DefaultDriveCurrent", "",
+      "Drive with a max. drive current > 90% of the max. motor current (sufficient drive current)")
+      .AddSpecialProperty(
+          "Yes",
+          [this](const TFilterItem& AItem, int) {
+            return SystemOf(AItem).GetDrive().GetEloPhCurMax() > FactsOf(AItem).DriveCurrentLimit;
+          },
+          0, true);
+  Special("Default Moving Part", "DefaultMovingPart", "",
+          "Motor/Modules with their recommended moving part(s) only")
+      .AddSpecialProperty(
+          "Yes",
+          [this](const TFilterItem& AItem, int) { return FactsOf(AItem).MovingPartRecommended; }, 0,
+          true);
 
   TPropertyFilter& Stroke = Special("Stroke", "ApplicationStroke", "Application Requirements",
                                     "Motors/Modules best suited for application specific stroke");
   Stroke.AddSpecialProperty("Standard Stroke", &HasBestFlag, TSystemData::bfStandardStroke, false);
   Stroke.AddSpecialProperty("Extended Stroke", &HasBestFlag, TSystemData::bfExtendedStroke, false);
-  TPropertyFilter& Speed =
-      Special("Speed", "ApplicationSpeed", "", "Motors/Modules suited for application specific speed");
+  TPropertyFilter& Speed = Special("Speed", "ApplicationSpeed", "",
+                                   "Motors/Modules suited for application specific speed");
   Speed.AddSpecialProperty("Motor Speed", &HasBestFlag, TSystemData::bfSpeed, false);
-  TPropertyFilter& Acceleration = Special("Acceleration", "ApplicationAcceleration", "",
-                                          "Motors/Modules suited for application specific acceleration");
-  Acceleration.AddSpecialProperty("Motor Acceleration", &HasBestFlag, TSystemData::bfAcceleration, false);
+  TPropertyFilter& Acceleration =
+      Special("Acceleration", "ApplicationAcceleration", "",
+              "Motors/Modules suited for application specific acceleration");
+  Acceleration.AddSpecialProperty("Motor Acceleration", &HasBestFlag, TSystemData::bfAcceleration,
+                                  false);
   MotorBestFilterManager.SetStrokeFilter(&Stroke);
   MotorBestFilterManager.SetSpeedFilter(&Speed);
   MotorBestFilterManager.SetAccelerationFilter(&Acceleration);
@@ -138,40 +162,59 @@ void TMotorFilterManager::CreateFilters() {
 
   YesNo("Guided Type", "GuidedType", mpfGuidedMotor, "Motors combined with a guide (Modules)")
       .SetCategory("Installation Requirements");
-  YesNo("Integrated Levitor", "IntLevitor", mpfIntegratedLevitor, "Modules with integrated Levitor");
+  YesNo("Integrated Levitor", "IntLevitor", mpfIntegratedLevitor,
+        "Modules with integrated Levitor");
   YesNo("Short Motor", "ShortMotor", mpfShortMotor, "Motors with a short stator");
   YesNo("High Clearance", "HighClearance", mpfHighClearance,
         "Motors with a 0.5mm gap between slider and stator bearing (usage with guides only)");
   YesNo("Hollow Slider", "HollowSlider", mpfHollowSlider, "Motors with a hollow slider");
-  Special("Heavy Duty", "HeavyDuty", "", "Heavy duty motors/modules").AddSpecialProperty("Yes", &HasMotorFlag,
-                                                                                         mpfHeavyDuty, false);
-  YesNo("Stainless Steel (SSC)", "SSC", mpfStainlessSteel, "Motors/Modules with a stainless steel case");
+  Special("Heavy Duty", "HeavyDuty", "", "Heavy duty motors/modules")
+      .AddSpecialProperty("Yes", &HasMotorFlag, mpfHeavyDuty, false);
+  YesNo("Stainless Steel (SSC)", "SSC", mpfStainlessSteel,
+        "Motors/Modules with a stainless steel case");
   Special("Explosive atmosphere (ATEX)", "ATEX", "", "Motors/Modules with ATEX certification")
       .AddSpecialProperty("Yes", &HasMotorFlag, mpfAtexMotor, false);
   Special("Safety 2S", "Safety2S", "", "Safety 2S")
-      .AddSpecialProperty("Yes", [](const TFilterItem& AItem, int) { return SystemOf(AItem).GetSafety2S(); }, 0,
-                          false);
+      .AddSpecialProperty(
+          "Yes", [](const TFilterItem& AItem, int) { return SystemOf(AItem).GetSafety2S(); }, 0,
+          false);
 
-  Entries("Motor/Module Category", "MotModCategory", EntryClass<TMotorCategoryReferencePropertyEntry>(),
-          "Categories of the Motors/Modules")
+  Entries("Motor/Module Category", "MotModCategory",
+          EntryClass<TMotorCategoryReferencePropertyEntry>(), "Categories of the Motors/Modules")
       .SetCategory("System Configuration");
   Entries("Module Family", "ModFamily", EntryClass<TModuleFamilyReferencePropertyEntry>(),
           "Modules according selected main and sub families (guided motors only)")
-      .SetGrouped([](const TFilterItem& AItem) { return RefIdOf(SystemOf(AItem).GetMotor().GetModuleFamilyGroup()); },
-                  [](const TFilterItem& AItem) { return SortIdOf(SystemOf(AItem).GetMotor().GetModuleFamilyGroup()); },
-                  GroupCaptions(FCatalog.ModuleFamilyGroups));
+      .SetGrouped(
+          [](const TFilterItem& AItem) {
+            return RefIdOf(SystemOf(AItem).GetMotor().GetModuleFamilyGroup());
+          },
+          [](const TFilterItem& AItem) {
+            return SortIdOf(SystemOf(AItem).GetMotor().GetModuleFamilyGroup());
+          },
+          GroupCaptions(FCatalog.ModuleFamilyGroups));
   Entries("Motor Family", "MotFamily", EntryClass<TMotorFamilyReferencePropertyEntry>(),
           "Motors according selected main and/or sub families")
-      .SetGrouped([](const TFilterItem& AItem) { return RefIdOf(SystemOf(AItem).GetMotor().GetMotorFamilyGroup()); },
-                  [](const TFilterItem& AItem) { return SortIdOf(SystemOf(AItem).GetMotor().GetMotorFamilyGroup()); },
-                  GroupCaptions(FCatalog.MotorFamilyGroups));
+      .SetGrouped(
+          [](const TFilterItem& AItem) {
+            return RefIdOf(SystemOf(AItem).GetMotor().GetMotorFamilyGroup());
+          },
+          [](const TFilterItem& AItem) {
+            return SortIdOf(SystemOf(AItem).GetMotor().GetMotorFamilyGroup());
+          },
+          GroupCaptions(FCatalog.MotorFamilyGroups));
   Entries("Moving Part", "MovingPart", EntryClass<TMovingPartEnumPropertyEntry>(),
-          "Use of the Motor/Module in moving stator (moving cable) or moving slider (fixed cable) mode only");
+          "Use of the Motor/Module in moving stator (moving cable) or moving slider (fixed cable) "
+          "mode only");
   Entries("Cooling Type", "CoolingType", EntryClass<TCoolingReferencePropertyEntry>(),
           "Motor/Modules with selected cooling type")
-      .SetGrouped([](const TFilterItem& AItem) { return RefIdOf(SystemOf(AItem).GetCooling().GetCoolingGroup()); },
-                  [](const TFilterItem& AItem) { return SortIdOf(SystemOf(AItem).GetCooling().GetCoolingGroup()); },
-                  GroupCaptions(FCatalog.CoolingGroups));
+      .SetGrouped(
+          [](const TFilterItem& AItem) {
+            return RefIdOf(SystemOf(AItem).GetCooling().GetCoolingGroup());
+          },
+          [](const TFilterItem& AItem) {
+            return SortIdOf(SystemOf(AItem).GetCooling().GetCoolingGroup());
+          },
+          GroupCaptions(FCatalog.CoolingGroups));
   Entries("Drive", "Drive", EntryClass<TDrivePropertyEntry>(), "Drive types");
   Entries("Supply", "Supply", EntryClass<TSupplyPropertyEntry>(), "Supply types");
 
@@ -181,9 +224,11 @@ void TMotorFilterManager::CreateFilters() {
   Range("Max. Continuous Force", "ContForce", sysDat_ContForce, uidForce, 0.1,
         "Motor/Module-Cooling with a max. continuous force between the limits");
   Range("Max. Acceleration", "MinAccel", sysDat_MaxAccl0, uidAcceleration, 0.001,
-        "Motor-Drive-Supply with a max. standstill acceleration of the selected moving part between the limits");
+        "Motor-Drive-Supply with a max. standstill acceleration of the selected moving part "
+        "between the limits");
   YesNo("High Performance (HP)", "HP", mpfHighPerformance,
-        "Motor/Module types with higher force values (max. and/or cont.) and higher max. motor temperature");
+        "Motor/Module types with higher force values (max. and/or cont.) and higher max. motor "
+        "temperature");
   Entries("Winding Type", "WindingType", EntryClass<TWindingTypePropertyEntry>(), "Winding types");
   Range("Stator Length", "StatorLength", sysDat_StatorLength, uidLength, 0.001,
         "Motors/Modules with a stator length between the limits");
@@ -196,11 +241,14 @@ void TMotorFilterManager::CreateFilters() {
   Entries("Product Status", "ProdStat", EntryClass<TProductStatusEnumPropertyEntry>(),
           "List only motors/modules that support one of the selected product status");
   TPropertyFilter& UserGroup =
-      Special("User Group", "UserGroup", "", "List only motors/modules that support one of the selected user group");
+      Special("User Group", "UserGroup", "",
+              "List only motors/modules that support one of the selected user group");
   for (int I = 0; I < static_cast<int>(FCatalog.UserGroupCaptions.size()); ++I)
     UserGroup.AddSpecialProperty(
         FCatalog.UserGroupCaptions[static_cast<std::size_t>(I)],
-        [](const TFilterItem& AItem, int AGroup) { return SystemOf(AItem).GetMotor().GetUserGroups().Contains(AGroup); },
+        [](const TFilterItem& AItem, int AGroup) {
+          return SystemOf(AItem).GetMotor().GetUserGroups().Contains(AGroup);
+        },
         I, false);
 }
 
@@ -235,8 +283,8 @@ void TMotorFilterManager::AddColumns() {
       {"Stator Mass", sysDat_StatorMass, TColumnAlignment::caRight, 80},
   };
   for (const TColumn& Column : Columns)
-    FilterModelManager.AddColumn(Column.Caption, FAdaptors.GetSystemDataAdaptor(Column.Id), Column.Width,
-                                 Column.Alignment);
+    FilterModelManager.AddColumn(Column.Caption, FAdaptors.GetSystemDataAdaptor(Column.Id),
+                                 Column.Width, Column.Alignment);
 }
 
 TMotorFilterManager::TMotorFacts TMotorFilterManager::FactsFor(const TSystemData& ASystem) {
@@ -260,7 +308,8 @@ TMotorFilterManager::TMotorFacts TMotorFilterManager::FactsOf(const TFilterItem&
 }
 
 void TMotorFilterManager::Hide() {
-  if (HideCount == 0 && FOnHide) FOnHide();
+  if (HideCount == 0 && FOnHide)
+    FOnHide();
   ++HideCount;
 }
 
@@ -268,7 +317,8 @@ void TMotorFilterManager::Show() {
   --HideCount;
   if (HideCount <= 0) {
     HideCount = 0;
-    if (FOnShow) FOnShow();
+    if (FOnShow)
+      FOnShow();
   }
 }
 
@@ -277,7 +327,8 @@ void TMotorFilterManager::Setup() {
   try {
     FMotorFacts.clear();
     FTable.Enumerate(FilterModelManager);
-    for (int I = 0; I < FTable.GetCount(); ++I) FMotorFacts.push_back(FactsFor(FTable.GetConfiguration(I)));
+    for (int I = 0; I < FTable.GetCount(); ++I)
+      FMotorFacts.push_back(FactsFor(FTable.GetConfiguration(I)));
     FilterModelManager.Setup();
     MotorBestFilterManager.Invalidate();
   } catch (...) {
@@ -299,7 +350,8 @@ void TMotorFilterManager::Reconfig() {
 bool TMotorFilterManager::Update() {
   bool Passed = false;
   Hide();
-  const TApplicationRequirements Requirements = FRequirementsSource ? FRequirementsSource() : TApplicationRequirements{};
+  const TApplicationRequirements Requirements =
+      FRequirementsSource ? FRequirementsSource() : TApplicationRequirements{};
   if (!FUpdateHold && MotorBestFilterManager.Update(Requirements)) {
     FilterModelManager.BeginModification();
     FilterModelManager.FinishModification();
@@ -312,7 +364,8 @@ bool TMotorFilterManager::Update() {
 void TMotorFilterManager::SetUpdateHold(bool AValue) {
   const bool Released = FUpdateHold && !AValue;
   FUpdateHold = AValue;
-  if (Released) Update();
+  if (Released)
+    Update();
 }
 
 void TMotorFilterManager::ReadFromDict(const TSLDictionary& ARootDict, const std::string& AName) {
@@ -324,9 +377,11 @@ void TMotorFilterManager::WriteToDict(TSLDictionary& ARootDict, const std::strin
 }
 
 void TMotorFilterManager::SelectResultRow(int ARow) {
-  if (ARow < 0 || ARow >= FilterModelManager.GetResultItemCount()) return;
+  if (ARow < 0 || ARow >= FilterModelManager.GetResultItemCount())
+    return;
   const TResultRow Row = FilterModelManager.GetResultItem(ARow);
-  if (Row.IsGroup() || Row.Object == nullptr) return;
+  if (Row.IsGroup() || Row.Object == nullptr)
+    return;
   const TSystemData& System = SystemOf(Row.Object->GetItem());
   FSelectedMotor = &System.GetMotor();
   FSelectedMovingPart = System.GetMovingPart();
@@ -336,13 +391,17 @@ void TMotorFilterManager::SelectResultRow(int ARow) {
 }
 
 std::string TMotorFilterManager::GetDescription() const {
-  if (FSelectedMotor == nullptr || FSelectedDrive == nullptr || FSelectedSupply == nullptr) return {};
+  if (FSelectedMotor == nullptr || FSelectedDrive == nullptr || FSelectedSupply == nullptr)
+    return {};
   const TCoolingData* Cooling = nullptr;
-  if (const TCoolingInterface* Interface = FSelectedMotor->GetCoolingInterface(); Interface != nullptr)
+  if (const TCoolingInterface* Interface = FSelectedMotor->GetCoolingInterface();
+      Interface != nullptr)
     Cooling = Interface->GetCoolingWithType(FSelectedCooling);
-  return FSelectedMotor->GetName() + ", Moving Part: " + (FSelectedMovingPart == mpSlider ? "Slider" : "Stator") +
+  return FSelectedMotor->GetName() +
+         ", Moving Part: " + (FSelectedMovingPart == mpSlider ? "Slider" : "Stator") +
          ", Cooling: " + (Cooling != nullptr ? Cooling->GetCaption() : std::string()) +
-         ", Drive: " + FSelectedDrive->GetEloCaption() + ", Supply: " + FSelectedSupply->GetCaption();
+         ", Drive: " + FSelectedDrive->GetEloCaption() +
+         ", Supply: " + FSelectedSupply->GetCaption();
 }
 
 } // namespace strovia

@@ -13,12 +13,20 @@
 namespace strovia {
 namespace {
 
-const TSystemData& SystemOf(const TFilterItem& AItem) { return ItemAs<TSystemData>(AItem); }
+const TSystemData& SystemOf(const TFilterItem& AItem) {
+  return ItemAs<TSystemData>(AItem);
+}
 
-int32_t RefIdOf(const TReferenceEntry* AEntry) { return AEntry != nullptr ? AEntry->GetRefId() : 0; }
-int32_t SortIdOf(const TReferenceEntry* AEntry) { return AEntry != nullptr ? AEntry->GetSortIndex() : 0; }
+int32_t RefIdOf(const TReferenceEntry* AEntry) {
+  return AEntry != nullptr ? AEntry->GetRefId() : 0;
+}
+int32_t SortIdOf(const TReferenceEntry* AEntry) {
+  return AEntry != nullptr ? AEntry->GetSortIndex() : 0;
+}
 
-int Sign(int64_t AValue) { return AValue < 0 ? -1 : (AValue > 0 ? 1 : 0); }
+int Sign(int64_t AValue) {
+  return AValue < 0 ? -1 : (AValue > 0 ? 1 : 0);
+}
 
 // The caption format of a category with its one "%s" argument; "%%" is a
 // literal percent sign.
@@ -52,12 +60,14 @@ std::string TReferencePropertyEntry::GetCaption() const {
 
 int TReferencePropertyEntry::Compare(const TFilterItem& AItem) const {
   const TReferenceEntry* Other = ReferenceOf(AItem);
-  if (RefIdOf(Other) == RefIdOf(FReferenceEntry)) return 0;
+  if (RefIdOf(Other) == RefIdOf(FReferenceEntry))
+    return 0;
   const int BySort = Sign(int64_t{SortIdOf(Other)} - SortIdOf(FReferenceEntry));
   return BySort != 0 ? BySort : Sign(int64_t{RefIdOf(Other)} - RefIdOf(FReferenceEntry));
 }
 
-const TReferenceEntry* TMotorCategoryReferencePropertyEntry::GetReference(const TFilterItem& AItem) {
+const TReferenceEntry*
+TMotorCategoryReferencePropertyEntry::GetReference(const TFilterItem& AItem) {
   return SystemOf(AItem).GetMotor().GetMotorCategory();
 }
 
@@ -77,7 +87,8 @@ bool TModuleFamilyReferencePropertyEntry::Accepts(const TFilterItem& AItem) {
   return RefIdOf(GetReference(AItem)) != 0;
 }
 
-TCoolingReferencePropertyEntry::TCoolingReferencePropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup,
+TCoolingReferencePropertyEntry::TCoolingReferencePropertyEntry(TPropertyFilter& AOwner,
+                                                               TPropertyGroupEntry* AGroup,
                                                                const TFilterItem& AItem)
     : TReferencePropertyEntry(AOwner, AGroup, GetReference(AItem)),
       FGroupReference(SystemOf(AItem).GetCooling().GetCoolingGroup()) {}
@@ -92,46 +103,61 @@ std::string TCoolingReferencePropertyEntry::GetIdent() const {
 
 std::string TCoolingReferencePropertyEntry::GetSummary() const {
   if (FSummary.empty())
-    FSummary = (FGroupReference != nullptr ? FGroupReference->GetCaption() : std::string()) + "/" + GetCaption();
+    FSummary = (FGroupReference != nullptr ? FGroupReference->GetCaption() : std::string()) + "/" +
+               GetCaption();
   return FSummary;
 }
 
-int TEnumPropertyEntry::Compare(const TFilterItem& AItem) const { return Sign(int64_t{ObjToId(AItem)} - FId); }
+int TEnumPropertyEntry::Compare(const TFilterItem& AItem) const {
+  return Sign(int64_t{ObjToId(AItem)} - FId);
+}
 
 int32_t TProductStatusEnumPropertyEntry::IdOf(const TFilterItem& AItem) {
   return SystemOf(AItem).GetMotor().GetProductStatus();
 }
 
-std::string TProductStatusEnumPropertyEntry::GetCaption() const { return GetProductStatusCaption(GetId()); }
+std::string TProductStatusEnumPropertyEntry::GetCaption() const {
+  return GetProductStatusCaption(GetId());
+}
 
 int32_t TMovingPartEnumPropertyEntry::IdOf(const TFilterItem& AItem) {
   return static_cast<int32_t>(SystemOf(AItem).GetMovingPart());
 }
 
-std::string TMovingPartEnumPropertyEntry::GetCaption() const { return GetId() == mpSlider ? "Slider" : "Stator"; }
+std::string TMovingPartEnumPropertyEntry::GetCaption() const {
+  return GetId() == mpSlider ? "Slider" : "Stator";
+}
 
 int32_t TWindingTypePropertyEntry::IdOf(const TFilterItem& AItem) {
   const std::string& Winding = SystemOf(AItem).GetMotor().GetPar().GetString(parPri_WindingType, 0);
   // A record without a winding letter counts as the standard winding.
-  if (Winding.empty() || Winding == "S") return 0;
+  if (Winding.empty() || Winding == "S")
+    return 0;
   return static_cast<unsigned char>(Winding.front());
 }
 
 std::string TWindingTypePropertyEntry::GetCaption() const {
-  if (GetId() == 0) return "Standard";
+  if (GetId() == 0)
+    return "Standard";
   return std::string(1, static_cast<char>(GetId())) + "-Type";
 }
 
-TDrivePropertyEntry::TDrivePropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup, const TFilterItem& AItem)
+TDrivePropertyEntry::TDrivePropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup,
+                                         const TFilterItem& AItem)
     : TPropertyEntry(AOwner, AGroup), FDrive(&SystemOf(AItem).GetDrive()) {}
 
-void TDrivePropertyEntry::Configure() { SetHidden(!FDrive->GetFilteringEnabled()); }
+void TDrivePropertyEntry::Configure() {
+  SetHidden(!FDrive->GetFilteringEnabled());
+}
 
-std::string TDrivePropertyEntry::GetCaption() const { return FDrive->GetEloCaption(); }
+std::string TDrivePropertyEntry::GetCaption() const {
+  return FDrive->GetEloCaption();
+}
 
 int TDrivePropertyEntry::Compare(const TFilterItem& AItem) const {
   const TElecData& Other = SystemOf(AItem).GetDrive();
-  if (&Other == FDrive) return 0;
+  if (&Other == FDrive)
+    return 0;
   const int BySort = Sign(int64_t{Other.GetSortId()} - FDrive->GetSortId());
   return BySort != 0 ? BySort : Sign(int64_t{Other.GetRefId()} - FDrive->GetRefId());
 }
@@ -140,13 +166,18 @@ TSupplyPropertyEntry::TSupplyPropertyEntry(TPropertyFilter& AOwner, TPropertyGro
                                            const TFilterItem& AItem)
     : TPropertyEntry(AOwner, AGroup), FSupply(&SystemOf(AItem).GetSupply()) {}
 
-void TSupplyPropertyEntry::Configure() { SetHidden(!FSupply->GetFilteringEnabled()); }
+void TSupplyPropertyEntry::Configure() {
+  SetHidden(!FSupply->GetFilteringEnabled());
+}
 
-std::string TSupplyPropertyEntry::GetCaption() const { return FSupply->GetCaption(); }
+std::string TSupplyPropertyEntry::GetCaption() const {
+  return FSupply->GetCaption();
+}
 
 int TSupplyPropertyEntry::Compare(const TFilterItem& AItem) const {
   const TSupplyData& Other = SystemOf(AItem).GetSupply();
-  if (&Other == FSupply) return 0;
+  if (&Other == FSupply)
+    return 0;
   return Sign(int64_t{Other.GetRefId()} - FSupply->GetRefId());
 }
 

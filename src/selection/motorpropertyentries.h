@@ -22,7 +22,8 @@ class TSupplyData;
 // by the reference's SortId, then RefId.
 class TReferencePropertyEntry : public TPropertyEntry {
 public:
-  TReferencePropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup, const TReferenceEntry* AReference)
+  TReferencePropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup,
+                          const TReferenceEntry* AReference)
       : TPropertyEntry(AOwner, AGroup), FReferenceEntry(AReference) {}
 
   const TReferenceEntry* GetReferenceEntry() const { return FReferenceEntry; }
@@ -41,49 +42,61 @@ private:
 // The motor's category; its caption is a format with the motor kind.
 class TMotorCategoryReferencePropertyEntry : public TReferencePropertyEntry {
 public:
-  TMotorCategoryReferencePropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup, const TFilterItem& AItem)
+  TMotorCategoryReferencePropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup,
+                                       const TFilterItem& AItem)
       : TReferencePropertyEntry(AOwner, AGroup, GetReference(AItem)) {}
   static const TReferenceEntry* GetReference(const TFilterItem& AItem);
   std::string GetCaption() const override;
 
 protected:
-  const TReferenceEntry* ReferenceOf(const TFilterItem& AItem) const override { return GetReference(AItem); }
+  const TReferenceEntry* ReferenceOf(const TFilterItem& AItem) const override {
+    return GetReference(AItem);
+  }
 };
 
 class TMotorFamilyReferencePropertyEntry : public TReferencePropertyEntry {
 public:
-  TMotorFamilyReferencePropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup, const TFilterItem& AItem)
+  TMotorFamilyReferencePropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup,
+                                     const TFilterItem& AItem)
       : TReferencePropertyEntry(AOwner, AGroup, GetReference(AItem)) {}
   static const TReferenceEntry* GetReference(const TFilterItem& AItem);
 
 protected:
-  const TReferenceEntry* ReferenceOf(const TFilterItem& AItem) const override { return GetReference(AItem); }
+  const TReferenceEntry* ReferenceOf(const TFilterItem& AItem) const override {
+    return GetReference(AItem);
+  }
 };
 
 // The module family; plain motors (undefined family, RefId 0) get no entry.
 class TModuleFamilyReferencePropertyEntry : public TReferencePropertyEntry {
 public:
-  TModuleFamilyReferencePropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup, const TFilterItem& AItem)
+  TModuleFamilyReferencePropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup,
+                                      const TFilterItem& AItem)
       : TReferencePropertyEntry(AOwner, AGroup, GetReference(AItem)) {}
   static const TReferenceEntry* GetReference(const TFilterItem& AItem);
   static bool Accepts(const TFilterItem& AItem);
 
 protected:
-  const TReferenceEntry* ReferenceOf(const TFilterItem& AItem) const override { return GetReference(AItem); }
+  const TReferenceEntry* ReferenceOf(const TFilterItem& AItem) const override {
+    return GetReference(AItem);
+  }
 };
 
 // The cooling type of the configuration's cooling variant. Stored by the
 // type's "Ident", so a stored choice survives a new caption.
 class TCoolingReferencePropertyEntry : public TReferencePropertyEntry {
 public:
-  TCoolingReferencePropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup, const TFilterItem& AItem);
+  TCoolingReferencePropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup,
+                                 const TFilterItem& AItem);
   static const TReferenceEntry* GetReference(const TFilterItem& AItem);
   std::string GetIdent() const override;
   // "group/type".
   std::string GetSummary() const override;
 
 protected:
-  const TReferenceEntry* ReferenceOf(const TFilterItem& AItem) const override { return GetReference(AItem); }
+  const TReferenceEntry* ReferenceOf(const TFilterItem& AItem) const override {
+    return GetReference(AItem);
+  }
 
 private:
   const TCoolingGroupReferenceEntry* FGroupReference;
@@ -107,7 +120,8 @@ private:
 
 class TProductStatusEnumPropertyEntry : public TEnumPropertyEntry {
 public:
-  TProductStatusEnumPropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup, const TFilterItem& AItem)
+  TProductStatusEnumPropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup,
+                                  const TFilterItem& AItem)
       : TEnumPropertyEntry(AOwner, AGroup, IdOf(AItem)) {}
   static int32_t IdOf(const TFilterItem& AItem);
   std::string GetCaption() const override;
@@ -118,7 +132,8 @@ protected:
 
 class TMovingPartEnumPropertyEntry : public TEnumPropertyEntry {
 public:
-  TMovingPartEnumPropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup, const TFilterItem& AItem)
+  TMovingPartEnumPropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup,
+                               const TFilterItem& AItem)
       : TEnumPropertyEntry(AOwner, AGroup, IdOf(AItem)) {}
   static int32_t IdOf(const TFilterItem& AItem);
   std::string GetCaption() const override;
@@ -131,7 +146,8 @@ protected:
 // character code of the winding letter.
 class TWindingTypePropertyEntry : public TEnumPropertyEntry {
 public:
-  TWindingTypePropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup, const TFilterItem& AItem)
+  TWindingTypePropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup,
+                            const TFilterItem& AItem)
       : TEnumPropertyEntry(AOwner, AGroup, IdOf(AItem)) {}
   static int32_t IdOf(const TFilterItem& AItem);
   std::string GetCaption() const override;
@@ -144,7 +160,8 @@ protected:
 // left out of filtering (the custom drive).
 class TDrivePropertyEntry : public TPropertyEntry {
 public:
-  TDrivePropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup, const TFilterItem& AItem);
+  TDrivePropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup,
+                      const TFilterItem& AItem);
   const TElecData& GetDrive() const { return *FDrive; }
   void Configure() override;
   std::string GetCaption() const override;
@@ -158,7 +175,8 @@ private:
 // filtering (a custom supply).
 class TSupplyPropertyEntry : public TPropertyEntry {
 public:
-  TSupplyPropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup, const TFilterItem& AItem);
+  TSupplyPropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup,
+                       const TFilterItem& AItem);
   const TSupplyData& GetSupply() const { return *FSupply; }
   void Configure() override;
   std::string GetCaption() const override;

@@ -1,9 +1,8 @@
 #include "support/run_cli.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -16,9 +15,10 @@ using nlohmann::json;
 
 const std::string kShipped = STROVIA_SOURCE_DIR "/data/catalog";
 const std::string kExamples = STROVIA_SOURCE_DIR "/examples/";
-const std::vector<std::string> kApplicationFilters = {"--filter", "ApplicationStroke=Standard Stroke",
-                                                      "--filter", "ApplicationSpeed=Motor Speed",
-                                                      "--filter", "ApplicationAcceleration=Motor Acceleration"};
+const std::vector<std::string> kApplicationFilters = {
+    "--filter", "ApplicationStroke=Standard Stroke",
+    "--filter", "ApplicationSpeed=Motor Speed",
+    "--filter", "ApplicationAcceleration=Motor Acceleration"};
 
 class SelectCli : public ::testing::Test {
 protected:
@@ -49,7 +49,8 @@ protected:
 // configuration; applying the first writes a design that loads, runs that
 // configuration, keeps the filters, and whose stroke fits the motor.
 TEST_F(SelectCli, ApplyingTheBestConfigurationOfEachLinearExample) {
-  for (const std::string Example : {"pick_and_place.qxc", "long_stroke_transfer.qxc", "vertical_axis_levitor.qxc"}) {
+  for (const std::string Example :
+       {"pick_and_place.qxc", "long_stroke_transfer.qxc", "vertical_axis_levitor.qxc"}) {
     SCOPED_TRACE(Example);
     const json Listing = SelectJson(kExamples + Example, kApplicationFilters);
     ASSERT_TRUE(Listing.contains("configurations"));
@@ -69,19 +70,22 @@ TEST_F(SelectCli, ApplyingTheBestConfigurationOfEachLinearExample) {
     }
 
     const json& First = Configurations[0];
-    const TCliResult Applied = Select(kExamples + Example, {"--filter", "ApplicationStroke=Standard Stroke", "--filter",
-                                                            "ApplicationSpeed=Motor Speed", "--filter",
-                                                            "ApplicationAcceleration=Motor Acceleration", "--apply",
-                                                            "0", "-o", File("applied.qxc")});
+    const TCliResult Applied =
+        Select(kExamples + Example, {"--filter", "ApplicationStroke=Standard Stroke", "--filter",
+                                     "ApplicationSpeed=Motor Speed", "--filter",
+                                     "ApplicationAcceleration=Motor Acceleration", "--apply", "0",
+                                     "-o", File("applied.qxc")});
     ASSERT_EQ(Applied.ExitCode, 0) << Applied.Err;
 
-    const TCliResult Analysis = RunCli({"analyze", File("applied.qxc"), "--json", "--catalog", kShipped});
+    const TCliResult Analysis =
+        RunCli({"analyze", File("applied.qxc"), "--json", "--catalog", kShipped});
     ASSERT_EQ(Analysis.ExitCode, 0) << Analysis.Err;
     const json Result = json::parse(Analysis.Out);
     EXPECT_EQ(Result["motor"], First["motor"]);
     EXPECT_EQ(Result["drive"], First["drive"]);
     EXPECT_EQ(Result["supply"], First["supply"]);
-    for (const json& Flag : Result["warnings"]["flags"]) EXPECT_NE(Flag, "S");
+    for (const json& Flag : Result["warnings"]["flags"])
+      EXPECT_NE(Flag, "S");
 
     // The filters travel with the design: listing it again without any
     // option gives the same configurations.
@@ -110,7 +114,8 @@ TEST_F(SelectCli, PlainListingAndUserErrors) {
     std::string Message;
   };
   const std::vector<TCase> Cases = {
-      {{kExamples + "rotary_indexing_table.qxc"}, "Motor selection is available for linear designs only\n"},
+      {{kExamples + "rotary_indexing_table.qxc"},
+       "Motor selection is available for linear designs only\n"},
       {{kExamples + "pick_and_place.qxc", "--filter", "Nope=Yes"}, "Unknown filter: Nope\n"},
       {{kExamples + "pick_and_place.qxc", "--filter", "ApplicationSpeed=Fast"},
        "Unknown entry of filter ApplicationSpeed: Fast\n"},

@@ -1,7 +1,6 @@
 #include "selection/bestconfigurationsearch.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 #include <string>
 #include <vector>
@@ -37,13 +36,20 @@ TEST(BestConfigurationSearch, KeepsTheSmallestCoveringStrokePerGroup) {
       {"tie keeps the first", {Plain(0.12), Plain(0.12)}, 0.1, {0}},
       {"stroke equal to the application covers it", {Plain(0.1), Plain(0.2)}, 0.1, {0}},
       {"nothing covers", {Plain(0.05), Plain(0.09)}, 0.1, {}},
-      {"another drive is its own group", {Plain(0.2), Plain(0.3, &DriveB), Plain(0.12)}, 0.1, {2, 1}},
+      {"another drive is its own group",
+       {Plain(0.2), Plain(0.3, &DriveB), Plain(0.12)},
+       0.1,
+       {2, 1}},
       {"modules with different Levitors do not compete",
-       {Module(0.2, &LevitorX), Module(0.15, &LevitorY), Module(0.12, &LevitorX)}, 0.1, {2, 1}},
+       {Module(0.2, &LevitorX), Module(0.15, &LevitorY), Module(0.12, &LevitorX)},
+       0.1,
+       {2, 1}},
       // The plain motor competes with both modules; it takes the first
       // slot, and the later module of Levitor Y then finds that slot first.
       {"a plain motor competes with every module",
-       {Module(0.3, &LevitorX), Module(0.3, &LevitorY), Plain(0.2), Module(0.15, &LevitorY)}, 0.1, {3, 1}},
+       {Module(0.3, &LevitorX), Module(0.3, &LevitorY), Plain(0.2), Module(0.15, &LevitorY)},
+       0.1,
+       {3, 1}},
   };
   for (const TSearchCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);

@@ -1,5 +1,3 @@
-#include "systemdata_fixture.h"
-
 #include "data/convertdatafactory.h"
 #include "data/convertunitid.h"
 #include "script/sldictionary.h"
@@ -7,9 +5,9 @@
 #include "selection/motorfiltermanager.h"
 #include "selection/propertyfilter.h"
 #include "selection/systemdatamanager.h"
+#include "systemdata_fixture.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <set>
 #include <string>
@@ -23,8 +21,14 @@ namespace {
 class MotorFilterManagerTest : public SystemDataFixture {
 protected:
   MotorFilterManagerTest() {
-    ReadDrives({{{"EloName", "'D8'"}, {"RefId", "1"}, {"EloPhCurMax", "8.0"}, {"EloCaption", "'Drive 8 A'"}},
-                {{"EloName", "'D95'"}, {"RefId", "2"}, {"EloPhCurMax", "9.5"}, {"EloCaption", "'Drive 9.5 A'"}}});
+    ReadDrives({{{"EloName", "'D8'"},
+                 {"RefId", "1"},
+                 {"EloPhCurMax", "8.0"},
+                 {"EloCaption", "'Drive 8 A'"}},
+                {{"EloName", "'D95'"},
+                 {"RefId", "2"},
+                 {"EloPhCurMax", "9.5"},
+                 {"EloCaption", "'Drive 9.5 A'"}}});
   }
 
   static TValues Motor(const std::string& AName, TValues AValues = {}) {
@@ -47,13 +51,18 @@ protected:
     return Result;
   }
   TFilterModelManager& Engine() { return Finder().GetFilterModelManager(); }
-  TPropertyFilter& PropertyFilter(int AIndex) { return dynamic_cast<TPropertyFilter&>(Engine().GetFilter(AIndex)); }
-  TMinMaxFilter& RangeFilter(int AIndex) { return dynamic_cast<TMinMaxFilter&>(Engine().GetFilter(AIndex)); }
+  TPropertyFilter& PropertyFilter(int AIndex) {
+    return dynamic_cast<TPropertyFilter&>(Engine().GetFilter(AIndex));
+  }
+  TMinMaxFilter& RangeFilter(int AIndex) {
+    return dynamic_cast<TMinMaxFilter&>(Engine().GetFilter(AIndex));
+  }
   // The entry of a property filter with that caption.
   TPropertyEntry& Entry(int AFilter, const std::string& ACaption) {
     TPropertyFilter& Filter = PropertyFilter(AFilter);
     for (int I = 0; I < Filter.GetPropertyCount(); ++I)
-      if (Filter.GetPropertyEntry(I).GetCaption() == ACaption) return Filter.GetPropertyEntry(I);
+      if (Filter.GetPropertyEntry(I).GetCaption() == ACaption)
+        return Filter.GetPropertyEntry(I);
     throw std::runtime_error("no entry " + ACaption);
   }
   std::vector<std::string> EntryCaptions(int AFilter) {
@@ -67,7 +76,8 @@ protected:
     std::vector<std::string> Result;
     for (int I = 0; I < Engine().GetFilteredObjectCount(); ++I) {
       const TSystemData& System = ItemAs<TSystemData>(Engine().GetObject(I, true).GetItem());
-      Result.push_back(System.GetMotor().GetName() + "/" + (System.GetMovingPart() == mpSlider ? "Sl" : "St") + "/" +
+      Result.push_back(System.GetMotor().GetName() + "/" +
+                       (System.GetMovingPart() == mpSlider ? "Sl" : "St") + "/" +
                        System.GetDrive().GetEloName() + "/" + System.GetSupply().GetName());
     }
     return Result;
@@ -83,16 +93,20 @@ TEST_F(MotorFilterManagerTest, ThirtyFiveFiltersAndTwentyOneColumnsInOrder) {
   ReadLinear({Motor("M")});
   ASSERT_EQ(Engine().GetFilterCount(), MotorFilterCount);
   const std::vector<std::pair<int, std::string>> Idents = {
-      {mfiDefaultSupply, "DefaultSupply"}, {mfiApplicationStroke, "ApplicationStroke"}, {mfiMaxForce, "MaxForce"},
-      {mfiSafety2S, "Safety2S"},           {mfiCoolingType, "CoolingType"},             {mfiMinAccel, "MinAccel"},
+      {mfiDefaultSupply, "DefaultSupply"}, {mfiApplicationStroke, "ApplicationStroke"},
+      {mfiMaxForce, "MaxForce"},           {mfiSafety2S, "Safety2S"},
+      {mfiCoolingType, "CoolingType"},     {mfiMinAccel, "MinAccel"},
       {mfiUserGroup, "UserGroup"}};
-  for (const auto& [Index, Ident] : Idents) EXPECT_EQ(Engine().GetFilter(Index).GetIdent(), Ident);
+  for (const auto& [Index, Ident] : Idents)
+    EXPECT_EQ(Engine().GetFilter(Index).GetIdent(), Ident);
   std::vector<std::string> Headings;
   for (int I = 0; I < Engine().GetFilterCount(); ++I)
-    if (!Engine().GetFilter(I).GetCategory().empty()) Headings.push_back(std::to_string(I) + " " + Engine().GetFilter(I).GetCategory());
-  EXPECT_EQ(Headings, (std::vector<std::string>{"0 Typical System Configurations", "3 Application Requirements",
-                                                "6 Motion Requirements", "8 Installation Requirements",
-                                                "17 System Configuration", "24 Advanced System Definition"}));
+    if (!Engine().GetFilter(I).GetCategory().empty())
+      Headings.push_back(std::to_string(I) + " " + Engine().GetFilter(I).GetCategory());
+  EXPECT_EQ(Headings, (std::vector<std::string>{
+                          "0 Typical System Configurations", "3 Application Requirements",
+                          "6 Motion Requirements", "8 Installation Requirements",
+                          "17 System Configuration", "24 Advanced System Definition"}));
   ASSERT_EQ(Engine().GetColumnCount(), 21);
   EXPECT_EQ(Engine().GetColumn(0).GetCaption(), "Motor/Module");
   EXPECT_EQ(Engine().GetColumn(5).GetCaption(), "Stroke");
@@ -127,7 +141,8 @@ TEST_F(MotorFilterManagerTest, NewFinderShowsTheTypicalConfigurations) {
 TEST_F(MotorFilterManagerTest, CountsWhenOneOrTwoFiltersBlock) {
   ReadLinear({Motor("M")});
   const auto SupplyCounts = [this] {
-    return std::vector<int>{Entry(mfiSupply, "24 V DC").GetObjectCount(), Entry(mfiSupply, "48 V DC").GetObjectCount(),
+    return std::vector<int>{Entry(mfiSupply, "24 V DC").GetObjectCount(),
+                            Entry(mfiSupply, "48 V DC").GetObjectCount(),
                             Entry(mfiSupply, "72 V DC").GetObjectCount()};
   };
   const auto DriveCounts = [this] {
@@ -207,13 +222,17 @@ TEST_F(MotorFilterManagerTest, SettingsRoundTripAndDefaults) {
   Other.ReadFromDict(*Root, "FilterSettings");
   std::vector<std::string> Read;
   for (int I = 0; I < Other.GetFilterModelManager().GetFilteredObjectCount(); ++I) {
-    const auto& System = ItemAs<TSystemData>(Other.GetFilterModelManager().GetObject(I, true).GetItem());
-    Read.push_back(System.GetMotor().GetName() + "/" + (System.GetMovingPart() == mpSlider ? "Sl" : "St") + "/" +
+    const auto& System =
+        ItemAs<TSystemData>(Other.GetFilterModelManager().GetObject(I, true).GetItem());
+    Read.push_back(System.GetMotor().GetName() + "/" +
+                   (System.GetMovingPart() == mpSlider ? "Sl" : "St") + "/" +
                    System.GetDrive().GetEloName() + "/" + System.GetSupply().GetName());
   }
   EXPECT_EQ(Read, Chosen);
   for (int I = 0; I < MotorFilterCount; ++I)
-    EXPECT_EQ(Other.GetFilterModelManager().GetFilter(I).IsEnabled(), Engine().GetFilter(I).IsEnabled()) << I;
+    EXPECT_EQ(Other.GetFilterModelManager().GetFilter(I).IsEnabled(),
+              Engine().GetFilter(I).IsEnabled())
+        << I;
 
   // No stored settings: back to the defaults.
   Finder().ReadFromDict(*MakeRef<TSLDictionary>(), "FilterSettings");
@@ -222,10 +241,13 @@ TEST_F(MotorFilterManagerTest, SettingsRoundTripAndDefaults) {
 }
 
 TEST_F(MotorFilterManagerTest, WindingEntriesListTheStandardWindingFirst) {
-  ReadLinear({Motor("ML", {{"Pri_WindingType", "'L'"}}), Motor("MS"), Motor("MH", {{"Pri_WindingType", "'H'"}})});
-  EXPECT_EQ(EntryCaptions(mfiWindingType), (std::vector<std::string>{"Standard", "H-Type", "L-Type"}));
+  ReadLinear({Motor("ML", {{"Pri_WindingType", "'L'"}}), Motor("MS"),
+              Motor("MH", {{"Pri_WindingType", "'H'"}})});
+  EXPECT_EQ(EntryCaptions(mfiWindingType),
+            (std::vector<std::string>{"Standard", "H-Type", "L-Type"}));
   Entry(mfiWindingType, "H-Type").SetSelected(true);
-  for (const std::string& Configuration : Passing()) EXPECT_EQ(Configuration.substr(0, 3), "MH/");
+  for (const std::string& Configuration : Passing())
+    EXPECT_EQ(Configuration.substr(0, 3), "MH/");
   EXPECT_FALSE(Passing().empty());
 }
 
@@ -240,9 +262,11 @@ TEST_F(MotorFilterManagerTest, SelectionAndDescription) {
   ASSERT_NE(Finder().GetSelectedMotor(), nullptr);
   EXPECT_EQ(Finder().GetSelectedDrive()->GetEloName(), "D95");
   EXPECT_EQ(Finder().GetSelectedCooling(), 7);
-  EXPECT_EQ(Finder().GetDescription(),
-            "M, Moving Part: Slider, Cooling: " + Finder().GetSelectedMotor()->GetCoolingInterface()->GetCoolingWithType(7)->GetCaption() +
-                ", Drive: Drive 9.5 A, Supply: 72 V DC");
+  EXPECT_EQ(
+      Finder().GetDescription(),
+      "M, Moving Part: Slider, Cooling: " +
+          Finder().GetSelectedMotor()->GetCoolingInterface()->GetCoolingWithType(7)->GetCaption() +
+          ", Drive: Drive 9.5 A, Supply: 72 V DC");
   Finder().SelectResultRow(0);
   Finder().SelectResultRow(99);
   EXPECT_EQ(Finder().GetSelectedCooling(), 7);
@@ -262,14 +286,16 @@ protected:
     ReadLinear({Motor("Long", {{"SecLinActLen", "0.5"}, {"SecLen", "0.56"}}),
                 Motor("Short", {{"SecLinActLen", "0.2"}, {"SecLen", "0.26"}}),
                 Motor("Mid", {{"SecLinActLen", "0.3"}, {"SecLen", "0.36"}})});
-    for (const char* Name : {"Long", "Short", "Mid"}) Linear(Name).SetNode(nullptr, 5);
+    for (const char* Name : {"Long", "Short", "Mid"})
+      Linear(Name).SetNode(nullptr, 5);
     Engine().SetOnUpdate([this] { ++Passes; });
   }
 
   double StrokeOf(const std::string& AMotor) {
     for (int I = 0; I < Engine().GetObjectCount(); ++I) {
       const auto& System = ItemAs<TSystemData>(Engine().GetObject(I, false).GetItem());
-      if (System.GetMotor().GetName() == AMotor) return System.GetShortStroke();
+      if (System.GetMotor().GetName() == AMotor)
+        return System.GetShortStroke();
     }
     throw std::runtime_error("no motor " + AMotor);
   }
@@ -279,7 +305,8 @@ protected:
     int Count = 0;
     for (int I = 0; I < Engine().GetObjectCount(); ++I) {
       const auto& System = ItemAs<TSystemData>(Engine().GetObject(I, false).GetItem());
-      if ((System.GetBestFlags() & ABit) == 0) continue;
+      if ((System.GetBestFlags() & ABit) == 0)
+        continue;
       Motors.insert(System.GetMotor().GetName());
       ++Count;
     }
@@ -303,7 +330,8 @@ TEST_F(MotorRankingTest, StrokeRankingKeepsTheSmallestCoveringTypePerCombination
   for (const auto& [Stroke, Best] : Cases) {
     Requirements.Stroke = Stroke;
     EXPECT_TRUE(Finder().Update());
-    EXPECT_EQ(Flagged(TSystemData::bfStandardStroke), (std::pair<std::set<std::string>, int>{{Best}, 24}))
+    EXPECT_EQ(Flagged(TSystemData::bfStandardStroke),
+              (std::pair<std::set<std::string>, int>{{Best}, 24}))
         << Stroke;
   }
   Requirements.Stroke = StrokeOf("Long") + 0.001;
@@ -315,7 +343,8 @@ TEST_F(MotorRankingTest, StrokeRankingKeepsTheSmallestCoveringTypePerCombination
   Finder().Update();
   Entry(mfiApplicationStroke, "Standard Stroke").SetSelected(true);
   ASSERT_FALSE(Passing().empty());
-  for (const std::string& Configuration : Passing()) EXPECT_EQ(Configuration.substr(0, 6), "Short/");
+  for (const std::string& Configuration : Passing())
+    EXPECT_EQ(Configuration.substr(0, 6), "Short/");
 }
 
 // The ranking runs only when its input changed, then with exactly one
@@ -339,7 +368,8 @@ TEST_F(MotorRankingTest, UpdateRunsOnChangeOnlyAndRewritesTheCaptions) {
   EXPECT_EQ(Engine().GetFilter(mfiApplicationStroke).GetCaption(), "Stroke (100 mm)");
   Requirements.Stroke = 0.127;
   Finder().Update();
-  EXPECT_EQ(Engine().GetFilter(mfiApplicationStroke).GetCaption(), "Stroke (" + Units.ToDefaultStr(uidLength, 0.127) + ")");
+  EXPECT_EQ(Engine().GetFilter(mfiApplicationStroke).GetCaption(),
+            "Stroke (" + Units.ToDefaultStr(uidLength, 0.127) + ")");
   EXPECT_NE(Engine().GetFilter(mfiApplicationStroke).GetCaption().find(" in)"), std::string::npos);
 
   // While another view is shown nothing runs; showing this view catches up.
@@ -357,7 +387,8 @@ TEST_F(MotorRankingTest, UpdateRunsOnChangeOnlyAndRewritesTheCaptions) {
   EXPECT_TRUE(Finder().Update());
   EXPECT_EQ(Passes, 1);
   EXPECT_FALSE(Finder().Update());
-  EXPECT_EQ(Engine().GetFilter(mfiApplicationStroke).GetCaption(), "Stroke (" + Units.ToDefaultStr(uidLength, 0.2) + ")");
+  EXPECT_EQ(Engine().GetFilter(mfiApplicationStroke).GetCaption(),
+            "Stroke (" + Units.ToDefaultStr(uidLength, 0.2) + ")");
 }
 
 } // namespace

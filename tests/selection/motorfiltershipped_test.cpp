@@ -8,9 +8,8 @@
 #include "selection/propertyfilter.h"
 #include "selection/systemdatamanager.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -18,11 +17,16 @@ namespace strovia::test {
 
 class ShippedMotorFilter : public ShippedCatalogSuite {
 protected:
-  ShippedMotorFilter() { Finder.SetRequirementsSource([this] { return Requirements; }); }
+  ShippedMotorFilter() {
+    Finder.SetRequirementsSource([this] { return Requirements; });
+  }
 
   TFilterModelManager& Engine() { return Finder.GetFilterModelManager(); }
-  TPropertyFilter& PropertyFilter(int AIndex) { return dynamic_cast<TPropertyFilter&>(Engine().GetFilter(AIndex)); }
-  static const TSystemData& SystemAt(const TFilterModelManager& AEngine, int AIndex, bool AFiltered) {
+  TPropertyFilter& PropertyFilter(int AIndex) {
+    return dynamic_cast<TPropertyFilter&>(Engine().GetFilter(AIndex));
+  }
+  static const TSystemData& SystemAt(const TFilterModelManager& AEngine, int AIndex,
+                                     bool AFiltered) {
     return ItemAs<TSystemData>(AEngine.GetObject(AIndex, AFiltered).GetItem());
   }
 
@@ -74,14 +78,16 @@ TEST_F(ShippedMotorFilter, ModuleFamilyEntriesComeFromModulesOnly) {
   PropertyFilter(mfiDefaultDriveCurrent).GetPropertyEntry(0).SetSelected(false);
   PropertyFilter(mfiDefaultMovingPart).GetPropertyEntry(0).SetSelected(false);
   int PlainCount = 0;
-  for (int I = 0; I < Engine().GetObjectCount(); ++I) PlainCount += !SystemAt(Engine(), I, false).GetMotor().IsModule();
+  for (int I = 0; I < Engine().GetObjectCount(); ++I)
+    PlainCount += !SystemAt(Engine(), I, false).GetMotor().IsModule();
   ASSERT_GT(PlainCount, 0);
   ASSERT_LT(PlainCount, Engine().GetObjectCount());
 
   int Selected = 0;
   for (int I = 0; I < Families.GetPropertyCount(); ++I) {
     TPropertyEntry& Entry = Families.GetPropertyEntry(I);
-    if (Entry.IsGroupEntry()) continue;
+    if (Entry.IsGroupEntry())
+      continue;
     Entry.SetSelected(true);
     ++Selected;
     ASSERT_GT(Engine().GetFilteredObjectCount(), 0) << Entry.GetCaption();
@@ -99,7 +105,8 @@ TEST_F(ShippedMotorFilter, CoolingEntriesAreStoredByIdentAndCategoriesNameTheKin
   TPropertyFilter& Cooling = PropertyFilter(mfiCoolingType);
   TPropertyEntry* Chosen = nullptr;
   for (int I = 0; I < Cooling.GetPropertyCount() && Chosen == nullptr; ++I)
-    if (!Cooling.GetPropertyEntry(I).IsGroupEntry()) Chosen = &Cooling.GetPropertyEntry(I);
+    if (!Cooling.GetPropertyEntry(I).IsGroupEntry())
+      Chosen = &Cooling.GetPropertyEntry(I);
   ASSERT_NE(Chosen, nullptr);
   ASSERT_FALSE(Chosen->GetIdent().empty());
   EXPECT_NE(Chosen->GetIdent(), Chosen->GetCaption());
@@ -127,7 +134,8 @@ TEST_F(ShippedMotorFilter, StrokeRankingFlagsCoveringConfigurations) {
   std::vector<const TSystemData*> Standard;
   for (int I = 0; I < Engine().GetObjectCount(); ++I) {
     const TSystemData& System = SystemAt(Engine(), I, false);
-    if ((System.GetBestFlags() & TSystemData::bfStandardStroke) == 0) continue;
+    if ((System.GetBestFlags() & TSystemData::bfStandardStroke) == 0)
+      continue;
     EXPECT_GE(System.GetShortStroke(), 0.1);
     Standard.push_back(&System);
   }
@@ -138,8 +146,9 @@ TEST_F(ShippedMotorFilter, StrokeRankingFlagsCoveringConfigurations) {
       const TSystemData& Y = *Standard[B];
       const bool SameKind = X.GetMotor().GetNodeVariant() == Y.GetMotor().GetNodeVariant() &&
                             &X.GetDrive() == &Y.GetDrive() && &X.GetSupply() == &Y.GetSupply() &&
-                            &X.GetCooling() == &Y.GetCooling() && X.GetMovingPart() == Y.GetMovingPart() &&
-                            !X.GetMotor().IsModule() && !Y.GetMotor().IsModule();
+                            &X.GetCooling() == &Y.GetCooling() &&
+                            X.GetMovingPart() == Y.GetMovingPart() && !X.GetMotor().IsModule() &&
+                            !Y.GetMotor().IsModule();
       EXPECT_FALSE(SameKind) << X.GetMotor().GetName() << " / " << Y.GetMotor().GetName();
     }
 }

@@ -1,9 +1,8 @@
 #include "commands.h"
-#include "designsupport.h"
-
 #include "data/globdata.h"
-#include "exchange/designfile.h"
+#include "designsupport.h"
 #include "exchange/appsettings.h"
+#include "exchange/designfile.h"
 #include "exchange/designworkspace.h"
 #include "exchange/filtersettings.h"
 #include "motion/charvaluetype.h"
@@ -15,12 +14,11 @@
 #include "selection/systemdata.h"
 #include "selection/systemdatamanager.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -57,13 +55,16 @@ private:
 
 // The display units of the user's settings file (or of ASettingsFile).
 void LoadSettings(TDesignWorkspace& AWorkspace, const std::string& ASettingsFile) {
-  TAppSettings Settings(AWorkspace.GetUnits(), AWorkspace.GetStorage(), TAppSettings::DefaultFolder());
+  TAppSettings Settings(AWorkspace.GetUnits(), AWorkspace.GetStorage(),
+                        TAppSettings::DefaultFolder());
   if (!ASettingsFile.empty()) {
-    if (!std::filesystem::is_regular_file(ASettingsFile)) RaiseError("File Not Found: " + ASettingsFile);
+    if (!std::filesystem::is_regular_file(ASettingsFile))
+      RaiseError("File Not Found: " + ASettingsFile);
     Settings.SetIniFilePath(ASettingsFile);
   }
   const TAppSettings::TLoadResult Result = Settings.Load();
-  if (!Result.Problem.empty()) std::cerr << "warning: " << Cp1252ToUtf8(Result.Problem) << '\n';
+  if (!Result.Problem.empty())
+    std::cerr << "warning: " << Cp1252ToUtf8(Result.Problem) << '\n';
 }
 
 TApplicationRequirements RequirementsOf(const TSegmentFactory& AFactory) {
@@ -74,7 +75,8 @@ TApplicationRequirements RequirementsOf(const TSegmentFactory& AFactory) {
 
 TFilterModel* FindFilter(TFilterModelManager& AEngine, const std::string& AIdent) {
   for (int I = 0; I < AEngine.GetFilterCount(); ++I)
-    if (AEngine.GetFilter(I).GetIdent() == AIdent) return &AEngine.GetFilter(I);
+    if (AEngine.GetFilter(I).GetIdent() == AIdent)
+      return &AEngine.GetFilter(I);
   return nullptr;
 }
 
@@ -83,11 +85,13 @@ TFilterModel* FindFilter(TFilterModelManager& AEngine, const std::string& AIdent
 // units (either side may be left empty).
 void ApplyFilterOption(TFilterModelManager& AEngine, const std::string& AOption) {
   const std::size_t Equals = AOption.find('=');
-  if (Equals == std::string::npos) RaiseError("Invalid filter option: " + AOption + " (expected IDENT=VALUE)");
+  if (Equals == std::string::npos)
+    RaiseError("Invalid filter option: " + AOption + " (expected IDENT=VALUE)");
   const std::string Ident = AOption.substr(0, Equals);
   const std::string Value = AOption.substr(Equals + 1);
   TFilterModel* Filter = FindFilter(AEngine, Ident);
-  if (Filter == nullptr) RaiseError("Unknown filter: " + Ident);
+  if (Filter == nullptr)
+    RaiseError("Unknown filter: " + Ident);
   if (auto* Property = dynamic_cast<TPropertyFilter*>(Filter)) {
     for (int I = 0; I < Property->GetPropertyCount(); ++I) {
       TPropertyEntry& Entry = Property->GetPropertyEntry(I);
@@ -100,11 +104,14 @@ void ApplyFilterOption(TFilterModelManager& AEngine, const std::string& AOption)
   }
   auto& Range = dynamic_cast<TMinMaxFilter&>(*Filter);
   const std::size_t Dots = Value.find("..");
-  if (Dots == std::string::npos) RaiseError("Invalid range of filter " + Ident + ": " + Value + " (expected MIN..MAX)");
+  if (Dots == std::string::npos)
+    RaiseError("Invalid range of filter " + Ident + ": " + Value + " (expected MIN..MAX)");
   const std::string Min = Value.substr(0, Dots);
   const std::string Max = Value.substr(Dots + 2);
-  if (!Max.empty()) Range.SetMaxLimit(Range.GetStrToVal()(Max));
-  if (!Min.empty()) Range.SetMinLimit(Range.GetStrToVal()(Min));
+  if (!Max.empty())
+    Range.SetMaxLimit(Range.GetStrToVal()(Max));
+  if (!Min.empty())
+    Range.SetMinLimit(Range.GetStrToVal()(Min));
 }
 
 // The passing configurations grouped by motor, in the order of the result
@@ -114,7 +121,8 @@ std::vector<const TSystemData*> ListedConfigurations(const TFilterModelManager& 
   const TResultGroup& Motors = AEngine.GetResultGroup(1);
   for (int I = 0; I < Motors.GetItemCount(); ++I)
     for (const TFilterObject* Object : Motors.GetItem(I).GetObjectList())
-      if (Object->Passes()) Result.push_back(&ItemAs<TSystemData>(Object->GetItem()));
+      if (Object->Passes())
+        Result.push_back(&ItemAs<TSystemData>(Object->GetItem()));
   return Result;
 }
 
@@ -130,31 +138,38 @@ std::vector<std::string> ColumnKeys(const TFilterModelManager& AEngine) {
   return Keys;
 }
 
-json ListingJson(const TFilterModelManager& AEngine, const std::vector<const TSystemData*>& AListed) {
+json ListingJson(const TFilterModelManager& AEngine,
+                 const std::vector<const TSystemData*>& AListed) {
   const std::vector<std::string> Keys = ColumnKeys(AEngine);
   json Configurations = json::array();
   for (std::size_t N = 0; N < AListed.size(); ++N) {
     const TSystemData& System = *AListed[N];
     json Columns = json::object();
     for (int I = 0; I < AEngine.GetColumnCount(); ++I)
-      Columns[Keys[static_cast<std::size_t>(I)]] = Cp1252ToUtf8(AEngine.GetColumn(I).GetDataAdaptor().ObjToStr(System));
-    Configurations.push_back({{"index", N},
-                              {"motor", Cp1252ToUtf8(System.GetMotor().GetName())},
-                              {"movingPart", System.GetMovingPart() == mpSlider ? "Slider" : "Stator"},
-                              {"cooling", Cp1252ToUtf8(System.GetCooling().GetCaption())},
-                              {"drive", Cp1252ToUtf8(System.GetDrive().GetEloName())},
-                              {"supply", Cp1252ToUtf8(System.GetSupply().GetName())},
-                              {"bestFlags", System.GetBestFlags()},
-                              {"columns", Columns}});
+      Columns[Keys[static_cast<std::size_t>(I)]] =
+          Cp1252ToUtf8(AEngine.GetColumn(I).GetDataAdaptor().ObjToStr(System));
+    Configurations.push_back(
+        {{"index", N},
+         {"motor", Cp1252ToUtf8(System.GetMotor().GetName())},
+         {"movingPart", System.GetMovingPart() == mpSlider ? "Slider" : "Stator"},
+         {"cooling", Cp1252ToUtf8(System.GetCooling().GetCaption())},
+         {"drive", Cp1252ToUtf8(System.GetDrive().GetEloName())},
+         {"supply", Cp1252ToUtf8(System.GetSupply().GetName())},
+         {"bestFlags", System.GetBestFlags()},
+         {"columns", Columns}});
   }
   json Groups = json::array();
   const TResultGroup& Motors = AEngine.GetResultGroup(1);
   for (int I = 0; I < Motors.GetItemCount(); ++I) {
     const TResultGroupItem& Item = Motors.GetItem(I);
-    if (Item.GetFilteredCount() == 0) continue;
+    if (Item.GetFilteredCount() == 0)
+      continue;
     json Summary = json::object();
-    for (int C = 0; C < AEngine.GetColumnCount(); ++C) Summary[Keys[static_cast<std::size_t>(C)]] = Item.GetSummary(C);
-    Groups.push_back({{"motor", Cp1252ToUtf8(Item.GetCaption())}, {"count", Item.GetFilteredCount()}, {"summary", Summary}});
+    for (int C = 0; C < AEngine.GetColumnCount(); ++C)
+      Summary[Keys[static_cast<std::size_t>(C)]] = Item.GetSummary(C);
+    Groups.push_back({{"motor", Cp1252ToUtf8(Item.GetCaption())},
+                      {"count", Item.GetFilteredCount()},
+                      {"summary", Summary}});
   }
   return {{"objectCount", AEngine.GetObjectCount()},
           {"passingCount", AEngine.GetFilteredObjectCount()},
@@ -162,27 +177,34 @@ json ListingJson(const TFilterModelManager& AEngine, const std::vector<const TSy
           {"groups", Groups}};
 }
 
-void PrintListing(const TFilterModelManager& AEngine, const std::vector<const TSystemData*>& AListed) {
-  std::cout << AEngine.GetFilteredObjectCount() << " of " << AEngine.GetObjectCount() << " configurations\n";
+void PrintListing(const TFilterModelManager& AEngine,
+                  const std::vector<const TSystemData*>& AListed) {
+  std::cout << AEngine.GetFilteredObjectCount() << " of " << AEngine.GetObjectCount()
+            << " configurations\n";
   std::cout << "#";
-  for (int I = 0; I < AEngine.GetColumnCount(); ++I) std::cout << '\t' << Cp1252ToUtf8(AEngine.GetColumn(I).GetCaption());
+  for (int I = 0; I < AEngine.GetColumnCount(); ++I)
+    std::cout << '\t' << Cp1252ToUtf8(AEngine.GetColumn(I).GetCaption());
   std::cout << "\tBest\n";
   for (std::size_t N = 0; N < AListed.size(); ++N) {
     std::cout << N;
     for (int I = 0; I < AEngine.GetColumnCount(); ++I)
-      std::cout << '\t' << Cp1252ToUtf8(AEngine.GetColumn(I).GetDataAdaptor().ObjToStr(*AListed[N]));
+      std::cout << '\t'
+                << Cp1252ToUtf8(AEngine.GetColumn(I).GetDataAdaptor().ObjToStr(*AListed[N]));
     std::cout << '\t' << AListed[N]->GetBestFlags() << '\n';
   }
 }
 
 void RunSelect(const TSelectOptions& Options) {
-  if (Options.Apply >= 0 && Options.Output.empty()) RaiseError("--apply needs -o OUT.qxc");
+  if (Options.Apply >= 0 && Options.Output.empty())
+    RaiseError("--apply needs -o OUT.qxc");
   TCliDesignNotices Notices;
   TDesignWorkspace Workspace(CatalogFolder(Options.Folder), Notices, PrintCatalogNotice);
   LoadSettings(Workspace, Options.SettingsFile);
   TSystemDataManager Adaptors(Workspace.GetUnits());
-  TMotorFilterManager Finder(TMotorFilterCatalog::Of(Workspace.GetCatalog()), Adaptors, Workspace.GetUnits(),
-                             [](const std::string& AText) { PrintCatalogNotice({TCatalogNotice::Warning, AText}); });
+  TMotorFilterManager Finder(TMotorFilterCatalog::Of(Workspace.GetCatalog()), Adaptors,
+                             Workspace.GetUnits(), [](const std::string& AText) {
+                               PrintCatalogNotice({TCatalogNotice::Warning, AText});
+                             });
   TFinderSettings Settings(Finder);
   TDesignFile DesignFile(Workspace.GetCatalog(), Workspace.GetGlobData(), Workspace.GetFactory(),
                          Workspace.GetStorage(), Settings, Notices);
@@ -196,16 +218,19 @@ void RunSelect(const TSelectOptions& Options) {
   Finder.Update();
   TFilterModelManager& Engine = Finder.GetFilterModelManager();
   Engine.Modify([&] {
-    for (const std::string& Filter : Options.Filters) ApplyFilterOption(Engine, Filter);
+    for (const std::string& Filter : Options.Filters)
+      ApplyFilterOption(Engine, Filter);
   });
 
   const std::vector<const TSystemData*> Listed = ListedConfigurations(Engine);
   if (Options.Json)
-    std::cout << ListingJson(Engine, Listed).dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
+    std::cout << ListingJson(Engine, Listed).dump(-1, ' ', false, json::error_handler_t::replace)
+              << '\n';
   else
     PrintListing(Engine, Listed);
 
-  if (Options.Apply < 0) return;
+  if (Options.Apply < 0)
+    return;
   if (Options.Apply >= static_cast<int>(Listed.size()))
     RaiseError("No configuration " + std::to_string(Options.Apply) + " in the list of " +
                std::to_string(Listed.size()));
@@ -220,18 +245,24 @@ void RunSelect(const TSelectOptions& Options) {
 void AddSelectCommand(CLI::App& App) {
   auto Options = std::make_shared<TSelectOptions>();
   CLI::App* Command = App.add_subcommand(
-      "select", "List the motor-drive-supply configurations that suit a linear design, and choose one");
-  Command->add_option("design", Options->Input, "Design (.qxc) or test file (.qxt) to read")->required();
+      "select",
+      "List the motor-drive-supply configurations that suit a linear design, and choose one");
+  Command->add_option("design", Options->Input, "Design (.qxc) or test file (.qxt) to read")
+      ->required();
   Command->add_flag("--json", Options->Json, "Print the listing as JSON");
-  Command->add_option("--filter", Options->Filters,
-                      "IDENT=VALUE: an entry ident of a property filter (e.g. ApplicationStroke=Standard Stroke), "
-                      "or MIN..MAX in display units for a range filter; repeatable, added to the design's filters");
-  Command->add_option("--apply", Options->Apply, "Apply configuration N of the listing (0 = the first) to the design");
+  Command->add_option(
+      "--filter", Options->Filters,
+      "IDENT=VALUE: an entry ident of a property filter (e.g. ApplicationStroke=Standard Stroke), "
+      "or MIN..MAX in display units for a range filter; repeatable, added to the design's filters");
+  Command->add_option("--apply", Options->Apply,
+                      "Apply configuration N of the listing (0 = the first) to the design");
   Command->add_option("-o,--output", Options->Output, "Design file to write with --apply (.qxc)");
-  Command->add_option("--settings", Options->SettingsFile,
-                      "Settings file whose display units the texts use (default: the user's Strovia.ini)");
-  Command->add_option("--catalog,--dir", Options->Folder,
-                      "Folder holding resources.zip, DEFAULT.DAT and Kavrel_*.dat (default: the program folder)");
+  Command->add_option(
+      "--settings", Options->SettingsFile,
+      "Settings file whose display units the texts use (default: the user's Strovia.ini)");
+  Command->add_option(
+      "--catalog,--dir", Options->Folder,
+      "Folder holding resources.zip, DEFAULT.DAT and Kavrel_*.dat (default: the program folder)");
   Command->callback([Options] { RunSelect(*Options); });
 }
 
