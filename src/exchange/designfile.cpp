@@ -29,7 +29,7 @@ const char* const kMpcNotice = "The configruation file contains MPC curves.\r"
                                "be converted to PointToPoint-curves.\r"
                                "MPC-curves are supported by Kavrel-Rerovadu 1.4.3.";
 
-// Scripts objects handed out while reading or writing a file are released
+// Script objects handed out while reading or writing a file are released
 // on every way out.
 struct TPurgeOnExit {
   TPurgeOnExit() = default;

@@ -79,8 +79,8 @@ private:
   void WriteFile(const std::string& AFileName);
   // The reader proper; may leave the design partly read.
   void ReadDesign(const TSLDictionary& ARoot, bool ACheckComponents, IDesignFileNotices& ANotices);
-  // Replacement check of the motor and drive names; the settings with the
-  // resolved names, or ASettings itself when nothing needs checking.
+  // Replacement check of the motor and drive names: a copy of ARoot whose
+  // settings carry the resolved names (ARoot itself is not changed).
   TRef<TSLDictionary> CheckComponents(const TSLDictionary& ARoot, IDesignFileNotices& ANotices);
 
   TComponentCatalog& FCatalog;

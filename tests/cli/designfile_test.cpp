@@ -133,7 +133,7 @@ TEST_F(DesignFileCli, DamagedOrMissingFilesFailWithTheSystemsMessage) {
     std::string Err;
   };
   const std::vector<TCase> Cases = {
-      {"truncated", Good.substr(0, Good.size() / 2),
+      {"truncated", Good.substr(0, Good.find("/GlobalSettings")),
        "[bad.qxc, 1] Syntax error: illegal nesting (check number of opening and closing square "
        "brackets)\n"},
       {"corrupted", Replaced(Good, "/GlobalSettings [D", "/GlobalSettings [D 17"),

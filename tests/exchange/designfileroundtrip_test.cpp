@@ -42,6 +42,8 @@ TEST(DesignFileRoundTrip, ExamplesLoadWithoutWarningAndAreWhatTheWriterWrites) {
     EXPECT_TRUE(W.Notices.Errors.empty());
     EXPECT_TRUE(W.Notices.Questions.empty());
     EXPECT_FALSE(W.File().GetModified());
+    // Samples are sound designs: no segment exceeds a limit.
+    EXPECT_EQ(W.Workspace.GetFactory().GetTotalWarnFlags().GetBits(), 0);
     const std::string Saved = Temp.File(Example.filename().string());
     W.File().Save(Saved);
     EXPECT_EQ(ReadBytes(Saved), ReadBytes(Example));

@@ -78,12 +78,12 @@ def design(title, comments, motor, drive, supply, cable, cable_length, load_mass
 def examples():
     yield "pick_and_place.qxc", design(
         "Pick and place, horizontal",
-        "Gripper with part (0.4 kg) moves 60 mm between pick and place position; 50 ms at each end.",
+        "Gripper with part (0.4 kg) moves 60 mm between pick and place position; 100 ms at each end.",
         "KVL25-080S-240", "KD72-15", "DC48V", "KCM-050", 3, 0.4,
-        [segment(0, "PointToPoint", "To place", stroke=0.06, acc=60, dec=60, speed=1.5),
-         segment(1, "Standstill", "Place", duration=0.05, samples=50),
-         segment(2, "PointToPoint", "Back to pick", stroke=-0.06, acc=60, dec=60, speed=1.5),
-         segment(3, "Standstill", "Pick", duration=0.05, samples=50)])
+        [segment(0, "PointToPoint", "To place", stroke=0.06, acc=40, dec=40, speed=1.2),
+         segment(1, "Standstill", "Place", duration=0.1, samples=100),
+         segment(2, "PointToPoint", "Back to pick", stroke=-0.06, acc=40, dec=40, speed=1.2),
+         segment(3, "Standstill", "Pick", duration=0.1, samples=100)])
 
     yield "vertical_axis_levitor.qxc", design(
         "Vertical lifting axis with Levitor",
