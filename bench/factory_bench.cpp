@@ -1,7 +1,6 @@
 #include "../tests/support/designsession.h"
 
 #include <benchmark/benchmark.h>
-
 #include <string>
 
 namespace strovia {
@@ -12,7 +11,8 @@ void FactoryUpdateTemplate(benchmark::State& State) {
   test::TDesignSession Session;
   Session.LoadLinearTemplate();
   Session.Refresh();
-  for (auto _ : State) Session.Factory.Update();
+  for (auto _ : State)
+    Session.Factory.Update();
   State.counters["samples"] = Session.Factory.GetSampleCount();
 }
 BENCHMARK(FactoryUpdateTemplate)->Unit(benchmark::kMillisecond);
@@ -25,7 +25,8 @@ void FactoryUpdateLongCycle(benchmark::State& State) {
   TSegmentFactory& Factory = Session.Factory;
   const char* const Laws[] = {"Sine", "MinimalJerk", "Bestehorn", "PointToPoint", "LimitedJerk"};
   Factory.BeginUpdate();
-  while (Factory.GetSegmentCount() > 0) Factory.DeleteSegment(0);
+  while (Factory.GetSegmentCount() > 0)
+    Factory.DeleteSegment(0);
   for (int i = 0; i < 200; ++i) {
     TSegmentData Data;
     const bool Rest = i % 4 == 1 || i % 4 == 3;
@@ -40,7 +41,8 @@ void FactoryUpdateLongCycle(benchmark::State& State) {
   }
   Factory.EndUpdate();
   Session.Refresh();
-  for (auto _ : State) Factory.Update();
+  for (auto _ : State)
+    Factory.Update();
   State.counters["samples"] = Factory.GetSampleCount();
 }
 BENCHMARK(FactoryUpdateLongCycle)->Unit(benchmark::kMillisecond);

@@ -25,14 +25,17 @@ struct TGlobalRow {
 };
 
 constexpr TModeEntry Same{false, "", 0, true};
-constexpr TModeEntry Set(const char* ACaption, int ADim) { return {true, ACaption, ADim, true}; }
-constexpr TModeEntry Keep(int ADim, bool AEnabled = true) { return {true, "", ADim, AEnabled}; }
+constexpr TModeEntry Set(const char* ACaption, int ADim) {
+  return {true, ACaption, ADim, true};
+}
+constexpr TModeEntry Keep(int ADim, bool AEnabled = true) {
+  return {true, "", ADim, AEnabled};
+}
 
 constexpr std::array<TGlobalRow, GlobalFunctionCount> kGlobals{{
     {"Time", uidTime, Same, Same},
     {"Stroke", uidLength, Set("Motor Stroke", uidLength), Set("Motor Stroke", uidAngle)},
-    {"Speed", uidVelocity, Set("Motor Speed", uidVelocity),
-     Set("Motor Speed", uidAngularVelocity)},
+    {"Speed", uidVelocity, Set("Motor Speed", uidVelocity), Set("Motor Speed", uidAngularVelocity)},
     {"Acceleration", uidAcceleration, Set("Motor Acceleration", uidAcceleration),
      Set("Motor Acceleration", uidAngularAcceleration)},
     {"Jerk", uidJerk, Set("Motor Jerk", uidJerk), Set("Motor Jerk", uidAngularJerk)},
@@ -124,7 +127,8 @@ constexpr std::array<TGlobalRow, GlobalFunctionCount> kGlobals{{
 std::vector<TGlobalParameter> CreateGlobalList() {
   std::vector<TGlobalParameter> List;
   List.reserve(kGlobals.size());
-  for (const TGlobalRow& Row : kGlobals) List.emplace_back(Row.Dim, Row.Caption);
+  for (const TGlobalRow& Row : kGlobals)
+    List.emplace_back(Row.Dim, Row.Caption);
   return List;
 }
 
@@ -132,7 +136,8 @@ void ConfigureGlobalList(std::vector<TGlobalParameter>& AList, TGlobalMode AMode
   const std::size_t Count = std::min(AList.size(), kGlobals.size());
   for (std::size_t i = 0; i < Count; ++i) {
     const TModeEntry& Entry = AMode == gmodRotary ? kGlobals[i].Rotary : kGlobals[i].Linear;
-    if (Entry.Touch) AList[i].Config(Entry.Dim, Entry.Caption, Entry.Enabled);
+    if (Entry.Touch)
+      AList[i].Config(Entry.Dim, Entry.Caption, Entry.Enabled);
   }
 }
 

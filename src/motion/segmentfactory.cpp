@@ -34,16 +34,20 @@ TSegmentFactory::TSegmentFactory(const TConvertDataFactory& AConvFactory)
 }
 
 void TSegmentFactory::CreateCurveList() {
-  if (!CurveList.empty()) RaiseError("CurveList already exists!");
+  if (!CurveList.empty())
+    RaiseError("CurveList already exists!");
   CurveList = CreateCurveRegistry();
 }
 
-TSegmentFactory::~TSegmentFactory() { SetGlobData(nullptr); }
+TSegmentFactory::~TSegmentFactory() {
+  SetGlobData(nullptr);
+}
 
 void TSegmentFactory::CreateGlobalListChecked() {
   GlobalList = CreateGlobalList();
   for (int i = 0; i < GlobalFunctionCount; ++i) {
-    if (i >= static_cast<int>(GlobalList.size()) || GlobalList[static_cast<size_t>(i)].GetCaption().empty())
+    if (i >= static_cast<int>(GlobalList.size()) ||
+        GlobalList[static_cast<size_t>(i)].GetCaption().empty())
       RaiseError("TSegmentFactory.CreateGlobalList: global with index " + std::to_string(i) +
                  " not defined");
   }
@@ -55,17 +59,21 @@ void TSegmentFactory::SetFunctionNetworkBuilder(TFunctionNetworkBuilder ABuilder
 
 TSegmentDataEnumerator TSegmentFactory::GetSegmentDataEnumerator() {
   return [this](const TSegmentDataVisitor& AVisit) {
-    for (const auto& Segment : SegmentList) AVisit(Segment->GetSegmentData());
+    for (const auto& Segment : SegmentList)
+      AVisit(Segment->GetSegmentData());
   };
 }
 
 // ---------------------------------------------------------------- brackets --
 
-void TSegmentFactory::BeginUpdate() { ++UpdateCounter; }
+void TSegmentFactory::BeginUpdate() {
+  ++UpdateCounter;
+}
 
 void TSegmentFactory::EndUpdate() {
   --UpdateCounter;
-  if (UpdateCounter == 0) Update();
+  if (UpdateCounter == 0)
+    Update();
   if (UpdateCounter < 0) {
     UpdateCounter = 0;
     RaiseError("Update Counter Error");
@@ -89,7 +97,8 @@ template <class TWork> void TSegmentFactory::Bracketed(TWork&& AWork) {
 }
 
 void TSegmentFactory::Update() {
-  if (UpdateFlag) RaiseError("recursive update");
+  if (UpdateFlag)
+    RaiseError("recursive update");
   UpdateFlag = true;
   struct TClearFlag {
     bool& Flag;
@@ -112,11 +121,15 @@ void TSegmentFactory::Update() {
 
 std::unique_ptr<TSegment> TSegmentFactory::CreateSegment(const TSegmentData* ASource) {
   auto Segment = std::make_unique<TSegment>(this);
-  if (ASource != nullptr) Segment->GetSegmentData().CopyFrom(*ASource);
-  if (FNetworkBuilder) FNetworkBuilder(*Segment);
-  else BuildDesignNetwork(*Segment);
+  if (ASource != nullptr)
+    Segment->GetSegmentData().CopyFrom(*ASource);
+  if (FNetworkBuilder)
+    FNetworkBuilder(*Segment);
+  else
+    BuildDesignNetwork(*Segment);
   const int Count = Segment->GetFunctionCount();
-  if (Count == 0 && FGlobData == nullptr && !FNetworkBuilder) return Segment;
+  if (Count == 0 && FGlobData == nullptr && !FNetworkBuilder)
+    return Segment;
   for (int i = 0; i < GlobalFunctionCount; ++i) {
     if (i >= Count || Segment->GetFunction(i).GetFunctionIndex() != i)
       RaiseError("TSegmentFactory.CreateSegment: function with index " + std::to_string(i) +
@@ -138,8 +151,10 @@ void TSegmentFactory::InsertSegment(int ASegmentIndex, const TSegmentData* ASour
 void TSegmentFactory::ModifySegment(int ASegmentIndex, const TSegmentData* ASource) {
   Bracketed([&] {
     TSegmentData& Data = GetSegmentData(ASegmentIndex);
-    if (ASource == nullptr) Data.Reset();
-    else if (ASource != &Data) Data.CopyFrom(*ASource);
+    if (ASource == nullptr)
+      Data.Reset();
+    else if (ASource != &Data)
+      Data.CopyFrom(*ASource);
   });
 }
 
@@ -154,7 +169,8 @@ void TSegmentFactory::MoveSegment(int ASegmentIndex, int AOffset) {
   Bracketed([&] {
     const int Count = GetSegmentCount();
     const long long Target = static_cast<long long>(ASegmentIndex) + AOffset;
-    if (ASegmentIndex < 0 || ASegmentIndex >= Count || Target < 0 || Target >= Count) return;
+    if (ASegmentIndex < 0 || ASegmentIndex >= Count || Target < 0 || Target >= Count)
+      return;
     auto Segment = std::move(SegmentList[static_cast<size_t>(ASegmentIndex)]);
     SegmentList.erase(SegmentList.begin() + ASegmentIndex);
     SegmentList.insert(SegmentList.begin() + static_cast<int>(Target), std::move(Segment));
@@ -162,13 +178,15 @@ void TSegmentFactory::MoveSegment(int ASegmentIndex, int AOffset) {
 }
 
 void TSegmentFactory::CopySegment(int ASegmentIndex) {
-  if (ASegmentIndex < 0 || ASegmentIndex >= GetSegmentCount()) return;
+  if (ASegmentIndex < 0 || ASegmentIndex >= GetSegmentCount())
+    return;
   CopySegmentData.CopyFrom(GetSegmentData(ASegmentIndex));
   CopyDataValid = true;
 }
 
 void TSegmentFactory::PasteSegment(int ASegmentIndex) {
-  if (!CopyDataValid || ASegmentIndex < 0 || ASegmentIndex > GetSegmentCount()) return;
+  if (!CopyDataValid || ASegmentIndex < 0 || ASegmentIndex > GetSegmentCount())
+    return;
   // The clipboard record is copied before the insert, so a paste can never
   // see a segment that aliases it.
   TSegmentData Copy;
@@ -189,10 +207,13 @@ void TSegmentFactory::ReadFromDict(const TSLDictionary& ADict) {
     const auto* Element = CheckedCast<TSLDictionary>(Array->GetObjAtIndex(i));
     ReadSegmentDataFromDict(Read[static_cast<size_t>(i)], *Element, MpcWarning);
   }
-  if (MpcWarning) FMpcWarning = true;
+  if (MpcWarning)
+    FMpcWarning = true;
   Bracketed([&] {
-    for (int i = GetSegmentCount() - 1; i >= 0; --i) DeleteSegment(i);
-    for (size_t i = 0; i < Read.size(); ++i) InsertSegment(static_cast<int>(i), &Read[i]);
+    for (int i = GetSegmentCount() - 1; i >= 0; --i)
+      DeleteSegment(i);
+    for (size_t i = 0; i < Read.size(); ++i)
+      InsertSegment(static_cast<int>(i), &Read[i]);
   });
 }
 
@@ -220,7 +241,8 @@ TSegmentData& TSegmentFactory::GetSegmentData(int ASegmentIndex) const {
 }
 
 const TCurveType2* TSegmentFactory::GetCurveType(const std::string& AIdentifier) const {
-  if (CurveList.empty()) RaiseError("CurveList doesn't exist!");
+  if (CurveList.empty())
+    RaiseError("CurveList doesn't exist!");
   return FindCurveType(CurveList, AIdentifier);
 }
 
@@ -229,23 +251,28 @@ const TGlobalParameter& TSegmentFactory::GetGlobal(int AIndex) const {
 }
 
 int TSegmentFactory::SegmentWithValueIndex(std::int32_t AValueIndex) const {
-  if (AValueIndex == FSampleCount && !SegmentList.empty()) return GetSegmentCount() - 1;
+  if (AValueIndex == FSampleCount && !SegmentList.empty())
+    return GetSegmentCount() - 1;
   for (int i = 0; i < GetSegmentCount(); ++i) {
-    if (SegmentList[static_cast<size_t>(i)]->ValidIndex(AValueIndex)) return i;
+    if (SegmentList[static_cast<size_t>(i)]->ValidIndex(AValueIndex))
+      return i;
   }
   RaiseError("ValueIndex not in valid range");
 }
 
-double TSegmentFactory::GetValue(int AFunctionIndex, std::int32_t AValueIndex,
-                                 int& ASegmentIndex, bool ARaw) const {
-  const bool HintHolds = ASegmentIndex >= 0 && ASegmentIndex < GetSegmentCount() &&
-                         (SegmentList[static_cast<size_t>(ASegmentIndex)]->ValidIndex(AValueIndex) ||
-                          (AValueIndex == FSampleCount && ASegmentIndex == GetSegmentCount() - 1));
-  if (!HintHolds) ASegmentIndex = SegmentWithValueIndex(AValueIndex);
+double TSegmentFactory::GetValue(int AFunctionIndex, std::int32_t AValueIndex, int& ASegmentIndex,
+                                 bool ARaw) const {
+  const bool HintHolds =
+      ASegmentIndex >= 0 && ASegmentIndex < GetSegmentCount() &&
+      (SegmentList[static_cast<size_t>(ASegmentIndex)]->ValidIndex(AValueIndex) ||
+       (AValueIndex == FSampleCount && ASegmentIndex == GetSegmentCount() - 1));
+  if (!HintHolds)
+    ASegmentIndex = SegmentWithValueIndex(AValueIndex);
   const TSegment& Segment = *SegmentList[static_cast<size_t>(ASegmentIndex)];
   const double Value =
       Segment.GetFunction(AFunctionIndex).GetValue(AValueIndex - Segment.GetSegmentOffset());
-  if (ARaw) return Value;
+  if (ARaw)
+    return Value;
   return FConvFactory.ToDefaultValue(GetGlobal(AFunctionIndex).GetUnitIndex(), Value);
 }
 
@@ -290,7 +317,8 @@ double TSegmentFactory::GetCharValue(int AFunctionIndex, TCharValueType ACharVal
       double Result = SegmentValue(SegmentList.front(), AType);
       for (const auto& Segment : SegmentList) {
         const double V = SegmentValue(Segment, AType);
-        if (ABetter(V, Result)) Result = V;
+        if (ABetter(V, Result))
+          Result = V;
       }
       return Result;
     };
@@ -299,8 +327,12 @@ double TSegmentFactory::GetCharValue(int AFunctionIndex, TCharValueType ACharVal
     const auto First = [&] { return SegmentValue(SegmentList.front(), TCharValueType::cvtFirst); };
     const auto Last = [&] { return SegmentValue(SegmentList.back(), TCharValueType::cvtLast); };
     switch (ACharValueType) {
-    case TCharValueType::cvtMin: Value = Extreme(TCharValueType::cvtMin, Less); break;
-    case TCharValueType::cvtMax: Value = Extreme(TCharValueType::cvtMax, Greater); break;
+    case TCharValueType::cvtMin:
+      Value = Extreme(TCharValueType::cvtMin, Less);
+      break;
+    case TCharValueType::cvtMax:
+      Value = Extreme(TCharValueType::cvtMax, Greater);
+      break;
     case TCharValueType::cvtAbsMax:
       // Strictly larger magnitude replaces, so the earliest segment wins a tie.
       Value = Extreme(TCharValueType::cvtAbsMax,
@@ -318,15 +350,24 @@ double TSegmentFactory::GetCharValue(int AFunctionIndex, TCharValueType ACharVal
       Value = CalcTimeWeightedSquareCharValue(AFunctionIndex, ACharValueType);
       break;
     case TCharValueType::cvtAbsSum:
-      for (const auto& Segment : SegmentList) Value += SegmentValue(Segment, ACharValueType);
+      for (const auto& Segment : SegmentList)
+        Value += SegmentValue(Segment, ACharValueType);
       break;
-    case TCharValueType::cvtFirst: Value = First(); break;
-    case TCharValueType::cvtLast: Value = Last(); break;
-    case TCharValueType::cvtDelta: Value = Last() - First(); break;
-    default: RaiseError("Internal error: undefined CharValueType");
+    case TCharValueType::cvtFirst:
+      Value = First();
+      break;
+    case TCharValueType::cvtLast:
+      Value = Last();
+      break;
+    case TCharValueType::cvtDelta:
+      Value = Last() - First();
+      break;
+    default:
+      RaiseError("Internal error: undefined CharValueType");
     }
   }
-  if (ARaw) return Value;
+  if (ARaw)
+    return Value;
   return FConvFactory.ToDefaultValue(GetGlobal(AFunctionIndex).GetUnitIndex(), Value);
 }
 
@@ -337,14 +378,15 @@ std::string TSegmentFactory::GetCharValueStr(int AFunctionIndex,
 }
 
 std::string TSegmentFactory::GetTitle(int AFunctionIndex) const {
-  if (AFunctionIndex < 0 || AFunctionIndex >= static_cast<int>(GlobalList.size())) return "";
+  if (AFunctionIndex < 0 || AFunctionIndex >= static_cast<int>(GlobalList.size()))
+    return "";
   const TGlobalParameter& Global = GlobalList[static_cast<size_t>(AFunctionIndex)];
-  if (Global.GetUnitIndex() == uidDimensionless) return Global.GetCaption();
+  if (Global.GetUnitIndex() == uidDimensionless)
+    return Global.GetCaption();
   return Global.GetCaption() + " [" + FConvFactory.GetUnitString(Global.GetUnitIndex()) + "]";
 }
 
-bool TSegmentFactory::IsValueInLimits(int AFunctionIndex, int ALowerIndex,
-                                      int AUpperIndex) const {
+bool TSegmentFactory::IsValueInLimits(int AFunctionIndex, int ALowerIndex, int AUpperIndex) const {
   return std::all_of(SegmentList.begin(), SegmentList.end(), [&](const auto& Segment) {
     return Segment->IsValueInLimits(AFunctionIndex, ALowerIndex, AUpperIndex);
   });
@@ -352,7 +394,8 @@ bool TSegmentFactory::IsValueInLimits(int AFunctionIndex, int ALowerIndex,
 
 TWarnFlagSet TSegmentFactory::GetTotalWarnFlags() const {
   TWarnFlagSet Flags;
-  for (const auto& Segment : SegmentList) Flags |= Segment->GetWarnFlags();
+  for (const auto& Segment : SegmentList)
+    Flags |= Segment->GetWarnFlags();
   return Flags;
 }
 
@@ -397,7 +440,8 @@ std::string TSegmentFactory::Check2ndMotorTemperatureResult() const {
 
 void TSegmentFactory::ConfigureGlobals() {
   const TGlobalMode Mode = GetMode();
-  if (CurrentModeValid && CurrentMode == Mode) return;
+  if (CurrentModeValid && CurrentMode == Mode)
+    return;
   ConfigureGlobalList(GlobalList, Mode);
   CurrentMode = Mode;
   CurrentModeValid = true;
@@ -441,12 +485,14 @@ void TSegmentFactory::UpdateSegmentChain() {
 }
 
 void TSegmentFactory::UpdateFunctions() {
-  if (SegmentList.empty()) return;
+  if (SegmentList.empty())
+    return;
   const TSegment& First = *SegmentList.front();
   for (int Index = 0; Index < First.GetFunctionCount(); ++Index) {
     const int Passes = First.GetFunction(Index).GetUpdatePassCount();
     for (int Pass = 1; Pass <= Passes; ++Pass) {
-      for (const auto& Segment : SegmentList) Segment->UpdateFunction(Index, Pass);
+      for (const auto& Segment : SegmentList)
+        Segment->UpdateFunction(Index, Pass);
     }
   }
 }
@@ -463,8 +509,10 @@ TSegmentFactory::TStrokeRange TSegmentFactory::CycleStrokeRange() const {
     const std::int32_t N = Segment->GetSegmentData().GetSampleCount();
     for (std::int32_t i = 0; i <= N; ++i) {
       const double V = Stroke.GetValue(i);
-      if (First || V < Range.Min) Range.Min = V;
-      if (First || V > Range.Max) Range.Max = V;
+      if (First || V < Range.Min)
+        Range.Min = V;
+      if (First || V > Range.Max)
+        Range.Max = V;
       First = false;
     }
   }
@@ -493,7 +541,8 @@ TWarnFlagSet TSegmentFactory::SegmentWarnFlags(int ASegmentIndex) const {
   const TSegmentData& Data = Segment.GetSegmentData();
   TWarnFlagSet Flags;
   const auto Check = [&](TWarnFlag AFlag, bool AFails) {
-    if (AFails) Flags.Include(AFlag);
+    if (AFails)
+      Flags.Include(AFlag);
   };
   if (Segment.GetFunctionCount() >= GlobalFunctionCount) {
     Check(TWarnFlag::wfStroke, HasLinearMotor() && !Segment.IsValueInLimits(1, 28, 26));

@@ -120,8 +120,7 @@ public:
   // Time-weighted mean of the segments' values, and root of the time-weighted
   // mean of their squares; 0 when the cycle has no positive duration.
   double CalcTimeWeightedCharValue(int AFunctionIndex, TCharValueType ACharValueType) const;
-  double CalcTimeWeightedSquareCharValue(int AFunctionIndex,
-                                         TCharValueType ACharValueType) const;
+  double CalcTimeWeightedSquareCharValue(int AFunctionIndex, TCharValueType ACharValueType) const;
   // "<caption> [<unit>]"; the caption alone without a unit; "" for an index
   // outside the list.
   std::string GetTitle(int AFunctionIndex) const;

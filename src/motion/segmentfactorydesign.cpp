@@ -27,8 +27,10 @@ constexpr int FilterPoints = 16384;
 // thermal filter resamples the same source twice.
 class TSampledCopy final : public TValueAccess {
 public:
-  TSampledCopy(const TValueAccess& ASource, int ALastIndex) : FValues(static_cast<size_t>(ALastIndex) + 1) {
-    for (int i = 0; i <= ALastIndex; ++i) FValues[static_cast<size_t>(i)] = ASource.GetValueAtIndex(i);
+  TSampledCopy(const TValueAccess& ASource, int ALastIndex)
+      : FValues(static_cast<size_t>(ALastIndex) + 1) {
+    for (int i = 0; i <= ALastIndex; ++i)
+      FValues[static_cast<size_t>(i)] = ASource.GetValueAtIndex(i);
   }
   double GetValueAtIndex(int AIndex) const override { return FValues[static_cast<size_t>(AIndex)]; }
 
@@ -54,9 +56,11 @@ private:
 
 void TSegmentFactory::SetGlobData(TGlobData* AGlobData) {
   // A design let go must not keep a way into this factory's segments.
-  if (FGlobData != nullptr && FGlobData != AGlobData) FGlobData->SetSegmentDataEnumerator({});
+  if (FGlobData != nullptr && FGlobData != AGlobData)
+    FGlobData->SetSegmentDataEnumerator({});
   FGlobData = AGlobData;
-  if (FGlobData != nullptr) FGlobData->SetSegmentDataEnumerator(GetSegmentDataEnumerator());
+  if (FGlobData != nullptr)
+    FGlobData->SetSegmentDataEnumerator(GetSegmentDataEnumerator());
 }
 
 TGlobalMode TSegmentFactory::GetMode() const {
@@ -68,13 +72,16 @@ double TSegmentFactory::CurveStartPosition() const {
 }
 
 bool TSegmentFactory::HasLinearMotor() const {
-  if (FGlobData == nullptr || FGlobData->GetMotorData() == nullptr) return false;
+  if (FGlobData == nullptr || FGlobData->GetMotorData() == nullptr)
+    return false;
   return FGlobData->GetMotorData()->GetPar().GetRecId() == recMotLin;
 }
 
 bool TSegmentFactory::DriveSupportsCurve(int ACurveId) const {
-  if (FGlobData == nullptr || FGlobData->GetActEloData() == nullptr) return true;
-  if (ACurveId < 0 || ACurveId >= 32) return false;
+  if (FGlobData == nullptr || FGlobData->GetActEloData() == nullptr)
+    return true;
+  if (ACurveId < 0 || ACurveId >= 32)
+    return false;
   const auto Mask = static_cast<std::uint32_t>(FGlobData->GetActEloData()->GetEloSupportCurve());
   return (Mask >> ACurveId & 1U) != 0;
 }
@@ -85,7 +92,8 @@ bool TSegmentFactory::CanDissipateRegeneration() const {
 }
 
 void TSegmentFactory::CenterCycle(const TStrokeRange& ARange) {
-  if (!HasLinearMotor() || !FGlobData->GetAutoCentering() || !HasStrokeFunction()) return;
+  if (!HasLinearMotor() || !FGlobData->GetAutoCentering() || !HasStrokeFunction())
+    return;
   TGlobData& G = *FGlobData;
   const double A = ARange.Min;
   const double B = ARange.Max;
@@ -95,21 +103,25 @@ void TSegmentFactory::CenterCycle(const TStrokeRange& ARange) {
     Shift = (G.GetPosMinPos() + G.GetPosMaxPos()) / 2 - (A + B) / 2;
   } else {
     const double BeyondMax = G.GetPosMaxPos() - (B + Shift);
-    if (BeyondMax < 0) Shift += BeyondMax;
+    if (BeyondMax < 0)
+      Shift += BeyondMax;
     const double BelowMin = (A + Shift) - G.GetPosMinPos();
-    if (BelowMin < 0) Shift -= BelowMin;
+    if (BelowMin < 0)
+      Shift -= BelowMin;
   }
   G.GetMotorConfig().RefPos -= Shift;
   UpdateSegmentChain();
 }
 
 void TSegmentFactory::UpdateLevitor(const TStrokeRange& ARange) {
-  if (!HasLinearMotor() || !HasStrokeFunction()) return;
+  if (!HasLinearMotor() || !HasStrokeFunction())
+    return;
   TGlobData& G = *FGlobData;
   TMotorConfig& Config = G.GetMotorConfig();
-  G.GetLvtConfig().Update(Config.GetZP(), ARange.Min, ARange.Max, G.GetLoadAngle(),
-                          Config.MotToUcsPosition(0), Config.MovingPart,
-                          [&Config](TMotCharPoint APoint) { return Config.CalcCharPointOffset(APoint); });
+  G.GetLvtConfig().Update(
+      Config.GetZP(), ARange.Min, ARange.Max, G.GetLoadAngle(), Config.MotToUcsPosition(0),
+      Config.MovingPart,
+      [&Config](TMotCharPoint APoint) { return Config.CalcCharPointOffset(APoint); });
   Config.GetLvtKitConfig().Update(Config.UcsToMotPosition(Config.CalcSymActPos()));
 }
 
@@ -135,9 +147,11 @@ void TSegmentFactory::UpdateTemperatures() {
 }
 
 bool TSegmentFactory::ExtMotorTemperatureWarning() const {
-  if (FGlobData == nullptr) return false;
+  if (FGlobData == nullptr)
+    return false;
   const TCoolingData* Cooling = FGlobData->GetCoolingData();
-  if (Cooling == nullptr || Cooling->GetMotPowCoupFact() == 0) return false;
+  if (Cooling == nullptr || Cooling->GetMotPowCoupFact() == 0)
+    return false;
   const double MeanDissipation =
       SegmentList.empty() ? 0.0 : GetCharValue(fidPowerDissipation, TCharValueType::cvtMean, true);
   const double Temperature =
@@ -148,7 +162,8 @@ bool TSegmentFactory::ExtMotorTemperatureWarning() const {
 }
 
 void TSegmentFactory::BuildDesignNetwork(TSegment& ASegment) {
-  if (FGlobData != nullptr) BuildFunctionNetwork(ASegment, *FGlobData);
+  if (FGlobData != nullptr)
+    BuildFunctionNetwork(ASegment, *FGlobData);
 }
 
 } // namespace strovia

@@ -13,7 +13,8 @@ TComplex TThermalModel::Transfer(TComplex V, double W, int N) const {
   // A design without motors still has one winding to heat.
   const double PerMotor = R / std::max(Motors, 1);
   TComplex Y = V * PerMotor / TComplex(1.0, W * Tau);
-  if (W == 0) Y += Ambient * N;
+  if (W == 0)
+    Y += Ambient * N;
   return Y;
 }
 

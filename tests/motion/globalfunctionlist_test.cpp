@@ -15,7 +15,8 @@ struct TExpected {
   bool Enabled;
 };
 
-void ExpectGlobals(const std::vector<TGlobalParameter>& AList, const std::vector<TExpected>& ARows) {
+void ExpectGlobals(const std::vector<TGlobalParameter>& AList,
+                   const std::vector<TExpected>& ARows) {
   for (const TExpected& Row : ARows) {
     SCOPED_TRACE(Row.Index);
     const TGlobalParameter& G = AList.at(static_cast<size_t>(Row.Index));
@@ -28,7 +29,8 @@ void ExpectGlobals(const std::vector<TGlobalParameter>& AList, const std::vector
 TEST(GlobalListTest, CreatedCaptionsAreModeNeutral) {
   const auto List = CreateGlobalList();
   ASSERT_EQ(List.size(), 63u);
-  for (const TGlobalParameter& G : List) EXPECT_FALSE(G.GetCaption().empty());
+  for (const TGlobalParameter& G : List)
+    EXPECT_FALSE(G.GetCaption().empty());
   ExpectGlobals(List, {{0, "Time", uidTime, true},
                        {1, "Stroke", uidLength, true},
                        {10, "Extra Force", uidForce, true},
@@ -43,13 +45,15 @@ TEST(GlobalListTest, CreatedCaptionsAreModeNeutral) {
 TEST(GlobalListTest, ModeSwitchChangesCaptionsDimensionsAndEnabledFlags) {
   auto List = CreateGlobalList();
   ConfigureGlobalList(List, gmodLinear);
-  const std::vector<TExpected> Linear{
-      {1, "Motor Stroke", uidLength, true},      {10, "Segment Force", uidForce, true},
-      {11, "Gravity Force", uidForce, true},     {19, "Levitor Force", uidForce, true},
-      {25, "Motor Force", uidForce, true},       {26, "Pos Max Stroke", uidLength, true},
-      {46, "Standardized Force", uidPercent, true},
-      {58, "Acc0 Peak Min Limit", uidAcceleration, true},
-      {30, "Motor Current", uidCurrent, true}};
+  const std::vector<TExpected> Linear{{1, "Motor Stroke", uidLength, true},
+                                      {10, "Segment Force", uidForce, true},
+                                      {11, "Gravity Force", uidForce, true},
+                                      {19, "Levitor Force", uidForce, true},
+                                      {25, "Motor Force", uidForce, true},
+                                      {26, "Pos Max Stroke", uidLength, true},
+                                      {46, "Standardized Force", uidPercent, true},
+                                      {58, "Acc0 Peak Min Limit", uidAcceleration, true},
+                                      {30, "Motor Current", uidCurrent, true}};
   ExpectGlobals(List, Linear);
 
   ConfigureGlobalList(List, gmodRotary);

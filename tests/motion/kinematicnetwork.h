@@ -20,10 +20,14 @@ public:
   double GetValue(std::int32_t AIndex) const override {
     const TCurve& Curve = *GetOwner().GetCurve();
     switch (FKind) {
-    case kTime: return Curve.GetTime(AIndex, true);
-    case kStroke: return Curve.GetStroke(AIndex);
-    case kVelocity: return Curve.GetVelocity(AIndex);
-    case kAcceleration: return Curve.GetAcceleration(AIndex);
+    case kTime:
+      return Curve.GetTime(AIndex, true);
+    case kStroke:
+      return Curve.GetStroke(AIndex);
+    case kVelocity:
+      return Curve.GetVelocity(AIndex);
+    case kAcceleration:
+      return Curve.GetAcceleration(AIndex);
     }
     return 0;
   }
@@ -49,7 +53,8 @@ public:
   explicit TUpdateProbe(std::function<void(TSegmentFunction&, int)> AHook)
       : FHook(std::move(AHook)) {}
   void Update(int APass) override {
-    if (FHook) FHook(*this, APass);
+    if (FHook)
+      FHook(*this, APass);
   }
   double GetValue(std::int32_t) const override { return 0; }
 
@@ -74,14 +79,16 @@ class TStoredValues final : public TSegmentFunction {
 public:
   void Update(int APass) override {
     const auto Size = static_cast<std::size_t>(GetSampleCount()) + 1;
-    if (APass == 1 && FValues.size() != Size) FValues.assign(Size, 0.0);
+    if (APass == 1 && FValues.size() != Size)
+      FValues.assign(Size, 0.0);
   }
   double GetValue(std::int32_t AIndex) const override {
     const std::int32_t N = GetSampleCount();
     return FValues.at(static_cast<std::size_t>(AIndex == N ? N - 1 : AIndex));
   }
   void SetValue(std::int32_t AIndex, double AValue) override {
-    if (AIndex >= GetSampleCount()) throw std::out_of_range("stored values: last sample");
+    if (AIndex >= GetSampleCount())
+      throw std::out_of_range("stored values: last sample");
     FValues.at(static_cast<std::size_t>(AIndex)) = AValue;
   }
 
@@ -95,9 +102,9 @@ inline constexpr int ProbeIndex = 30;
 // Extra rules of the test network by function index.
 struct TNetworkRules {
   std::function<void(TSegmentFunction&, int)> Hook;
-  TSampleRule::TRule BrakePower;     // 37
-  TSampleRule::TRule Dissipation;    // 42
-  TSampleRule::TRule TotalPower;     // 43
+  TSampleRule::TRule BrakePower;  // 37
+  TSampleRule::TRule Dissipation; // 42
+  TSampleRule::TRule TotalPower;  // 43
 };
 
 // A network of 63 functions without the design's formulas: kinematics at
@@ -108,14 +115,22 @@ inline auto KinematicNetwork(TNetworkRules ARules = {}) {
   return [ARules](TSegment& ASegment) {
     for (int i = 0; i < GlobalFunctionCount; ++i) {
       std::unique_ptr<TSegmentFunction> F;
-      if (i <= 3) F = std::make_unique<TCurveReadout>(static_cast<TCurveReadout::TKind>(i));
-      else if (i == 7) F = std::make_unique<TSegmentMassReadout>();
-      else if (i == ProbeIndex) F = std::make_unique<TUpdateProbe>(ARules.Hook);
-      else if (i == 37 && ARules.BrakePower) F = std::make_unique<TSampleRule>(ARules.BrakePower);
-      else if (i == 42 && ARules.Dissipation) F = std::make_unique<TSampleRule>(ARules.Dissipation);
-      else if (i == 43 && ARules.TotalPower) F = std::make_unique<TSampleRule>(ARules.TotalPower);
-      else if (i == 47 || i == 50) F = std::make_unique<TStoredValues>();
-      else F = std::make_unique<TZeroFunction>();
+      if (i <= 3)
+        F = std::make_unique<TCurveReadout>(static_cast<TCurveReadout::TKind>(i));
+      else if (i == 7)
+        F = std::make_unique<TSegmentMassReadout>();
+      else if (i == ProbeIndex)
+        F = std::make_unique<TUpdateProbe>(ARules.Hook);
+      else if (i == 37 && ARules.BrakePower)
+        F = std::make_unique<TSampleRule>(ARules.BrakePower);
+      else if (i == 42 && ARules.Dissipation)
+        F = std::make_unique<TSampleRule>(ARules.Dissipation);
+      else if (i == 43 && ARules.TotalPower)
+        F = std::make_unique<TSampleRule>(ARules.TotalPower);
+      else if (i == 47 || i == 50)
+        F = std::make_unique<TStoredValues>();
+      else
+        F = std::make_unique<TZeroFunction>();
       ASegment.AddFunction(std::move(F), i);
     }
   };

@@ -39,12 +39,16 @@ class FactoryTest : public ::testing::Test {
 protected:
   FactoryTest() {
     Factory.SetFunctionNetworkBuilder(KinematicNetwork([this](TSegmentFunction& F, int APass) {
-      if (APass == 1 && F.GetOwner().GetSegmentIndex() == 0) ++Updates;
-      if (Hook) Hook(F, APass);
+      if (APass == 1 && F.GetOwner().GetSegmentIndex() == 0)
+        ++Updates;
+      if (Hook)
+        Hook(F, APass);
     }));
   }
 
-  void Append(const TSegmentData& AData) { Factory.InsertSegment(Factory.GetSegmentCount(), &AData); }
+  void Append(const TSegmentData& AData) {
+    Factory.InsertSegment(Factory.GetSegmentCount(), &AData);
+  }
 
   std::vector<std::string> Captions() const {
     std::vector<std::string> Result;
@@ -62,7 +66,8 @@ protected:
 TEST_F(FactoryTest, OneUpdatePerOutermostBracket) {
   Factory.BeginUpdate();
   Factory.BeginUpdate();
-  for (int i = 0; i < 3; ++i) Append(Seg("Sine", 0.1, 0.2));
+  for (int i = 0; i < 3; ++i)
+    Append(Seg("Sine", 0.1, 0.2));
   Factory.EndUpdate();
   EXPECT_EQ(Updates, 0) << "an inner bracket must not update";
   Factory.EndUpdate();
@@ -153,7 +158,8 @@ TEST_F(FactoryTest, ChainsTimePositionVelocityAndSampleOffsets) {
     EXPECT_EQ(S.GetSegmentData().GetSegmentIndex(), i);
     EXPECT_EQ(S.GetSegmentOffset(), Table[static_cast<size_t>(i)].Offset);
     EXPECT_NEAR(S.GetSegmentData().GetStartTime(), Table[static_cast<size_t>(i)].StartTime, 1e-12);
-    EXPECT_NEAR(S.GetSegmentData().GetStartStroke(), Table[static_cast<size_t>(i)].StartStroke, 1e-12);
+    EXPECT_NEAR(S.GetSegmentData().GetStartStroke(), Table[static_cast<size_t>(i)].StartStroke,
+                1e-12);
     EXPECT_NEAR(S.GetSegmentData().GetStartVelocity(), Table[static_cast<size_t>(i)].StartVelocity,
                 1e-12);
   }
@@ -177,8 +183,10 @@ TEST_F(FactoryTest, MoveSegmentMovesOnlyWithinTheCycleButAlwaysUpdates) {
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(std::to_string(Case.Index) + " by " + std::to_string(Case.Offset));
-    while (Factory.GetSegmentCount() > 0) Factory.DeleteSegment(0);
-    for (const char* Caption : {"a", "b", "c"}) Append(Seg("Sine", 0.1, 0.2, 10, 0, Caption));
+    while (Factory.GetSegmentCount() > 0)
+      Factory.DeleteSegment(0);
+    for (const char* Caption : {"a", "b", "c"})
+      Append(Seg("Sine", 0.1, 0.2, 10, 0, Caption));
     Updates = 0;
     Factory.MoveSegment(Case.Index, Case.Offset);
     EXPECT_EQ(Captions(), Case.Order);
@@ -189,7 +197,8 @@ TEST_F(FactoryTest, MoveSegmentMovesOnlyWithinTheCycleButAlwaysUpdates) {
 TEST_F(FactoryTest, CopyAndPasteRespectTheCycleBounds) {
   Factory.CopySegment(0); // nothing to copy yet
   EXPECT_FALSE(Factory.IsCopyDataValid());
-  for (const char* Caption : {"a", "b"}) Append(Seg("Sine", 0.1, 0.2, 10, 0, Caption));
+  for (const char* Caption : {"a", "b"})
+    Append(Seg("Sine", 0.1, 0.2, 10, 0, Caption));
   Factory.PasteSegment(0); // clipboard empty: nothing
   Factory.CopySegment(2);
   EXPECT_FALSE(Factory.IsCopyDataValid());
@@ -200,8 +209,8 @@ TEST_F(FactoryTest, CopyAndPasteRespectTheCycleBounds) {
     int Index;
     std::vector<std::string> Order;
   };
-  const std::vector<TCase> Cases{{3, {"a", "b"}}, {-1, {"a", "b"}}, {2, {"a", "b", "a"}},
-                                 {1, {"a", "a", "b", "a"}}};
+  const std::vector<TCase> Cases{
+      {3, {"a", "b"}}, {-1, {"a", "b"}}, {2, {"a", "b", "a"}}, {1, {"a", "a", "b", "a"}}};
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Index);
     Factory.PasteSegment(Case.Index);
@@ -229,11 +238,14 @@ TEST_F(FactoryTest, EndPositionWarningOnlyOnTheLastSegmentOfAnOpenLinearCycle) {
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Strokes.size());
-    while (Factory.GetSegmentCount() > 0) Factory.DeleteSegment(0);
-    for (const double Stroke : Case.Strokes) Append(Seg("Sine", Stroke, 0.2));
+    while (Factory.GetSegmentCount() > 0)
+      Factory.DeleteSegment(0);
+    for (const double Stroke : Case.Strokes)
+      Append(Seg("Sine", Stroke, 0.2));
     for (size_t i = 0; i < Case.Strokes.size(); ++i)
-      EXPECT_EQ(Factory.GetSegment(static_cast<int>(i)).GetWarnFlags().Contains(TWarnFlag::wfEndPos),
-                Case.Flagged[i])
+      EXPECT_EQ(
+          Factory.GetSegment(static_cast<int>(i)).GetWarnFlags().Contains(TWarnFlag::wfEndPos),
+          Case.Flagged[i])
           << "segment " << i;
     EXPECT_EQ(Factory.EndPositionCheckResult(),
               Case.Flagged.back() ? std::string("Warning") : std::string("OK"));
@@ -252,8 +264,10 @@ TEST_F(FactoryTest, EndVelocityNeedsAFollowerThatAcceptsIt) {
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Laws.size());
-    while (Factory.GetSegmentCount() > 0) Factory.DeleteSegment(0);
-    for (const std::string& Law : Case.Laws) Append(Seg(Law, 0.1, 0.2, 10, 0.5));
+    while (Factory.GetSegmentCount() > 0)
+      Factory.DeleteSegment(0);
+    for (const std::string& Law : Case.Laws)
+      Append(Seg(Law, 0.1, 0.2, 10, 0.5));
     EXPECT_EQ(Factory.GetSegment(0).GetWarnFlags().Contains(TWarnFlag::wfConstraints),
               Case.FirstFlagged);
     EXPECT_EQ(Factory.ConstraintsCheckResult(),
@@ -265,7 +279,8 @@ TEST_F(FactoryTest, EndVelocityNeedsAFollowerThatAcceptsIt) {
 // characteristic values are that mass.
 TEST_F(FactoryTest, CycleCharacteristicValuesCombineTheSegments) {
   const auto Build = [&](const std::vector<std::pair<double, double>>& AMassAndTime) {
-    while (Factory.GetSegmentCount() > 0) Factory.DeleteSegment(0);
+    while (Factory.GetSegmentCount() > 0)
+      Factory.DeleteSegment(0);
     for (const auto& [Mass, Time] : AMassAndTime) {
       TSegmentData Data = Seg("Standstill", 0, Time);
       Data.SetMass(Mass);
@@ -282,12 +297,16 @@ TEST_F(FactoryTest, CycleCharacteristicValuesCombineTheSegments) {
     double Expected;
   };
   const std::vector<TCase> Cases{
-      {TCharValueType::cvtMin, -3},       {TCharValueType::cvtMax, 3},
-      {TCharValueType::cvtAbsMax, -3},    // tie: the earliest segment wins
-      {TCharValueType::cvtDiff, 6},       {TCharValueType::cvtMean, (-0.3 + 0.6 - 0.2) / 0.5},
-      {TCharValueType::cvtPosMean, 0.6 / 0.5}, {TCharValueType::cvtNegMean, -0.5 / 0.5},
-      {TCharValueType::cvtAbsSum, 0},     // each segment is flat
-      {TCharValueType::cvtFirst, -3},     {TCharValueType::cvtLast, -1},
+      {TCharValueType::cvtMin, -3},
+      {TCharValueType::cvtMax, 3},
+      {TCharValueType::cvtAbsMax, -3}, // tie: the earliest segment wins
+      {TCharValueType::cvtDiff, 6},
+      {TCharValueType::cvtMean, (-0.3 + 0.6 - 0.2) / 0.5},
+      {TCharValueType::cvtPosMean, 0.6 / 0.5},
+      {TCharValueType::cvtNegMean, -0.5 / 0.5},
+      {TCharValueType::cvtAbsSum, 0}, // each segment is flat
+      {TCharValueType::cvtFirst, -3},
+      {TCharValueType::cvtLast, -1},
       {TCharValueType::cvtDelta, 2},
   };
   for (const TCase& Case : Cases) {
@@ -313,7 +332,8 @@ TEST(FactoryNetworkTest, ANetworkWithAMissingIndexIsRefused) {
   TConvertDataFactory Units;
   TSegmentFactory Short(Units);
   Short.SetFunctionNetworkBuilder([](TSegment& ASegment) {
-    for (int i = 0; i < 40; ++i) ASegment.AddFunction(std::make_unique<testing::TZeroFunction>(), i);
+    for (int i = 0; i < 40; ++i)
+      ASegment.AddFunction(std::make_unique<testing::TZeroFunction>(), i);
   });
   EXPECT_ERROR_MSG(Short.InsertSegment(0, nullptr),
                    "TSegmentFactory.CreateSegment: function with index 40 not defined");
@@ -437,7 +457,8 @@ TEST_F(FactoryTest, ReadingTheRetiredLawCodeRaisesTheLegacyFlag) {
 }
 
 TEST_F(FactoryTest, EnumeratorVisitsEverySegmentInOrder) {
-  for (const char* Caption : {"a", "b", "c"}) Append(Seg("Sine", 0.1, 0.2, 10, 0, Caption));
+  for (const char* Caption : {"a", "b", "c"})
+    Append(Seg("Sine", 0.1, 0.2, 10, 0, Caption));
   std::string Seen;
   Factory.GetSegmentDataEnumerator()([&](TSegmentData& AData) {
     Seen += AData.GetCaption();
@@ -454,9 +475,12 @@ TEST_F(FactoryTest, SegmentValueAccessWalksTheGlobalAxisBothWays) {
   TAccessSegmentValue Time(Factory, 0);
   // Global samples 0..9; times: 0, .1 | .2, .3, .4 | .5, .6, .7, .8 | end .9
   const std::vector<double> Expected{0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
-  for (int i = 0; i <= 9; ++i) EXPECT_NEAR(Time.GetValueAtIndex(i), Expected[static_cast<size_t>(i)], 1e-12) << i;
-  for (int i = 9; i >= 0; --i) EXPECT_NEAR(Time.GetValueAtIndex(i), Expected[static_cast<size_t>(i)], 1e-12) << i;
-  for (const int Index : {-1, 10}) EXPECT_ERROR_MSG(Time.GetValueAtIndex(Index), "ValueIndex not in valid range");
+  for (int i = 0; i <= 9; ++i)
+    EXPECT_NEAR(Time.GetValueAtIndex(i), Expected[static_cast<size_t>(i)], 1e-12) << i;
+  for (int i = 9; i >= 0; --i)
+    EXPECT_NEAR(Time.GetValueAtIndex(i), Expected[static_cast<size_t>(i)], 1e-12) << i;
+  for (const int Index : {-1, 10})
+    EXPECT_ERROR_MSG(Time.GetValueAtIndex(Index), "ValueIndex not in valid range");
   // Writing goes through the function; the segments' samples N are refused.
   TAccessSegmentValue Temperature(Factory, 50);
   Temperature.SetValueAtIndex(4, 7.5);
@@ -464,7 +488,8 @@ TEST_F(FactoryTest, SegmentValueAccessWalksTheGlobalAxisBothWays) {
   EXPECT_EQ(Factory.GetValue(50, 4, Hint, true), 7.5);
   EXPECT_EQ(Hint, 1);
   // Global 4 is the second segment's last stored sample, N - 1.
-  EXPECT_EQ(Factory.GetSegment(1).GetFunction(50).GetValue(3), 7.5) << "sample N answers with N - 1";
+  EXPECT_EQ(Factory.GetSegment(1).GetFunction(50).GetValue(3), 7.5)
+      << "sample N answers with N - 1";
   EXPECT_THROW(Temperature.SetValueAtIndex(9, 1), std::out_of_range);
 }
 

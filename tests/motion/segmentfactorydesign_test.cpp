@@ -45,7 +45,8 @@ protected:
   // Segments of (duration, samples, power); the cycle moves nowhere.
   void BuildPowerCycle(const std::vector<std::tuple<double, int, double>>& ASegments) {
     Factory().BeginUpdate();
-    while (Factory().GetSegmentCount() > 0) Factory().DeleteSegment(0);
+    while (Factory().GetSegmentCount() > 0)
+      Factory().DeleteSegment(0);
     for (const auto& [Time, Samples, Power] : ASegments) {
       TSegmentData Data = Seg("Standstill", 0, Time, Samples);
       Data.SetMass(Power);
@@ -87,8 +88,10 @@ TEST_F(DesignFactoryTest, ConstantPowerGivesAmbientPlusStaticRise) {
     BuildPowerCycle({{0.2, 7, 30}, {0.5, 300, 30}, {0.05, 33, 30}});
     const TThermalModel Motor = MotorThermalModel(Glob());
     const TThermalModel Virtual = VirtualThermalModel(Glob());
-    for (const double T : Samples(50)) ASSERT_NEAR(T, 25 + Motor.R * 30 / Motors, 1e-3);
-    for (const double T : Samples(47)) ASSERT_NEAR(T, Virtual.R * 30 / Motors, 1e-3);
+    for (const double T : Samples(50))
+      ASSERT_NEAR(T, 25 + Motor.R * 30 / Motors, 1e-3);
+    for (const double T : Samples(47))
+      ASSERT_NEAR(T, Virtual.R * 30 / Motors, 1e-3);
   }
 }
 
@@ -119,7 +122,8 @@ TEST_F(DesignFactoryTest, UnevenSamplingGivesTheSameTemperaturesAsEvenSampling) 
   const std::vector<double> A = Samples(50);
   BuildPowerCycle(Uneven);
   const std::vector<double> B = Samples(50);
-  const double Swing = *std::max_element(A.begin(), A.end()) - *std::min_element(A.begin(), A.end());
+  const double Swing =
+      *std::max_element(A.begin(), A.end()) - *std::min_element(A.begin(), A.end());
   ASSERT_GT(Swing, 1.0);
   // Each coarse sample holds the mean over its interval, so it equals the
   // mean of the fine samples that cover the same interval.
@@ -128,7 +132,8 @@ TEST_F(DesignFactoryTest, UnevenSamplingGivesTheSameTemperaturesAsEvenSampling) 
     const int Step = Fine / Coarse[s];
     for (int j = 0; j < Coarse[s]; ++j, ++Coarsei) {
       double Mean = 0;
-      for (int k = 0; k < Step; ++k) Mean += A[s * Fine + static_cast<size_t>(j * Step + k)];
+      for (int k = 0; k < Step; ++k)
+        Mean += A[s * Fine + static_cast<size_t>(j * Step + k)];
       Mean /= Step;
       ASSERT_NEAR(B[Coarsei], Mean, Swing * 1e-4) << "segment " << s << " interval " << j;
     }
@@ -143,8 +148,10 @@ TEST_F(DesignFactoryTest, ACycleWithoutDurationStaysAtAmbient) {
   Factory().InsertSegment(0, &Data);
   Factory().EndUpdate();
   ASSERT_EQ(Factory().GetCycleTime(), 0);
-  for (const double T : Samples(50)) EXPECT_EQ(T, 25);
-  for (const double T : Samples(47)) EXPECT_EQ(T, 0);
+  for (const double T : Samples(50))
+    EXPECT_EQ(T, 25);
+  for (const double T : Samples(47))
+    EXPECT_EQ(T, 0);
 }
 
 TEST_F(DesignFactoryTest, ModeSwitchRecaptionsTheFunctions) {
@@ -156,7 +163,8 @@ TEST_F(DesignFactoryTest, ModeSwitchRecaptionsTheFunctions) {
   EXPECT_EQ(Factory().GetGlobal(25).GetUnitIndex(), uidTorque);
   EXPECT_EQ(Factory().GetGlobal(19).GetCaption(), "Levitor Force");
   EXPECT_FALSE(Factory().GetGlobal(19).GetEnabled());
-  EXPECT_EQ(Factory().GetTitle(25), "Motor Torque [" + Session.Units.GetUnitString(uidTorque) + "]");
+  EXPECT_EQ(Factory().GetTitle(25),
+            "Motor Torque [" + Session.Units.GetUnitString(uidTorque) + "]");
 }
 
 TEST_F(DesignFactoryTest, RotaryCyclesNeverGetTheEndPositionWarning) {
@@ -181,8 +189,8 @@ TEST_F(DesignFactoryTest, RegenerationWarnsOnlyWithoutAWayToBurnTheEnergy) {
     bool Resistor, Winding;
     const char* Expected;
   };
-  for (const TCase& Case : {TCase{false, false, "Warning"}, TCase{true, false, "OK"},
-                            TCase{false, true, "OK"}}) {
+  for (const TCase& Case :
+       {TCase{false, false, "Warning"}, TCase{true, false, "OK"}, TCase{false, true, "OK"}}) {
     SCOPED_TRACE(Case.Expected);
     Glob().SetBrakingResistorInstalled(Case.Resistor);
     Glob().SetWindingBrakingEnabled(Case.Winding);
@@ -194,14 +202,16 @@ TEST_F(DesignFactoryTest, RegenerationWarnsOnlyWithoutAWayToBurnTheEnergy) {
 }
 
 TEST_F(DesignFactoryTest, DriveWarningFollowsTheDrivesLawMask) {
-  const std::uint32_t Mask = static_cast<std::uint32_t>(Glob().GetActEloData()->GetEloSupportCurve());
+  const std::uint32_t Mask =
+      static_cast<std::uint32_t>(Glob().GetActEloData()->GetEloSupportCurve());
   for (const TCurveType2& Type : Factory().GetCurveList()) {
     SCOPED_TRACE(Type.GetIdentifier());
     TSegmentData Data = Seg(Type.GetIdentifier(), 0, 0.1, 40);
     Data.SetPar1(1), Data.SetPar2(1), Data.SetPar3(1), Data.SetPar4(1000);
     Data.GetDataPoints().assign(41, 0.0);
     Factory().BeginUpdate();
-    while (Factory().GetSegmentCount() > 0) Factory().DeleteSegment(0);
+    while (Factory().GetSegmentCount() > 0)
+      Factory().DeleteSegment(0);
     Factory().InsertSegment(0, &Data);
     Factory().EndUpdate();
     const bool Supported = (Mask >> Type.GetCurveId() & 1U) != 0;

@@ -20,12 +20,15 @@ protected:
   double Uniform(double ALow, double AHigh) {
     return std::uniform_real_distribution<double>(ALow, AHigh)(Random);
   }
-  int Between(int ALow, int AHigh) { return std::uniform_int_distribution<int>(ALow, AHigh)(Random); }
+  int Between(int ALow, int AHigh) {
+    return std::uniform_int_distribution<int>(ALow, AHigh)(Random);
+  }
 
   // ARange: the largest stroke of a segment (m or rad).
   TSegmentData RandomSegment(double ARange) {
-    static const char* const Laws[] = {"Standstill", "Sine",      "PointToPoint",      "MinimalJerk",
-                                       "LimitedJerk", "Bestehorn", "SpeedChangeLinear", "Custom"};
+    static const char* const Laws[] = {"Standstill",        "Sine",        "PointToPoint",
+                                       "MinimalJerk",       "LimitedJerk", "Bestehorn",
+                                       "SpeedChangeLinear", "Custom"};
     TSegmentData Data;
     const std::string Law = Laws[Between(0, 7)];
     Data.SetCurveTypeIdentifier(Law);
@@ -36,8 +39,10 @@ protected:
     Data.SetPar1(Uniform(1, 30) * ARange);
     Data.SetPar2(Uniform(1, 30) * ARange);
     Data.SetPar3(Uniform(0.5, 5) * ARange);
-    if (Law == "LimitedJerk") Data.SetPar4(Uniform(100, 3000) * ARange);
-    if (Law == "SpeedChangeLinear") Data.SetPar4(Uniform(-2, 2) * ARange);
+    if (Law == "LimitedJerk")
+      Data.SetPar4(Uniform(100, 3000) * ARange);
+    if (Law == "SpeedChangeLinear")
+      Data.SetPar4(Uniform(-2, 2) * ARange);
     if (Law == "Custom") {
       Data.SetPar4(1);
       double Position = 0;
@@ -63,7 +68,8 @@ protected:
     G.SetAutoCentering(Between(0, 1) == 1);
     G.SetNoOfMotors(Between(1, 2));
     Session.Factory.BeginUpdate();
-    while (Session.Factory.GetSegmentCount() > 0) Session.Factory.DeleteSegment(0);
+    while (Session.Factory.GetSegmentCount() > 0)
+      Session.Factory.DeleteSegment(0);
     const int Count = Between(1, 6);
     for (int i = 0; i < Count; ++i) {
       const TSegmentData Data = RandomSegment(Range);
@@ -120,7 +126,8 @@ TEST_F(FactoryPropertyTest, RandomCyclesOnEveryShippedMotorStayPhysical) {
       for (int Round = 0; Round < 2; ++Round) {
         RandomDesign(Rotary);
         CheckCycle(Motor.GetName() + " round " + std::to_string(Round));
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure())
+          return;
       }
     }
   }

@@ -47,8 +47,7 @@ public:
   // The catalogue's linear template: its components, load and cycle.
   void LoadLinearTemplate() {
     const TSLDictionary& Template = *Catalog.GetFiles().GetNewLinData();
-    const auto& Settings =
-        *CheckedCast<TSLDictionary>(Template.GetObjWithName("GlobalSettings"));
+    const auto& Settings = *CheckedCast<TSLDictionary>(Template.GetObjWithName("GlobalSettings"));
     Glob->SetMode(gmodLinear);
     ChooseMotor(Settings.GetStrWithName("MotorType"));
     Glob->SetElectronic(Settings.GetStrWithName("ElectronicType"));
