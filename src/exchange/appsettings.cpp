@@ -2,6 +2,7 @@
 
 #include "data/convertdatafactory.h"
 #include "exchange/appversion.h"
+#include "exchange/designfile.h"
 #include "script/error.h"
 #include "script/ref.h"
 #include "script/sldictionary.h"
@@ -26,16 +27,19 @@ constexpr const char* WindowPositionKey = "WindowPosition";
 constexpr const char* LastFileNameKey = "LastFileName";
 
 const TSLDictionary* FindDictionary(const TSLDictionary& ADict, const std::string& AName) {
-  if (!ADict.NameExists(AName)) return nullptr;
+  if (!ADict.NameExists(AName))
+    return nullptr;
   return CheckedCast<TSLDictionary>(ADict.GetObjWithName(AName));
 }
 
 // One float per currency; currencies without an entry keep their value.
 void ReadCosts(const TSLDictionary* ADict, TEnergyCosts& ACosts) {
-  if (ADict == nullptr) return;
+  if (ADict == nullptr)
+    return;
   for (std::size_t Index = 0; Index < CurrencyCount; ++Index) {
     const std::string Ident = CurrencyToIdent(static_cast<TCurrency>(Index));
-    if (ADict->NameExists(Ident)) ACosts[Index] = ADict->GetFloatWithName(Ident);
+    if (ADict->NameExists(Ident))
+      ACosts[Index] = ADict->GetFloatWithName(Ident);
   }
 }
 
@@ -69,19 +73,23 @@ std::filesystem::path TAppSettings::DefaultFolder() {
   return Base / "Strovia" / AppVersion;
 }
 
-std::filesystem::path TAppSettings::GetLastDataPath() const { return FFolder / LastDataFileName; }
+std::filesystem::path TAppSettings::GetLastDataPath() const {
+  return FFolder / LastDataFileName;
+}
 
 TAppSettings::TLoadResult TAppSettings::Load() {
   TLoadResult Result;
   const std::filesystem::path Path = GetIniFilePath();
   std::error_code Error;
   Result.Found = std::filesystem::is_regular_file(Path, Error);
-  if (!Result.Found) return Result;
+  if (!Result.Found)
+    return Result;
   try {
     TSLStorageObject* Stored = FStorage.GetObject(Path.string());
     const TRef<TSLObject> Data(Stored->GetData());
     const auto* Root = dynamic_cast<const TSLDictionary*>(Data.Get());
-    if (Root == nullptr) RaiseError("the file holds no dictionary");
+    if (Root == nullptr)
+      RaiseError("the file holds no dictionary");
     ReadFromDict(*Root);
   } catch (const std::exception& Failure) {
     Result.Problem = "Settings file " + Path.string() + " ignored: " + Failure.what();
@@ -90,7 +98,8 @@ TAppSettings::TLoadResult TAppSettings::Load() {
 }
 
 void TAppSettings::Save() const {
-  if (FIniFilePath.has_parent_path()) std::filesystem::create_directories(FIniFilePath.parent_path());
+  if (FIniFilePath.has_parent_path())
+    std::filesystem::create_directories(FIniFilePath.parent_path());
   const auto Root = MakeRef<TSLDictionary>();
   WriteToDict(*Root);
   TSLStorageObject* Stored = FStorage.CreateObject(GetIniFilePath().string());
@@ -98,9 +107,10 @@ void TAppSettings::Save() const {
   Stored->Write();
 }
 
-void TAppSettings::SaveAtClose(const std::function<void(const std::string&)>& ASaveDesign) const {
+void TAppSettings::SaveAtClose(TDesignFile& ADesignFile) const {
   Save();
-  ASaveDesign(GetLastDataPath().string());
+  std::filesystem::create_directories(FFolder);
+  ADesignFile.SaveLastData(FFolder.string());
 }
 
 void TAppSettings::WriteToDict(TSLDictionary& ADict) const {
@@ -133,7 +143,8 @@ void TAppSettings::ReadFromDict(const TSLDictionary& ADict) {
   // Everything is read into copies first and the unit system last (it
   // changes nothing when it fails), so a bad entry leaves all as it was.
   std::string LastFileName;
-  if (ADict.NameExists(LastFileNameKey)) LastFileName = ADict.GetStrWithName(LastFileNameKey);
+  if (ADict.NameExists(LastFileNameKey))
+    LastFileName = ADict.GetStrWithName(LastFileNameKey);
   const TCurrency Currency = ReadCurrencyFromDict(ADict);
 
   TEnergyCosts Electrical = FElectricalEnergyCosts;
@@ -145,7 +156,8 @@ void TAppSettings::ReadFromDict(const TSLDictionary& ADict) {
 
   TUpdateSettings Update = FUpdate;
   if (const TSLDictionary* Dict = FindDictionary(ADict, UpdateKey)) {
-    if (Dict->NameExists("LastCheckDate")) Update.LastCheckDate = Dict->GetStrWithName("LastCheckDate");
+    if (Dict->NameExists("LastCheckDate"))
+      Update.LastCheckDate = Dict->GetStrWithName("LastCheckDate");
     if (Dict->NameExists("NoAutoUpdateCheck"))
       Update.NoAutoUpdateCheck = Dict->GetBoolWithName("NoAutoUpdateCheck");
     if (Dict->NameExists("UpdateIsAvailable"))

@@ -3,13 +3,13 @@
 #include "data/convertcurrency.h"
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 
 namespace strovia {
 
 class TConvertDataFactory;
+class TDesignFile;
 class TSLDictionary;
 class TStorageManager;
 
@@ -69,9 +69,9 @@ public:
   // Writes the settings file, creating its folder; fails with the runtime's
   // error when it cannot be written.
   void Save() const;
-  // Closing the program: the settings file, then the design through
-  // ASaveDesign into "LastData.qxc" of the settings folder.
-  void SaveAtClose(const std::function<void(const std::string&)>& ASaveDesign) const;
+  // Closing the program: the settings file, then the current design as
+  // "LastData.qxc" in the settings folder.
+  void SaveAtClose(TDesignFile& ADesignFile) const;
 
   // The settings as the file's root dictionary, and back. ReadFromDict fails
   // with the runtime's error and then changes nothing.

@@ -9,6 +9,7 @@
 #include "data/paramid.h"
 #include "exchange/appversion.h"
 #include "exchange/generalnumber.h"
+#include "exchange/scripttext.h"
 #include "motion/segmentfactory.h"
 #include "script/error.h"
 
@@ -32,10 +33,9 @@ constexpr int MotorForceIndex = 25;
 constexpr int PowerDissipationIndex = 42;
 
 constexpr std::array<TWarnFlag, 11> WarnFlagOrder{
-    TWarnFlag::wfStroke,  TWarnFlag::wfForce,         TWarnFlag::wfAcceleration,
-    TWarnFlag::wfTemp1,   TWarnFlag::wfTemp2,         TWarnFlag::wfDrive,
-    TWarnFlag::wfRegeneration, TWarnFlag::wfConstraints, TWarnFlag::wfVelocity,
-    TWarnFlag::wfEndPos,  TWarnFlag::wfAccelMech};
+    TWarnFlag::wfStroke,   TWarnFlag::wfForce,  TWarnFlag::wfAcceleration, TWarnFlag::wfTemp1,
+    TWarnFlag::wfTemp2,    TWarnFlag::wfDrive,  TWarnFlag::wfRegeneration, TWarnFlag::wfConstraints,
+    TWarnFlag::wfVelocity, TWarnFlag::wfEndPos, TWarnFlag::wfAccelMech};
 
 struct TVectorEntry {
   const char* Name;
@@ -45,21 +45,21 @@ struct TVectorEntry {
 
 // Column by column as the table of exported vectors reads.
 constexpr TVectorEntry VectorEntries[] = {
-    {"t", 0, false},         {"s", 1, false},          {"v", 2, false},
-    {"a", 3, false},         {"s_Max_Neg", 28, true},  {"s_Max_Pos", 26, true},
-    {"m_Mot", 5, false},     {"m_Ext", 6, false},      {"m_Seg", 7, false},
-    {"m_Tot", 8, false},     {"F_Ext", 9, false},      {"F_Seg", 10, false},
-    {"Fg", 11, false},       {"Fm", 12, false},        {"Fr", 13, false},
-    {"Fr_Seg", 14, false},   {"Fsp_Seg", 15, false},   {"Fsp1", 16, false},
-    {"Fsp2", 17, false},     {"Fi", 18, false},        {"F_Lvt", 19, true},
-    {"F_Lvt_Int", 20, true}, {"F_Tot", 24, false},     {"F_Mot", 25, false},
-    {"I_Mot", 30, false},    {"P_Tot", 42, false},     {"P_Mech", 31, false},
-    {"P_Elec", 32, false},   {"E_Reg", 34, false},     {"E_Brk", 35, false},
-    {"E_BrkPulse", 36, false}, {"P_Brk", 37, false},   {"U_Link", 38, false},
-    {"E_Sup", 39, false},    {"P_Sup", 40, false},     {"U_LinkLow", 41, false},
-    {"F_LimMin", 44, false}, {"F_LimMax", 45, false},  {"F_MotStd", 46, false},
-    {"T_Virt", 47, false},   {"T_VirtLim", 48, false}, {"T_VirtStd", 49, false},
-    {"T_Mot", 50, false},    {"T_MotStd", 52, false},  {"a_0", 57, false},
+    {"t", 0, false},           {"s", 1, false},          {"v", 2, false},
+    {"a", 3, false},           {"s_Max_Neg", 28, true},  {"s_Max_Pos", 26, true},
+    {"m_Mot", 5, false},       {"m_Ext", 6, false},      {"m_Seg", 7, false},
+    {"m_Tot", 8, false},       {"F_Ext", 9, false},      {"F_Seg", 10, false},
+    {"Fg", 11, false},         {"Fm", 12, false},        {"Fr", 13, false},
+    {"Fr_Seg", 14, false},     {"Fsp_Seg", 15, false},   {"Fsp1", 16, false},
+    {"Fsp2", 17, false},       {"Fi", 18, false},        {"F_Lvt", 19, true},
+    {"F_Lvt_Int", 20, true},   {"F_Tot", 24, false},     {"F_Mot", 25, false},
+    {"I_Mot", 30, false},      {"P_Tot", 42, false},     {"P_Mech", 31, false},
+    {"P_Elec", 32, false},     {"E_Reg", 34, false},     {"E_Brk", 35, false},
+    {"E_BrkPulse", 36, false}, {"P_Brk", 37, false},     {"U_Link", 38, false},
+    {"E_Sup", 39, false},      {"P_Sup", 40, false},     {"U_LinkLow", 41, false},
+    {"F_LimMin", 44, false},   {"F_LimMax", 45, false},  {"F_MotStd", 46, false},
+    {"T_Virt", 47, false},     {"T_VirtLim", 48, false}, {"T_VirtStd", 49, false},
+    {"T_Mot", 50, false},      {"T_MotStd", 52, false},  {"a_0", 57, false},
 };
 
 } // namespace
@@ -70,11 +70,13 @@ TMatlabDataExport::TMatlabDataExport(const TGlobData& AGlobData, const TSegmentF
 void TMatlabDataExport::Export(const std::string& FileName) {
   const std::vector<std::string> Lines = CreateLines();
   std::ofstream File(FileName, std::ios::out | std::ios::trunc | std::ios::binary);
-  if (!File) RaiseError("Cannot create file \"" + FileName + "\". " + std::strerror(errno));
+  if (!File)
+    RaiseError("Cannot create file \"" + FileName + "\". " + std::strerror(errno));
   for (const std::string& Text : Lines)
     File << Text << '\n';
   File.close();
-  if (!File) RaiseError("Cannot write file \"" + FileName + "\". " + std::strerror(errno));
+  if (!File)
+    RaiseError("Cannot write file \"" + FileName + "\". " + std::strerror(errno));
 }
 
 std::vector<std::string> TMatlabDataExport::CreateLines() {
@@ -193,7 +195,8 @@ void TMatlabDataExport::WriteVectors() {
   const std::int32_t SampleCount = FFactory.GetSegmentCount() > 0 ? FFactory.GetSampleCount() : -1;
   LinePrefix = "QXT.Vect.";
   for (const TVectorEntry& Entry : VectorEntries) {
-    if (Entry.LinearOnly && !Linear) continue;
+    if (Entry.LinearOnly && !Linear)
+      continue;
     const TGlobalParameter& Global = FFactory.GetGlobal(Entry.FunctionIndex);
     const std::string Name = Entry.Name;
     WriteText(Name + ".Name", Global.GetCaption());
@@ -210,22 +213,22 @@ void TMatlabDataExport::BeginLine(const std::string& AField, TMatlabLineType ALi
   LineType = ALineType;
   LineElementCount = 0;
   Line = LinePrefix + AField + " =";
-  if (LineType == TMatlabLineType::mltVector) Line += " [";
-  else if (LineType == TMatlabLineType::mltCells) Line += " {";
+  if (LineType == TMatlabLineType::mltVector)
+    Line += " [";
+  else if (LineType == TMatlabLineType::mltCells)
+    Line += " {";
 }
 
-void TMatlabDataExport::AddNumber(double AValue) { AddElement(" " + FormatGeneralNumber(AValue)); }
+void TMatlabDataExport::AddNumber(double AValue) {
+  AddElement(" " + FormatGeneralNumber(AValue));
+}
 
-void TMatlabDataExport::AddInteger(long long AValue) { AddElement(" " + std::to_string(AValue)); }
+void TMatlabDataExport::AddInteger(long long AValue) {
+  AddElement(" " + std::to_string(AValue));
+}
 
 void TMatlabDataExport::AddText(const std::string& AText) {
-  // A quote inside the text is doubled, or the script would not parse.
-  std::string Quoted;
-  for (const char Char : AText) {
-    Quoted += Char;
-    if (Char == '\'') Quoted += '\'';
-  }
-  AddElement(" '" + Quoted + "'");
+  AddElement(" " + QuoteScriptText(AText));
 }
 
 void TMatlabDataExport::AddElement(const std::string& AElement) {
@@ -235,9 +238,15 @@ void TMatlabDataExport::AddElement(const std::string& AElement) {
 
 void TMatlabDataExport::EndLine() {
   switch (LineType) {
-  case TMatlabLineType::mltSkalar: Line += ";"; break;
-  case TMatlabLineType::mltVector: Line += " ];"; break;
-  case TMatlabLineType::mltCells: Line += " };"; break;
+  case TMatlabLineType::mltSkalar:
+    Line += ";";
+    break;
+  case TMatlabLineType::mltVector:
+    Line += " ];";
+    break;
+  case TMatlabLineType::mltCells:
+    Line += " };";
+    break;
   }
   Data.push_back(std::move(Line));
   Line.clear();

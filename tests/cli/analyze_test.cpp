@@ -1,13 +1,12 @@
 #include "support/run_cli.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
@@ -23,8 +22,9 @@ const std::string kExamples = STROVIA_SOURCE_DIR "/examples";
 const std::string kPickAndPlace = kExamples + "/pick_and_place.qxc";
 
 fs::path TestFolder() {
-  const fs::path Folder = fs::path(::testing::TempDir()) /
-                          ("cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  const fs::path Folder =
+      fs::path(::testing::TempDir()) /
+      ("cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   fs::remove_all(Folder);
   fs::create_directories(Folder);
   return Folder;
@@ -39,11 +39,31 @@ void WriteText(const fs::path& APath, const std::string& AText) {
 std::string SettingsText(int ATimeUnit, int ALengthUnit) {
   std::string Text = "[D /GlobalParameter [D /Time " + std::to_string(ATimeUnit) + " /Length " +
                      std::to_string(ALengthUnit);
-  for (const char* Key : {"Mass", "Force", "ForceConstant", "ViscousFriction", "SpringConstant",
-                          "Angle", "Velocity", "Acceleration", "Jerk", "Temperature", "Voltage",
-                          "Current", "Resistance", "Power", "LengthLarge", "Factor", "AngularMass",
-                          "AngularVelocity", "AngularAcceleration", "AngularJerk", "Torque",
-                          "TorqueConst", "AngularViscousFrict", "TorqueSpringConst", "Energy",
+  for (const char* Key : {"Mass",
+                          "Force",
+                          "ForceConstant",
+                          "ViscousFriction",
+                          "SpringConstant",
+                          "Angle",
+                          "Velocity",
+                          "Acceleration",
+                          "Jerk",
+                          "Temperature",
+                          "Voltage",
+                          "Current",
+                          "Resistance",
+                          "Power",
+                          "LengthLarge",
+                          "Factor",
+                          "AngularMass",
+                          "AngularVelocity",
+                          "AngularAcceleration",
+                          "AngularJerk",
+                          "Torque",
+                          "TorqueConst",
+                          "AngularViscousFrict",
+                          "TorqueSpringConst",
+                          "Energy",
                           "Capacity"})
     Text += std::string(" /") + Key + " 0";
   return Text + " /DecimalPlaces 8 /MetricSelected 1 ] ]";
@@ -51,10 +71,12 @@ std::string SettingsText(int ATimeUnit, int ALengthUnit) {
 
 std::vector<fs::path> ExampleDesigns() {
   std::vector<fs::path> Designs;
-  if (!fs::is_directory(kExamples)) return Designs;
+  if (!fs::is_directory(kExamples))
+    return Designs;
   for (const auto& Entry : fs::directory_iterator(kExamples)) {
     const std::string Ext = Entry.path().extension().string();
-    if (Ext == ".qxc" || Ext == ".qxt") Designs.push_back(Entry.path());
+    if (Ext == ".qxc" || Ext == ".qxt")
+      Designs.push_back(Entry.path());
   }
   std::sort(Designs.begin(), Designs.end());
   return Designs;
@@ -75,21 +97,24 @@ std::pair<double, std::string> SplitDisplay(const std::string& AText) {
 TEST(AnalyzeCli, JsonHasTheFixedShapeAndConsistentValues) {
   const fs::path Folder = TestFolder();
   WriteText(Folder / "s_and_m.ini", SettingsText(1, 3));
-  const json J = Analyze({"analyze", kPickAndPlace, "--json", "--settings", (Folder / "s_and_m.ini").string()});
+  const json J = Analyze(
+      {"analyze", kPickAndPlace, "--json", "--settings", (Folder / "s_and_m.ini").string()});
   ASSERT_TRUE(J.is_object());
 
   std::set<std::string> Keys;
-  for (const auto& Item : J.items()) Keys.insert(Item.key());
-  EXPECT_EQ(Keys, (std::set<std::string>{"file", "mode", "motor", "drive", "supply", "cable", "cycle",
-                                         "cycleDisplay", "sampleCount", "segments", "warnings"}));
+  for (const auto& Item : J.items())
+    Keys.insert(Item.key());
+  EXPECT_EQ(Keys,
+            (std::set<std::string>{"file", "mode", "motor", "drive", "supply", "cable", "cycle",
+                                   "cycleDisplay", "sampleCount", "segments", "warnings"}));
   EXPECT_EQ(J["file"], kPickAndPlace);
   EXPECT_EQ(J["mode"], "linear");
   EXPECT_FALSE(J["motor"].get<std::string>().empty());
   EXPECT_FALSE(J["drive"].get<std::string>().empty());
 
-  const std::vector<std::string> CycleKeys = {"T", "S", "s_Min", "s_Max", "v_Max", "a_Max", "F_Max", "F_Rms",
-                                              "OL_ShortMax", "OL_ThermMax", "P_Sup", "P_SupMax", "P_Brk",
-                                              "E_BrkMax", "U_Min"};
+  const std::vector<std::string> CycleKeys = {
+      "T",           "S",           "s_Min", "s_Max",    "v_Max", "a_Max",    "F_Max", "F_Rms",
+      "OL_ShortMax", "OL_ThermMax", "P_Sup", "P_SupMax", "P_Brk", "E_BrkMax", "U_Min"};
   ASSERT_EQ(J["cycle"].size(), CycleKeys.size());
   ASSERT_EQ(J["cycleDisplay"].size(), CycleKeys.size());
   for (const std::string& Key : CycleKeys) {
@@ -113,21 +138,25 @@ TEST(AnalyzeCli, JsonHasTheFixedShapeAndConsistentValues) {
   for (std::size_t I = 0; I < Segments.size(); ++I) {
     const json& Seg = Segments[I];
     EXPECT_EQ(Seg["index"], I);
-    for (const char* Key : {"caption", "law"}) EXPECT_TRUE(Seg[Key].is_string()) << Key;
+    for (const char* Key : {"caption", "law"})
+      EXPECT_TRUE(Seg[Key].is_string()) << Key;
     for (const char* Key : {"t0", "T", "s0", "S", "v_Max", "a_Max", "F_Max", "F_Rms", "P"})
       EXPECT_TRUE(Seg[Key].is_number()) << Key;
     EXPECT_NEAR(Seg["t0"].get<double>(), Duration, 1e-12);
     Duration += Seg["T"].get<double>();
-    for (const json& Letter : Seg["warnings"]) SegmentLetters.insert(Letter.get<std::string>());
+    for (const json& Letter : Seg["warnings"])
+      SegmentLetters.insert(Letter.get<std::string>());
   }
   EXPECT_NEAR(Duration, J["cycle"]["T"].get<double>(), 1e-12);
 
   const json& Warnings = J["warnings"];
   std::set<std::string> Flags;
-  for (const json& Letter : Warnings["flags"]) Flags.insert(Letter.get<std::string>());
+  for (const json& Letter : Warnings["flags"])
+    Flags.insert(Letter.get<std::string>());
   EXPECT_EQ(Flags, SegmentLetters) << "the cycle flags are the union of the segments'";
   for (const json& Message : Warnings["messages"]) {
-    EXPECT_TRUE(Message["severity"] == "Error" || Message["severity"] == "Warning" || Message["severity"] == "Note");
+    EXPECT_TRUE(Message["severity"] == "Error" || Message["severity"] == "Warning" ||
+                Message["severity"] == "Note");
     EXPECT_FALSE(Message["caption"].get<std::string>().empty());
     EXPECT_TRUE(Message["hint"].is_string());
   }
@@ -161,14 +190,17 @@ TEST(AnalyzeCli, VectorsHoldEverySampleOfTheCycle) {
 TEST(AnalyzeCli, TableShowsCycleSegmentsAndSummary) {
   const fs::path Folder = TestFolder();
   WriteText(Folder / "default.ini", SettingsText(0, 0));
-  const TCliResult R = RunCli({"analyze", kPickAndPlace, "--settings", (Folder / "default.ini").string()});
+  const TCliResult R =
+      RunCli({"analyze", kPickAndPlace, "--settings", (Folder / "default.ini").string()});
   ASSERT_EQ(R.ExitCode, 0) << R.Err;
-  const json J = Analyze({"analyze", kPickAndPlace, "--json", "--settings", (Folder / "default.ini").string()});
+  const json J = Analyze(
+      {"analyze", kPickAndPlace, "--json", "--settings", (Folder / "default.ini").string()});
   for (const char* Key : {"T", "F_Rms", "U_Min"})
     EXPECT_NE(R.Out.find(J["cycleDisplay"][Key].get<std::string>()), std::string::npos) << Key;
   for (const json& Seg : J["segments"])
     EXPECT_NE(R.Out.find(Seg["caption"].get<std::string>()), std::string::npos);
-  EXPECT_NE(R.Out.find("Summary: " + J["warnings"]["summary"].get<std::string>()), std::string::npos);
+  EXPECT_NE(R.Out.find("Summary: " + J["warnings"]["summary"].get<std::string>()),
+            std::string::npos);
 }
 
 TEST(AnalyzeCli, ADamagedSettingsFileIsReportedAndDefaultsAreUsed) {
@@ -177,7 +209,9 @@ TEST(AnalyzeCli, ADamagedSettingsFileIsReportedAndDefaultsAreUsed) {
   const TCliResult R =
       RunCli({"analyze", kPickAndPlace, "--json", "--settings", (Folder / "broken.ini").string()});
   ASSERT_EQ(R.ExitCode, 0) << R.Err;
-  EXPECT_EQ(R.Err.rfind("warning: Settings file " + (Folder / "broken.ini").string() + " ignored: ", 0), 0u)
+  EXPECT_EQ(
+      R.Err.rfind("warning: Settings file " + (Folder / "broken.ini").string() + " ignored: ", 0),
+      0u)
       << R.Err;
   const json J = json::parse(R.Out);
   EXPECT_EQ(SplitDisplay(J["cycleDisplay"]["T"]).second, "ms");
@@ -193,8 +227,10 @@ TEST(AnalyzeCli, WithoutSettingsTheUsersFileIsReadWhenPresent) {
   fs::create_directories(Folder / "Strovia" / "1.11.1");
   WriteText(Folder / "Strovia" / "1.11.1" / "Strovia.ini", SettingsText(1, 3));
   const json User = Analyze({"analyze", kPickAndPlace, "--json"});
-  if (Saved != nullptr) setenv("XDG_DATA_HOME", SavedValue.c_str(), 1);
-  else unsetenv("XDG_DATA_HOME");
+  if (Saved != nullptr)
+    setenv("XDG_DATA_HOME", SavedValue.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(SplitDisplay(Defaults["cycleDisplay"]["S"]).second, "mm");
   EXPECT_EQ(SplitDisplay(User["cycleDisplay"]["S"]).second, "m");
   EXPECT_EQ(Defaults["cycle"], User["cycle"]);
@@ -211,7 +247,8 @@ TEST(AnalyzeCli, UserErrorsEndWithStatusOne) {
   const TCase Cases[] = {
       {{"analyze", Missing}, "File Not Found: " + Missing + "\n"},
       {{"export", Missing}, "File Not Found: " + Missing + "\n"},
-      {{"analyze", kPickAndPlace, "--settings", MissingIni}, "File Not Found: " + MissingIni + "\n"},
+      {{"analyze", kPickAndPlace, "--settings", MissingIni},
+       "File Not Found: " + MissingIni + "\n"},
   };
   for (const TCase& Case : Cases) {
     const TCliResult R = RunCli(Case.Args);
@@ -232,36 +269,42 @@ TEST(ExportCli, WritesBesideTheDesignOrWhereTold) {
   EXPECT_EQ(R.Out, "");
   ASSERT_TRUE(fs::is_regular_file(Folder / "axis.m"));
 
-  R = RunCli({"export", (Folder / "axis.qxc").string(), "-o", (Folder / "other.m").string(), "--settings",
-              Settings});
+  R = RunCli({"export", (Folder / "axis.qxc").string(), "-o", (Folder / "other.m").string(),
+              "--settings", Settings});
   ASSERT_EQ(R.ExitCode, 0) << R.Err;
   std::ifstream File(Folder / "other.m");
   std::string First;
   std::getline(File, First);
   EXPECT_EQ(First, "QXT.App.Version = '1.11.1';");
 
-  R = RunCli({"export", (Folder / "axis.qxc").string(), "-o", (Folder / "no" / "x.m").string(), "--settings",
-              Settings});
+  R = RunCli({"export", (Folder / "axis.qxc").string(), "-o", (Folder / "no" / "x.m").string(),
+              "--settings", Settings});
   EXPECT_EQ(R.ExitCode, 1);
   EXPECT_EQ(R.Err.rfind("Cannot create file", 0), 0u) << R.Err;
 }
 
 // Runs Octave on an expression; the exit status and what it printed.
 std::pair<int, std::string> RunOctave(const std::string& AExpression) {
-  const std::string Command = "octave --no-gui --no-window-system --norc -q --eval \"" + AExpression + "\" 2>&1";
+  const std::string Command =
+      "octave --no-gui --no-window-system --norc -q --eval \"" + AExpression + "\" 2>&1";
   FILE* Pipe = popen(Command.c_str(), "r");
-  if (Pipe == nullptr) return {-1, ""};
+  if (Pipe == nullptr)
+    return {-1, ""};
   std::string Output;
   std::array<char, 4096> Buffer{};
-  while (fgets(Buffer.data(), static_cast<int>(Buffer.size()), Pipe) != nullptr) Output += Buffer.data();
+  while (fgets(Buffer.data(), static_cast<int>(Buffer.size()), Pipe) != nullptr)
+    Output += Buffer.data();
   const int Status = pclose(Pipe);
   return {WIFEXITED(Status) ? WEXITSTATUS(Status) : -1, Output};
 }
 
-bool OctaveInstalled() { return std::system("command -v octave >/dev/null 2>&1") == 0; }
+bool OctaveInstalled() {
+  return std::system("command -v octave >/dev/null 2>&1") == 0;
+}
 
 TEST(ExportCli, OctaveReadsEveryExampleScript) {
-  if (!OctaveInstalled()) GTEST_SKIP() << "octave is not installed (scripts/install-deps installs it)";
+  if (!OctaveInstalled())
+    GTEST_SKIP() << "octave is not installed (scripts/install-deps installs it)";
   const std::vector<fs::path> Designs = ExampleDesigns();
   ASSERT_FALSE(Designs.empty()) << "no example designs in " << kExamples;
   const fs::path Folder = TestFolder();
@@ -270,21 +313,26 @@ TEST(ExportCli, OctaveReadsEveryExampleScript) {
   for (const fs::path& Design : Designs) {
     SCOPED_TRACE(Design.filename().string());
     const fs::path Script = Folder / (Design.stem().string() + ".m");
-    const TCliResult R = RunCli({"export", Design.string(), "-o", Script.string(), "--settings", Settings});
+    const TCliResult R =
+        RunCli({"export", Design.string(), "-o", Script.string(), "--settings", Settings});
     ASSERT_EQ(R.ExitCode, 0) << R.Err;
     const json J = Analyze({"analyze", Design.string(), "--json", "--settings", Settings});
     const std::string M = std::to_string(J["sampleCount"].get<int>());
     // Every vector has M + 1 samples; the cycle time is shown in ms while the
     // time vector is in seconds.
-    const std::string Check =
-        "source('" + Script.string() + "'); f = fieldnames(QXT.Vect); n = 0; "
-        "for i = 1:numel(f), assert(numel(QXT.Vect.(f{i}).Data) == " + M + " + 1, f{i}); n = n + 1; end; "
-        "T = QXT.Vect.t.Data(end); assert(abs(QXT.Glob.T - 1000 * T) <= 1e-9 * max(1, QXT.Glob.T)); "
-        "printf('vectors %d T %.17g\\n', n, T);";
+    const std::string Check = "source('" + Script.string() +
+                              "'); f = fieldnames(QXT.Vect); n = 0; "
+                              "for i = 1:numel(f), assert(numel(QXT.Vect.(f{i}).Data) == " +
+                              M +
+                              " + 1, f{i}); n = n + 1; end; "
+                              "T = QXT.Vect.t.Data(end); assert(abs(QXT.Glob.T - 1000 * T) <= 1e-9 "
+                              "* max(1, QXT.Glob.T)); "
+                              "printf('vectors %d T %.17g\\n', n, T);";
     const auto [Status, Output] = RunOctave(Check);
     EXPECT_EQ(Status, 0) << Output;
     const std::size_t Expected = J["mode"] == "linear" ? 45 : 41;
-    EXPECT_NE(Output.find("vectors " + std::to_string(Expected) + " T "), std::string::npos) << Output;
+    EXPECT_NE(Output.find("vectors " + std::to_string(Expected) + " T "), std::string::npos)
+        << Output;
     const auto At = Output.find(" T ");
     ASSERT_NE(At, std::string::npos) << Output;
     EXPECT_NEAR(std::stod(Output.substr(At + 3)), J["cycle"]["T"].get<double>(), 1e-12);

@@ -1,7 +1,8 @@
-#include "exchange/appsettings.h"
-
 #include "data/convertdatafactory.h"
 #include "data/convertunitid.h"
+#include "exchange/appsettings.h"
+#include "exchange/designfilenotices.h"
+#include "exchange/designworkspace.h"
 #include "script/filestorageplugin.h"
 #include "script/storagemanager.h"
 
@@ -25,11 +26,14 @@ void WriteText(const fs::path& APath, const std::string& AText) {
 class TEnvGuard {
 public:
   explicit TEnvGuard(const char* AName) : FName(AName) {
-    if (const char* Value = std::getenv(AName)) FSaved = Value;
+    if (const char* Value = std::getenv(AName))
+      FSaved = Value;
   }
   ~TEnvGuard() {
-    if (FSaved) setenv(FName, FSaved->c_str(), 1);
-    else unsetenv(FName);
+    if (FSaved)
+      setenv(FName, FSaved->c_str(), 1);
+    else
+      unsetenv(FName);
   }
   TEnvGuard(const TEnvGuard&) = delete;
   TEnvGuard& operator=(const TEnvGuard&) = delete;
@@ -44,13 +48,15 @@ protected:
   AppSettingsTest() {
     Storage.AnnounceStoragePlugin(std::make_unique<TFileStoragePlugin>(Storage), true);
     Folder = fs::path(::testing::TempDir()) /
-             ("appsettings_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             ("appsettings_" +
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(Folder);
   }
 
   // A second program run on the same folder.
   struct TRun {
-    explicit TRun(TStorageManager& AStorage, const fs::path& AFolder) : Settings(Units, AStorage, AFolder) {}
+    explicit TRun(TStorageManager& AStorage, const fs::path& AFolder)
+        : Settings(Units, AStorage, AFolder) {}
     TConvertDataFactory Units;
     TAppSettings Settings;
   };
@@ -74,8 +80,10 @@ TEST_F(AppSettingsTest, SettingsFolderFollowsTheDataHome) {
       {"relative/dir", "/home/user/.local/share/Strovia/1.11.1"},
   };
   for (const TCase& Case : Cases) {
-    if (Case.DataHome != nullptr) setenv("XDG_DATA_HOME", Case.DataHome, 1);
-    else unsetenv("XDG_DATA_HOME");
+    if (Case.DataHome != nullptr)
+      setenv("XDG_DATA_HOME", Case.DataHome, 1);
+    else
+      unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(TAppSettings::DefaultFolder(), fs::path(Case.Folder))
         << (Case.DataHome != nullptr ? Case.DataHome : "(unset)");
   }
@@ -93,10 +101,8 @@ TEST_F(AppSettingsTest, EverySettingSurvivesCloseAndStart) {
   First.Settings.SetUpdate({"2026-12-01", true, true});
   First.Settings.SetLastFileName("/home/user/designs/axis one.qxc");
   First.Settings.SetWindowPosition(TWindowPosition{-20, 30, 1200, 900});
-  std::string SavedDesign;
-  First.Settings.SaveAtClose([&](const std::string& AFileName) { SavedDesign = AFileName; });
+  First.Settings.Save();
   EXPECT_TRUE(fs::is_regular_file(Folder / "Strovia.ini")) << "the folder is created";
-  EXPECT_EQ(SavedDesign, (Folder / "LastData.qxc").string());
 
   TRun Second(Storage, Folder);
   const TAppSettings::TLoadResult Result = Second.Settings.Load();
@@ -143,19 +149,46 @@ TEST_F(AppSettingsTest, WithoutAFileEverythingKeepsItsDefault) {
 // AMissing drops one key.
 std::string UnitKeys(const std::string& AMissing = "") {
   std::string Text = "/GlobalParameter [D";
-  const char* Keys[] = {"Time", "Length", "Mass", "Force", "ForceConstant", "ViscousFriction",
-                        "SpringConstant", "Angle", "Velocity", "Acceleration", "Jerk",
-                        "Temperature", "Voltage", "Current", "Resistance", "Power", "LengthLarge",
-                        "Factor", "AngularMass", "AngularVelocity", "AngularAcceleration",
-                        "AngularJerk", "Torque", "TorqueConst", "AngularViscousFrict",
-                        "TorqueSpringConst", "Energy", "Capacity", "DecimalPlaces",
+  const char* Keys[] = {"Time",
+                        "Length",
+                        "Mass",
+                        "Force",
+                        "ForceConstant",
+                        "ViscousFriction",
+                        "SpringConstant",
+                        "Angle",
+                        "Velocity",
+                        "Acceleration",
+                        "Jerk",
+                        "Temperature",
+                        "Voltage",
+                        "Current",
+                        "Resistance",
+                        "Power",
+                        "LengthLarge",
+                        "Factor",
+                        "AngularMass",
+                        "AngularVelocity",
+                        "AngularAcceleration",
+                        "AngularJerk",
+                        "Torque",
+                        "TorqueConst",
+                        "AngularViscousFrict",
+                        "TorqueSpringConst",
+                        "Energy",
+                        "Capacity",
+                        "DecimalPlaces",
                         "MetricSelected"};
   for (const std::string Key : Keys) {
-    if (Key == AMissing) continue;
+    if (Key == AMissing)
+      continue;
     std::string Value = "0";
-    if (Key == "Mass") Value = "2";
-    else if (Key == "DecimalPlaces") Value = "4";
-    else if (Key == "MetricSelected") Value = "1";
+    if (Key == "Mass")
+      Value = "2";
+    else if (Key == "DecimalPlaces")
+      Value = "4";
+    else if (Key == "MetricSelected")
+      Value = "1";
     Text += " /" + Key + " " + Value;
   }
   return Text + " ]";
@@ -163,8 +196,10 @@ std::string UnitKeys(const std::string& AMissing = "") {
 
 TEST_F(AppSettingsTest, EntriesMissingFromTheFileKeepTheirDefaults) {
   fs::create_directories(Folder);
-  WriteText(Folder / "Strovia.ini",
-            "[D " + UnitKeys() + " /EnergyCosts [D /Electrical [D /USD 0.2 ] ] /Update [D /NoAutoUpdateCheck #1 ] ]");
+  WriteText(
+      Folder / "Strovia.ini",
+      "[D " + UnitKeys() +
+          " /EnergyCosts [D /Electrical [D /USD 0.2 ] ] /Update [D /NoAutoUpdateCheck #1 ] ]");
   TRun Run(Storage, Folder);
   const TAppSettings::TLoadResult Result = Run.Settings.Load();
   EXPECT_TRUE(Result.Found);
@@ -190,7 +225,8 @@ TEST_F(AppSettingsTest, ADamagedFileIsReportedAndChangesNothing) {
       {"not a dictionary", "42", "the file holds no dictionary"},
       {"a unit key missing", "[D " + UnitKeys("Capacity") + " /Currency 'USD' ]", ""},
       {"unknown currency", "[D " + UnitKeys() + " /Currency 'GBP' ]", "Currency identifier: GBP"},
-      {"a text for a cost", "[D " + UnitKeys() + " /EnergyCosts [D /Electrical [D /EUR 'cheap' ] ] ]", ""},
+      {"a text for a cost",
+       "[D " + UnitKeys() + " /EnergyCosts [D /Electrical [D /EUR 'cheap' ] ] ]", ""},
       {"window width missing",
        "[D " + UnitKeys() + " /WindowPosition [D /Left 1 /Top 2 /Height 4 ] ]", ""},
       {"binary noise", std::string("\x01\x02\xff[[[", 6), ""},
@@ -219,6 +255,27 @@ TEST_F(AppSettingsTest, ADamagedFileIsReportedAndChangesNothing) {
     EXPECT_EQ(Run.Settings.GetLastFileName(), "kept.qxc");
     EXPECT_EQ(Run.Settings.GetWindowPosition(), std::nullopt);
   }
+}
+
+TEST_F(AppSettingsTest, ClosingWritesTheSettingsAndTheDesignBesideThem) {
+  TSilentDesignFileNotices Notices;
+  TDesignWorkspace Workspace(STROVIA_SOURCE_DIR "/data/catalog", Notices);
+  TAppSettings Settings(Workspace.GetUnits(), Workspace.GetStorage(), Folder);
+  Workspace.GetGlobData().SetLoadMass(12.5);
+  Workspace.GetDesignFile().SetModified(true);
+  Settings.SetLastFileName("/designs/current.qxc");
+  Settings.SaveAtClose(Workspace.GetDesignFile());
+  EXPECT_EQ(Settings.GetLastDataPath(), Folder / "LastData.qxc");
+  ASSERT_TRUE(fs::is_regular_file(Folder / "LastData.qxc"));
+  EXPECT_TRUE(Workspace.GetDesignFile().GetModified())
+      << "the closing save is not a save by the user";
+
+  TDesignWorkspace Next(STROVIA_SOURCE_DIR "/data/catalog", Notices);
+  TAppSettings NextSettings(Next.GetUnits(), Next.GetStorage(), Folder);
+  ASSERT_EQ(NextSettings.Load().Problem, "");
+  EXPECT_EQ(NextSettings.GetLastFileName(), "/designs/current.qxc");
+  Next.GetDesignFile().LoadFile((Folder / "LastData.qxc").string());
+  EXPECT_EQ(Next.GetGlobData().GetLoadMass(), 12.5);
 }
 
 TEST_F(AppSettingsTest, AnUnwritableFolderFailsTheSave) {

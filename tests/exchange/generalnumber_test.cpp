@@ -18,8 +18,8 @@ TEST(GeneralNumberTest, WritesFifteenSignificantDigitsWithPointAndUpperCaseExpon
       {0.25, "0.25"},
       {1e-9, "1E-9"},
       {-2.5e-7, "-2.5E-7"},
-      {0.0001, "0.0001"},       // the last fixed exponent
-      {0.00001, "1E-5"},        // the first scientific one
+      {0.0001, "0.0001"}, // the last fixed exponent
+      {0.00001, "1E-5"},  // the first scientific one
       {123456789012345.0, "123456789012345"},
       {1234567890123456.0, "1.23456789012346E15"},
       {1.0 / 3.0, "0.333333333333333"},

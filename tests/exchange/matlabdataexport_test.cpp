@@ -1,8 +1,7 @@
-#include "exchange/matlabdataexport.h"
-
 #include "analysis/warnflagtext.h"
 #include "data/convertunitid.h"
 #include "exchange/generalnumber.h"
+#include "exchange/matlabdataexport.h"
 #include "support/designsession.h"
 #include "support/expect_error.h"
 
@@ -56,8 +55,7 @@ protected:
     const TDataFileManager& Files = Session.Catalog.GetFiles();
     const TSLDictionary& Template =
         AMode == gmodLinear ? *Files.GetNewLinData() : *Files.GetNewRotData();
-    const auto& Settings =
-        *CheckedCast<TSLDictionary>(Template.GetObjWithName("GlobalSettings"));
+    const auto& Settings = *CheckedCast<TSLDictionary>(Template.GetObjWithName("GlobalSettings"));
     TGlobData& Glob = *Session.Glob;
     Glob.SetMode(AMode);
     Session.ChooseMotor(Settings.GetStrWithName("MotorType"));
@@ -73,9 +71,11 @@ protected:
     return Exporter.CreateLines();
   }
 
-  static const std::string& Find(const std::vector<std::string>& ALines, const std::string& AField) {
+  static const std::string& Find(const std::vector<std::string>& ALines,
+                                 const std::string& AField) {
     for (const std::string& Line : ALines)
-      if (SplitLine(Line).Field == AField) return Line;
+      if (SplitLine(Line).Field == AField)
+        return Line;
     static const std::string None;
     ADD_FAILURE() << "no line " << AField;
     return None;
@@ -95,9 +95,9 @@ TEST_F(MatlabExportTest, LinearTemplateWritesEveryBlockInOrder) {
   EXPECT_EQ(Lines[3], "QXT.Dat.Date = '" + Files.GetBaseFileDate() + "';");
 
   // The blocks follow each other without interleaving.
-  const std::vector<std::string> BlockOrder = {
-      "QXT.App.", "QXT.Dat.", "QXT.Conf.", "QXT.Glob.", "QXT.Glob.Warn.",
-      "QXT.Segm.", "QXT.Segm.Warn.", "QXT.Vect."};
+  const std::vector<std::string> BlockOrder = {"QXT.App.",       "QXT.Dat.",       "QXT.Conf.",
+                                               "QXT.Glob.",      "QXT.Glob.Warn.", "QXT.Segm.",
+                                               "QXT.Segm.Warn.", "QXT.Vect."};
   std::size_t Block = 0;
   for (const std::string& Line : Lines) {
     // The longest block prefix the line starts with.
@@ -113,14 +113,14 @@ TEST_F(MatlabExportTest, LinearTemplateWritesEveryBlockInOrder) {
   EXPECT_EQ(Block, BlockOrder.size() - 1);
 
   const TMotorData& Motor = *Session.Glob->GetMotorData();
-  EXPECT_EQ(Find(Lines, "QXT.Conf.Motor.Name"),
-            "QXT.Conf.Motor.Name = '" + Motor.GetName() + "';");
+  EXPECT_EQ(Find(Lines, "QXT.Conf.Motor.Name"), "QXT.Conf.Motor.Name = '" + Motor.GetName() + "';");
   EXPECT_EQ(Find(Lines, "QXT.Conf.Motor.Sec.Name"),
             "QXT.Conf.Motor.Sec.Name = '" + Motor.GetPar().GetString(parSec_Name, 0) + "';");
   EXPECT_EQ(Find(Lines, "QXT.Conf.Drive.Name"),
             "QXT.Conf.Drive.Name = '" + Session.Glob->GetEloName() + "';");
   EXPECT_EQ(Find(Lines, "QXT.Conf.Motor.F_Max"),
-            "QXT.Conf.Motor.F_Max = " + FormatGeneralNumber(Session.Glob->GetMotorForceMax()) + ";");
+            "QXT.Conf.Motor.F_Max = " + FormatGeneralNumber(Session.Glob->GetMotorForceMax()) +
+                ";");
 }
 
 TEST_F(MatlabExportTest, CycleValuesAreInDisplayUnitsWhileSegmentsAndVectorsStaySI) {
@@ -134,7 +134,8 @@ TEST_F(MatlabExportTest, CycleValuesAreInDisplayUnitsWhileSegmentsAndVectorsStay
   EXPECT_EQ(Find(Lines, "QXT.Glob.T"),
             "QXT.Glob.T = " + FormatGeneralNumber(F.GetCycleTime() * 1000) + ";");
   EXPECT_EQ(Find(Lines, "QXT.Glob.s_Max"),
-            "QXT.Glob.s_Max = " + FormatGeneralNumber(F.GetCharValue(1, cvtMax, true) * 1000) + ";");
+            "QXT.Glob.s_Max = " + FormatGeneralNumber(F.GetCharValue(1, cvtMax, true) * 1000) +
+                ";");
   EXPECT_EQ(Find(Lines, "QXT.Glob.F_Rms"),
             "QXT.Glob.F_Rms = " + FormatGeneralNumber(F.GetCharValue(25, cvtRms, false)) + ";");
 
@@ -166,13 +167,13 @@ TEST_F(MatlabExportTest, EveryVectorHasNameUnitAndOneValuePerSample) {
   const TSegmentFactory& F = Session.Factory;
   const std::vector<std::string> Lines = Export();
   const std::vector<std::string> Expected = {
-      "t",       "s",         "v",        "a",      "s_Max_Neg", "s_Max_Pos", "m_Mot",
-      "m_Ext",   "m_Seg",     "m_Tot",    "F_Ext",  "F_Seg",     "Fg",        "Fm",
-      "Fr",      "Fr_Seg",    "Fsp_Seg",  "Fsp1",   "Fsp2",      "Fi",        "F_Lvt",
-      "F_Lvt_Int", "F_Tot",   "F_Mot",    "I_Mot",  "P_Tot",     "P_Mech",    "P_Elec",
-      "E_Reg",   "E_Brk",     "E_BrkPulse", "P_Brk", "U_Link",   "E_Sup",     "P_Sup",
-      "U_LinkLow", "F_LimMin", "F_LimMax", "F_MotStd", "T_Virt",  "T_VirtLim", "T_VirtStd",
-      "T_Mot",   "T_MotStd",  "a_0"};
+      "t",         "s",        "v",          "a",        "s_Max_Neg", "s_Max_Pos", "m_Mot",
+      "m_Ext",     "m_Seg",    "m_Tot",      "F_Ext",    "F_Seg",     "Fg",        "Fm",
+      "Fr",        "Fr_Seg",   "Fsp_Seg",    "Fsp1",     "Fsp2",      "Fi",        "F_Lvt",
+      "F_Lvt_Int", "F_Tot",    "F_Mot",      "I_Mot",    "P_Tot",     "P_Mech",    "P_Elec",
+      "E_Reg",     "E_Brk",    "E_BrkPulse", "P_Brk",    "U_Link",    "E_Sup",     "P_Sup",
+      "U_LinkLow", "F_LimMin", "F_LimMax",   "F_MotStd", "T_Virt",    "T_VirtLim", "T_VirtStd",
+      "T_Mot",     "T_MotStd", "a_0"};
   std::vector<std::string> Names;
   for (const std::string& Line : Lines) {
     const std::string Field = SplitLine(Line).Field;
@@ -207,16 +208,16 @@ TEST_F(MatlabExportTest, RotaryDesignHasNoSliderAndNoLinearOnlyVectors) {
   const std::vector<std::string> Lines = Export();
   EXPECT_EQ(Find(Lines, "QXT.Conf.Motor.Sec.Name"), "QXT.Conf.Motor.Sec.Name = 'N/A';");
   for (const std::string& Line : Lines)
-    for (const char* Omitted : {"QXT.Vect.s_Max_Neg.", "QXT.Vect.s_Max_Pos.", "QXT.Vect.F_Lvt.",
-                                "QXT.Vect.F_Lvt_Int."})
+    for (const char* Omitted :
+         {"QXT.Vect.s_Max_Neg.", "QXT.Vect.s_Max_Pos.", "QXT.Vect.F_Lvt.", "QXT.Vect.F_Lvt_Int."})
       EXPECT_NE(Line.rfind(Omitted, 0), 0u) << Line;
   EXPECT_EQ(Find(Lines, "QXT.Vect.F_Mot.Unit"), "QXT.Vect.F_Mot.Unit = 'Nm';");
   // Angles are degrees on screen and radians in the vectors.
   const TSegmentFactory& F = Session.Factory;
   EXPECT_EQ(Find(Lines, "QXT.Glob.S"),
             "QXT.Glob.S = " + FormatGeneralNumber(F.GetCharValue(1, cvtDiff, false)) + ";");
-  EXPECT_NEAR(F.GetCharValue(1, cvtDiff, false), F.GetCharValue(1, cvtDiff, true) * 57.29577951308232,
-              1e-9);
+  EXPECT_NEAR(F.GetCharValue(1, cvtDiff, false),
+              F.GetCharValue(1, cvtDiff, true) * 57.29577951308232, 1e-9);
 }
 
 TEST_F(MatlabExportTest, OneSegmentCycleWritesOneElementSegmentVectors) {
@@ -252,14 +253,16 @@ TEST_F(MatlabExportTest, WarningFlagsAreTheUnionOfTheSegments) {
   std::vector<std::string> Written;
   for (const std::string& Line : Lines) {
     const std::string Field = SplitLine(Line).Field;
-    if (Field.rfind("QXT.Glob.Warn.", 0) == 0) Written.push_back(Field.substr(14));
+    if (Field.rfind("QXT.Glob.Warn.", 0) == 0)
+      Written.push_back(Field.substr(14));
   }
   EXPECT_EQ(Written, Letters);
   for (int Flag = 0; Flag < static_cast<int>(Letters.size()); ++Flag) {
     const auto Warn = static_cast<TWarnFlag>(Flag);
     const std::string Glob = "QXT.Glob.Warn." + Letters[Flag];
     EXPECT_EQ(Find(Lines, Glob), Glob + (Total.Contains(Warn) ? " = 1;" : " = 0;"));
-    const std::vector<double> PerSegment = VectorNumbers(Find(Lines, "QXT.Segm.Warn." + Letters[Flag]));
+    const std::vector<double> PerSegment =
+        VectorNumbers(Find(Lines, "QXT.Segm.Warn." + Letters[Flag]));
     ASSERT_EQ(static_cast<int>(PerSegment.size()), F.GetSegmentCount());
     for (int Segment = 0; Segment < F.GetSegmentCount(); ++Segment)
       EXPECT_EQ(PerSegment[Segment], F.GetSegment(Segment).GetWarnFlags().Contains(Warn) ? 1 : 0);

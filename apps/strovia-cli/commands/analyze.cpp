@@ -36,15 +36,19 @@ void RunAnalyze(const TAnalyzeOptions& Options) {
 void AddAnalyzeCommand(CLI::App& App) {
   auto Options = std::make_shared<TAnalyzeOptions>();
   CLI::App* Command = App.add_subcommand(
-      "analyze", "Load a design or test file, update it and print its cycle, segment and warning results");
+      "analyze",
+      "Load a design or test file, update it and print its cycle, segment and warning results");
   Command->add_option("design", Options->Design, "Design (.qxc) or test file (.qxt)")->required();
-  Command->add_flag("--json", Options->Json, "Write one JSON object to stdout (SI numbers and display texts)");
+  Command->add_flag("--json", Options->Json,
+                    "Write one JSON object to stdout (SI numbers and display texts)");
   Command->add_flag("--vectors", Options->Vectors,
                     "Add the samples 0..M of every global function, by index and caption");
-  Command->add_option("--settings", Options->Settings,
-                      "Settings file for the display units (default: the user's Strovia.ini, if any)");
-  Command->add_option("--catalog,--dir", Options->Folder,
-                      "Folder holding resources.zip, DEFAULT.DAT and Kavrel_*.dat (default: the program folder)");
+  Command->add_option(
+      "--settings", Options->Settings,
+      "Settings file for the display units (default: the user's Strovia.ini, if any)");
+  Command->add_option(
+      "--catalog,--dir", Options->Folder,
+      "Folder holding resources.zip, DEFAULT.DAT and Kavrel_*.dat (default: the program folder)");
   Command->callback([Options] { RunAnalyze(*Options); });
 }
 

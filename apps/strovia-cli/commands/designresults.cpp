@@ -62,10 +62,9 @@ constexpr std::array<TValueField, 9> SegmentFields{{
 }};
 
 constexpr std::array<TWarnFlag, 11> WarnFlags{
-    TWarnFlag::wfStroke,      TWarnFlag::wfForce,       TWarnFlag::wfAcceleration,
-    TWarnFlag::wfTemp1,       TWarnFlag::wfTemp2,       TWarnFlag::wfDrive,
-    TWarnFlag::wfRegeneration, TWarnFlag::wfConstraints, TWarnFlag::wfVelocity,
-    TWarnFlag::wfEndPos,      TWarnFlag::wfAccelMech};
+    TWarnFlag::wfStroke,   TWarnFlag::wfForce,  TWarnFlag::wfAcceleration, TWarnFlag::wfTemp1,
+    TWarnFlag::wfTemp2,    TWarnFlag::wfDrive,  TWarnFlag::wfRegeneration, TWarnFlag::wfConstraints,
+    TWarnFlag::wfVelocity, TWarnFlag::wfEndPos, TWarnFlag::wfAccelMech};
 
 // Catalogue and design texts are code page 1252; JSON and the terminal want UTF-8.
 std::string Utf8(const std::string& AText) {
@@ -94,7 +93,8 @@ std::string Utf8(const std::string& AText) {
 std::vector<std::string> FlagLetters(TWarnFlagSet AFlags) {
   std::vector<std::string> Letters;
   for (const TWarnFlag Flag : WarnFlags)
-    if (AFlags.Contains(Flag)) Letters.push_back(GetWarnFlagLetter(Flag));
+    if (AFlags.Contains(Flag))
+      Letters.push_back(GetWarnFlagLetter(Flag));
   return Letters;
 }
 
@@ -129,7 +129,8 @@ double SegmentValue(const TSegmentFactory& AFactory, int ASegment, const TValueF
 
 std::vector<double> Samples(const TSegmentFactory& AFactory, int AFunctionIndex) {
   std::vector<double> Data;
-  if (AFactory.GetSegmentCount() == 0) return Data;
+  if (AFactory.GetSegmentCount() == 0)
+    return Data;
   int Segment = 0;
   for (std::int32_t Sample = 0; Sample <= AFactory.GetSampleCount(); ++Sample)
     Data.push_back(AFactory.GetValue(AFunctionIndex, Sample, Segment, true));
@@ -186,7 +187,8 @@ json DesignResultsJson(const TDesignResults& AResults, bool AVectors) {
     json Vectors = json::object();
     for (int Index = 0; Index < GlobalFunctionCount; ++Index) {
       const TGlobalParameter& Global = Factory.GetGlobal(Index);
-      if (!Global.GetEnabled()) continue;
+      if (!Global.GetEnabled())
+        continue;
       Vectors[std::to_string(Index)] = {{"caption", Utf8(Global.GetCaption())},
                                         {"unit", AResults.Units.GetBaseUnit(Global.GetUnitIndex())},
                                         {"data", Samples(Factory, Index)}};
@@ -220,14 +222,17 @@ void PrintDesignResults(const TDesignResults& AResults, bool AVectors, std::ostr
           << Utf8(DisplayText(AResults, Field.FunctionIndex, SegmentValue(Factory, Index, Field)));
     Out << '\n';
     const std::string Letters = GetWarnFlagText(Factory.GetSegment(Index).GetWarnFlags());
-    if (!Letters.empty()) Out << "    warnings: " << Letters << '\n';
+    if (!Letters.empty())
+      Out << "    warnings: " << Letters << '\n';
   }
 
   Out << "\nMessages:\n";
   for (const TWarningConfig* Config : AResults.Warnings.GetActiveConfigs()) {
-    Out << "  " << GetWarningTypeName(Config->GetWarningType()) << ": " << Utf8(Config->GetCaption());
+    Out << "  " << GetWarningTypeName(Config->GetWarningType()) << ": "
+        << Utf8(Config->GetCaption());
     const std::string Hint = Config->GetHint();
-    if (!Hint.empty()) Out << " (" << Utf8(Hint) << ')';
+    if (!Hint.empty())
+      Out << " (" << Utf8(Hint) << ')';
     Out << '\n';
   }
   Out << "Summary: " << Utf8(AResults.Warnings.GetWarningSummary()) << '\n';
@@ -236,7 +241,8 @@ void PrintDesignResults(const TDesignResults& AResults, bool AVectors, std::ostr
     Out << "\nVectors (SI):\n";
     for (int Index = 0; Index < GlobalFunctionCount; ++Index) {
       const TGlobalParameter& Global = Factory.GetGlobal(Index);
-      if (!Global.GetEnabled()) continue;
+      if (!Global.GetEnabled())
+        continue;
       Out << "  " << Index << ' ' << Utf8(Global.GetCaption()) << " ["
           << AResults.Units.GetBaseUnit(Global.GetUnitIndex()) << "]:";
       for (const double Value : Samples(Factory, Index))

@@ -1,7 +1,6 @@
 #include "commands.h"
-#include "loadeddesign.h"
-
 #include "exchange/matlabdataexport.h"
+#include "loadeddesign.h"
 
 #include <filesystem>
 #include <memory>
@@ -21,7 +20,8 @@ struct TExportOptions {
 void RunExport(const TExportOptions& Options) {
   TLoadedDesign Loaded(Options.Design, Options.Folder, Options.Settings);
   std::string Output = Options.Output;
-  if (Output.empty()) Output = std::filesystem::path(Options.Design).replace_extension(".m").string();
+  if (Output.empty())
+    Output = std::filesystem::path(Options.Design).replace_extension(".m").string();
   TMatlabDataExport Export(Loaded.GetWorkspace().GetGlobData(), Loaded.GetWorkspace().GetFactory());
   Export.Export(Output);
 }
@@ -36,9 +36,11 @@ void AddExportCommand(CLI::App& App) {
   Command->add_option("-o,--output", Options->Output,
                       "Script to write (default: beside the design, extension .m)");
   Command->add_option("--settings", Options->Settings,
-                      "Settings file for the display units of the cycle values (default: the user's Strovia.ini, if any)");
-  Command->add_option("--catalog,--dir", Options->Folder,
-                      "Folder holding resources.zip, DEFAULT.DAT and Kavrel_*.dat (default: the program folder)");
+                      "Settings file for the display units of the cycle values (default: the "
+                      "user's Strovia.ini, if any)");
+  Command->add_option(
+      "--catalog,--dir", Options->Folder,
+      "Folder holding resources.zip, DEFAULT.DAT and Kavrel_*.dat (default: the program folder)");
   Command->callback([Options] { RunExport(*Options); });
 }
 

@@ -11,13 +11,16 @@ namespace strovia::cli {
 namespace {
 
 void LoadSettings(TDesignWorkspace& AWorkspace, const std::string& ASettingsFile) {
-  TAppSettings Settings(AWorkspace.GetUnits(), AWorkspace.GetStorage(), TAppSettings::DefaultFolder());
+  TAppSettings Settings(AWorkspace.GetUnits(), AWorkspace.GetStorage(),
+                        TAppSettings::DefaultFolder());
   if (!ASettingsFile.empty()) {
-    if (!std::filesystem::is_regular_file(ASettingsFile)) RaiseError("File Not Found: " + ASettingsFile);
+    if (!std::filesystem::is_regular_file(ASettingsFile))
+      RaiseError("File Not Found: " + ASettingsFile);
     Settings.SetIniFilePath(ASettingsFile);
   }
   const TAppSettings::TLoadResult Result = Settings.Load();
-  if (!Result.Problem.empty()) std::cerr << "warning: " << Cp1252ToUtf8(Result.Problem) << '\n';
+  if (!Result.Problem.empty())
+    std::cerr << "warning: " << Cp1252ToUtf8(Result.Problem) << '\n';
 }
 
 } // namespace
