@@ -1,9 +1,12 @@
 #include "data/convertdatafactory.h"
+#include "data/coolinginterface.h"
+#include "data/globdata.h"
 #include "data/motordata.h"
 #include "data/referenceentry.h"
 #include "data/shipped_catalog.h"
 #include "script/slarray.h"
 #include "script/sldictionary.h"
+#include "selection/motorchoice.h"
 #include "selection/motorfiltermanager.h"
 #include "selection/propertyfilter.h"
 #include "selection/systemdatamanager.h"
@@ -151,6 +154,42 @@ TEST_F(ShippedMotorFilter, StrokeRankingFlagsCoveringConfigurations) {
                             !Y.GetMotor().IsModule();
       EXPECT_FALSE(SameKind) << X.GetMotor().GetName() << " / " << Y.GetMotor().GetName();
     }
+}
+
+} // namespace strovia::test
+
+namespace strovia::test {
+
+// Choosing a configuration takes its parts into the design, with the
+// motor's default mounting and friction type, and drops a Levitor kit.
+TEST_F(ShippedMotorFilter, ChoosingAConfigurationSetsTheDesignsParts) {
+  PropertyFilter(mfiDefaultMovingPart).GetPropertyEntry(0).SetSelected(false);
+  const TSystemData* Chosen = nullptr;
+  for (int I = 0; I < Engine().GetFilteredObjectCount() && Chosen == nullptr; ++I) {
+    const TSystemData& System = SystemAt(Engine(), I, true);
+    if (System.GetMovingPart() == mpStator &&
+        &System.GetCooling() != System.GetMotor().GetCoolingInterface()->GetDefaultCooling())
+      Chosen = &System;
+  }
+  ASSERT_NE(Chosen, nullptr);
+  TGlobData Design(Catalog(), Units);
+  Design.GetMotorConfig().MovingPart = mpSlider;
+  Design.SetSliderMounting(Chosen->GetMotor().GetDefaultSliderMounting() == smRegular ? smReversed
+                                                                                      : smRegular);
+  Design.GetMotorConfig().FrictionType =
+      Chosen->GetMotor().DefaultFrictionType() == ftWiper0 ? ftWiper1 : ftWiper0;
+  Design.GetMotorConfig().GetLvtKitConfig().AddMovingMass = false;
+
+  ApplyMotorChoice(Design, *Chosen);
+  EXPECT_EQ(Design.GetMotorData(), &Chosen->GetMotor());
+  EXPECT_EQ(Design.GetSliderMounting(), Chosen->GetMotor().GetDefaultSliderMounting());
+  EXPECT_EQ(Design.GetMotorConfig().MovingPart, mpStator);
+  EXPECT_EQ(Design.GetCoolingType(), Chosen->GetCooling().GetCoolingType()->GetRefId());
+  EXPECT_EQ(Design.GetActEloData(), &Chosen->GetDrive());
+  EXPECT_EQ(Design.GetActSupData(), &Chosen->GetSupply());
+  EXPECT_EQ(Design.GetMotorConfig().FrictionType, Chosen->GetMotor().DefaultFrictionType());
+  EXPECT_TRUE(Design.GetMotorConfig().GetLvtKitConfig().AddMovingMass);
+  EXPECT_EQ(Design.GetMotorConfig().GetLvtKitConfig().LvtKitData, nullptr);
 }
 
 } // namespace strovia::test
