@@ -14,6 +14,7 @@ void AddScriptCommand(CLI::App& App);
 void AddCatalogCommand(CLI::App& App);
 void AddNewCommand(CLI::App& App);
 void AddConvertCommand(CLI::App& App);
+void AddSelectCommand(CLI::App& App);
 void AddAnalyzeCommand(CLI::App& App);
 void AddExportCommand(CLI::App& App);
 

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   strovia::cli::AddCatalogCommand(App);
   strovia::cli::AddNewCommand(App);
   strovia::cli::AddConvertCommand(App);
+  strovia::cli::AddSelectCommand(App);
   strovia::cli::AddAnalyzeCommand(App);
   strovia::cli::AddExportCommand(App);
 

@@ -1,0 +1,125 @@
+// The configuration finder's refresh on a changed cycle: the best-motor
+// ranking (four steps) followed by one filter pass with the default filters
+// and the three application filters on, for the shipped catalogue and the
+// synthetic catalogue of about 100,000 configurations (generated into the
+// build folder on first use, see selection_bench.cpp).
+
+#include "data/componentcatalog.h"
+#include "data/convertdatafactory.h"
+#include "data/parammanager.h"
+#include "script/filestorageplugin.h"
+#include "script/storagemanager.h"
+#include "selection/motorfiltermanager.h"
+#include "selection/propertyfilter.h"
+#include "selection/systemdata.h"
+#include "selection/systemdatamanager.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace strovia {
+namespace {
+
+// A catalogue with a finder on it, built once per process.
+class TFinderSetup {
+public:
+  explicit TFinderSetup(const std::string& AFolder) {
+    FStorage.AnnounceStoragePlugin(std::make_unique<TFileStoragePlugin>(FStorage), true);
+    if (!FCatalog.LoadStartupFiles(AFolder, gmodLinear))
+      throw std::runtime_error("no catalogue in " + AFolder);
+    Finder =
+        std::make_unique<TMotorFilterManager>(TMotorFilterCatalog::Of(FCatalog), FAdaptors, FUnits);
+    Finder->SetRequirementsSource([this] { return Requirements; });
+    TFilterModelManager& Engine = Finder->GetFilterModelManager();
+    for (const int Filter : {mfiApplicationStroke, mfiApplicationSpeed, mfiApplicationAcceleration})
+      dynamic_cast<TPropertyFilter&>(Engine.GetFilter(Filter))
+          .GetPropertyEntry(0)
+          .SetSelected(true);
+  }
+
+  TApplicationRequirements Requirements;
+  std::unique_ptr<TMotorFilterManager> Finder;
+
+private:
+  TStorageManager FStorage;
+  const TParamManager FParams;
+  TComponentCatalog FCatalog{FParams, FStorage};
+  TConvertDataFactory FUnits;
+  TSystemDataManager FAdaptors{FUnits};
+};
+
+TFinderSetup& Shipped() {
+  static TFinderSetup Setup(STROVIA_SOURCE_DIR "/data/catalog");
+  return Setup;
+}
+
+TFinderSetup& Synthetic() {
+  static TFinderSetup Setup([] {
+    const std::string Folder = STROVIA_BINARY_DIR "/synthetic-catalog";
+    if (!std::filesystem::exists(Folder + "/DEFAULT.DAT")) {
+      const std::string Command =
+          "python3 " STROVIA_SOURCE_DIR "/tools/catalog/generate.py --scale 20 --out " + Folder;
+      if (std::system(Command.c_str()) != 0)
+        throw std::runtime_error("could not generate the synthetic catalogue: " + Command);
+    }
+    return Folder;
+  }());
+  return Setup;
+}
+
+// Every iteration changes stroke, speed and acceleration, so all four
+// ranking steps and the filter pass run.
+void RankAndFilter(benchmark::State& State, TFinderSetup& ASetup) {
+  bool Toggle = false;
+  for (auto _ : State) {
+    Toggle = !Toggle;
+    ASetup.Requirements = {Toggle ? 0.1 : 0.12, Toggle ? 1.5 : 1.6, Toggle ? 40.0 : 45.0};
+    benchmark::DoNotOptimize(ASetup.Finder->Update());
+  }
+  State.counters["configurations"] = ASetup.Finder->GetFilterModelManager().GetObjectCount();
+  State.counters["passing"] = ASetup.Finder->GetFilterModelManager().GetFilteredObjectCount();
+}
+
+// The standard-stroke step alone.
+void RankStroke(benchmark::State& State, TFinderSetup& ASetup) {
+  TMotorBestFilterManager& Ranking = ASetup.Finder->GetMotorBestFilterManager();
+  bool Toggle = false;
+  for (auto _ : State) {
+    Toggle = !Toggle;
+    Ranking.UpdateBestStroke(Toggle ? 0.1 : 0.12);
+  }
+}
+
+// One filter pass alone, as after a change of a filter's selection.
+void FilterPass(benchmark::State& State, TFinderSetup& ASetup) {
+  TFilterModelManager& Engine = ASetup.Finder->GetFilterModelManager();
+  for (auto _ : State) {
+    Engine.BeginModification();
+    Engine.FinishModification();
+  }
+}
+
+void RankingAndFilterPassShipped(benchmark::State& State) {
+  RankAndFilter(State, Shipped());
+}
+void RankingAndFilterPassSynthetic(benchmark::State& State) {
+  RankAndFilter(State, Synthetic());
+}
+void StrokeRankingSynthetic(benchmark::State& State) {
+  RankStroke(State, Synthetic());
+}
+void FilterPassSynthetic(benchmark::State& State) {
+  FilterPass(State, Synthetic());
+}
+
+BENCHMARK(RankingAndFilterPassShipped)->Unit(benchmark::kMillisecond);
+BENCHMARK(RankingAndFilterPassSynthetic)->Unit(benchmark::kMillisecond);
+BENCHMARK(StrokeRankingSynthetic)->Unit(benchmark::kMillisecond);
+BENCHMARK(FilterPassSynthetic)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace strovia
