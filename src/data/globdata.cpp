@@ -20,7 +20,7 @@ void TGlobData::SetMotor(const std::string& AName) {
     // The default motor keeps the layout index.
     FMotorConfig.MotorData =
         FMode == gmodRotary ? Motors.GetDefaultRotMot() : Motors.GetDefaultLinearMotor();
-    CacheMotorLimits();
+    CacheMotorConstants();
     return;
   }
   if (Found->IsLinear()) {
@@ -31,7 +31,7 @@ void TGlobData::SetMotor(const std::string& AName) {
       FMotorConfig.LayoutIndex = 0;
   }
   FMotorConfig.MotorData = Found;
-  CacheMotorLimits();
+  CacheMotorConstants();
 }
 
 void TGlobData::SetElectronic(const std::string& AName) {
@@ -123,16 +123,22 @@ double TGlobData::GetRotorInertia() const {
   return GetMotorData()->GetPar().GetDouble(parSecRotInertia, 0);
 }
 
-void TGlobData::CacheMotorLimits() {
-  TMotorLimits L;
+void TGlobData::CacheMotorConstants() {
+  TMotorConstants L;
   if (const TMotorData* Motor = GetMotorData()) {
     const IParamRecord& Par = Motor->GetPar();
+    if (Motor->IsRotary()) {
+      L.RotorInertia = Par.GetDouble(parSecRotInertia, 0);
+    } else {
+      L.StatorMass = Par.GetDouble(parPriMass, 0);
+      L.SliderMass = Par.GetDouble(parSecMass, 0);
+    }
     L.TempMotMax = Par.GetDouble(parMotTempMax, 0) + 0.00001;
     L.Acc0PeakMin = Par.GetDouble(parMotAcc0PeakMinLimit, 0);
     L.AccelMech = Par.GetDouble(parMot_AccMechLim, 0);
     L.SpeedMech = Par.GetDouble(parMot_SpeedMechLim, 0);
   }
-  FMotorLimits = L;
+  FMotorConstants = L;
 }
 
 double TGlobData::LinkVoltage(double AFactor) const {
@@ -158,7 +164,7 @@ void TGlobData::Update() {
     FRefData.Setup(*Motor, ActCabData, FMotorConfig.NoOfMotors, GetLinkVoltageMin(), FAmbTemp,
                    FCableLength, GetDriveGainMax());
   CacheFormulaValues();
-  CacheMotorLimits();
+  CacheMotorConstants();
   UpdateElements();
 }
 

@@ -171,12 +171,12 @@ public:
   double GetRotorInertia() const;
   // The motor's limits, read at every sample of the cycle: cached when the
   // motor is chosen and at every Update, 0 without a motor.
-  double GetTempMotMax() const { return FMotorLimits.TempMotMax; }
-  double GetAcc0PeakMinLimit() const { return FMotorLimits.Acc0PeakMin; }
-  double GetAccelMechUpperLimit() const { return FMotorLimits.AccelMech; }
-  double GetAccelMechLowerLimit() const { return -FMotorLimits.AccelMech; }
-  double GetSpeedMechUpperLimit() const { return FMotorLimits.SpeedMech; }
-  double GetSpeedMechLowerLimit() const { return -FMotorLimits.SpeedMech; }
+  double GetTempMotMax() const { return FMotorConstants.TempMotMax; }
+  double GetAcc0PeakMinLimit() const { return FMotorConstants.Acc0PeakMin; }
+  double GetAccelMechUpperLimit() const { return FMotorConstants.AccelMech; }
+  double GetAccelMechLowerLimit() const { return -FMotorConstants.AccelMech; }
+  double GetSpeedMechUpperLimit() const { return FMotorConstants.SpeedMech; }
+  double GetSpeedMechLowerLimit() const { return -FMotorConstants.SpeedMech; }
   double GetLinkVoltageNom() const;
   double GetLinkVoltageMin() const;
   double GetLinkVoltageMax() const;
@@ -315,7 +315,13 @@ private:
     double TempVirtMax = 0;
   };
 
-  struct TMotorLimits {
+  // What the per-sample getters need of the motor's record; the moving
+  // mass (linear: stator and slider; rotary: rotor inertia) for
+  // GetMovingMotorMass.
+  struct TMotorConstants {
+    double StatorMass = 0;
+    double SliderMass = 0;
+    double RotorInertia = 0;
     double TempMotMax = 0;
     double Acc0PeakMin = 0;
     double AccelMech = 0;
@@ -330,7 +336,7 @@ private:
   std::string SpringText(TSpringType AType, int AFirstId) const;
   std::string ObsoleteIndication(const std::string& AText, int32_t AStatus) const;
   void CacheFormulaValues();
-  void CacheMotorLimits();
+  void CacheMotorConstants();
   void UpdateElements();
 
   const TComponentCatalog& FCatalog;
@@ -368,7 +374,7 @@ private:
   TRefData FRefData;
   TLayoutConfig FLayoutConfig;
   TFormulaCache FCache;
-  TMotorLimits FMotorLimits;
+  TMotorConstants FMotorConstants;
 };
 
 } // namespace strovia

@@ -482,28 +482,46 @@ TEST_F(TGlobDataSettings, SecondUpdatePlacesTheLayout) {
   EXPECT_EQ(G->GetLayoutConfig().GetLayoutData(), G->GetLayoutData());
 }
 
-// The motor's limits are cached: choosing another motor must show its own
-// limits at once, and a motor set on the configuration directly shows them
-// after the next Update.
-TEST_F(TGlobDataSettings, MotorLimitsFollowTheChosenMotor) {
+// The motor's masses and limits are cached: choosing another motor must show
+// its own values at once, and a motor set on the configuration directly
+// shows them after the next Update.
+TEST_F(TGlobDataSettings, MotorMassesAndLimitsFollowTheChosenMotor) {
+  // Default configuration: one motor, its own moving part counted, no
+  // flange, no Levitor.
+  ASSERT_EQ(G->GetNoOfMotors(), 1);
+  ASSERT_TRUE(G->GetMotorConfig().AddMovingMass);
+  ASSERT_FALSE(G->GetMotorConfig().AddFlangeMass);
+  ASSERT_FALSE(G->GetLvtConfig().IsEnabled());
   const auto Limits = [](const TMotorData& AMotor) {
     const IParamRecord& Par = AMotor.GetPar();
-    return std::vector<double>{Par.GetDouble(parMotTempMax, 0) + 0.00001,
+    const bool Rotary = AMotor.IsRotary();
+    return std::vector<double>{Rotary ? Par.GetDouble(parSecRotInertia, 0)
+                                      : Par.GetDouble(parSecMass, 0),
+                               Rotary ? Par.GetDouble(parSecRotInertia, 0)
+                                      : Par.GetDouble(parPriMass, 0),
+                               Par.GetDouble(parMotTempMax, 0) + 0.00001,
                                Par.GetDouble(parMotAcc0PeakMinLimit, 0),
                                Par.GetDouble(parMot_AccMechLim, 0),
                                -Par.GetDouble(parMot_AccMechLim, 0),
                                Par.GetDouble(parMot_SpeedMechLim, 0),
                                -Par.GetDouble(parMot_SpeedMechLim, 0)};
   };
+  const auto MovingMass = [&](TMovingPart APart) {
+    G->GetMotorConfig().MovingPart = APart;
+    const double Mass = G->GetMovingMotorMass();
+    G->GetMotorConfig().MovingPart = mpSlider;
+    return Mass;
+  };
   const auto Cached = [&] {
-    return std::vector<double>{G->GetTempMotMax(),          G->GetAcc0PeakMinLimit(),
+    return std::vector<double>{MovingMass(mpSlider),        MovingMass(mpStator),
+                               G->GetTempMotMax(),          G->GetAcc0PeakMinLimit(),
                                G->GetAccelMechUpperLimit(), G->GetAccelMechLowerLimit(),
                                G->GetSpeedMechUpperLimit(), G->GetSpeedMechLowerLimit()};
   };
   const TMotDataManager& Motors = Catalog().GetMotData();
   const TMotorData& First = *Motors.GetDefaultLinearMotor();
   EXPECT_EQ(Cached(), Limits(First));
-  // Every motor in turn, without Update; each limit must change somewhere
+  // Every motor in turn, without Update; each value must change somewhere
   // along the way, or a stale value could not show.
   std::vector<bool> Changed(Limits(First).size(), false);
   const TMotorData* Other = nullptr;
