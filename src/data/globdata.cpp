@@ -20,6 +20,7 @@ void TGlobData::SetMotor(const std::string& AName) {
     // The default motor keeps the layout index.
     FMotorConfig.MotorData =
         FMode == gmodRotary ? Motors.GetDefaultRotMot() : Motors.GetDefaultLinearMotor();
+    CacheMotorConstants();
     return;
   }
   if (Found->IsLinear()) {
@@ -30,6 +31,7 @@ void TGlobData::SetMotor(const std::string& AName) {
       FMotorConfig.LayoutIndex = 0;
   }
   FMotorConfig.MotorData = Found;
+  CacheMotorConstants();
 }
 
 void TGlobData::SetElectronic(const std::string& AName) {
@@ -121,28 +123,22 @@ double TGlobData::GetRotorInertia() const {
   return GetMotorData()->GetPar().GetDouble(parSecRotInertia, 0);
 }
 
-double TGlobData::GetTempMotMax() const {
-  return GetMotorData()->GetPar().GetDouble(parMotTempMax, 0) + 0.00001;
-}
-
-double TGlobData::GetAcc0PeakMinLimit() const {
-  return GetMotorData()->GetPar().GetDouble(parMotAcc0PeakMinLimit, 0);
-}
-
-double TGlobData::GetAccelMechUpperLimit() const {
-  return GetMotorData()->GetPar().GetDouble(parMot_AccMechLim, 0);
-}
-
-double TGlobData::GetAccelMechLowerLimit() const {
-  return -GetAccelMechUpperLimit();
-}
-
-double TGlobData::GetSpeedMechUpperLimit() const {
-  return GetMotorData()->GetPar().GetDouble(parMot_SpeedMechLim, 0);
-}
-
-double TGlobData::GetSpeedMechLowerLimit() const {
-  return -GetSpeedMechUpperLimit();
+void TGlobData::CacheMotorConstants() {
+  TMotorConstants L;
+  if (const TMotorData* Motor = GetMotorData()) {
+    const IParamRecord& Par = Motor->GetPar();
+    if (Motor->IsRotary()) {
+      L.RotorInertia = Par.GetDouble(parSecRotInertia, 0);
+    } else {
+      L.StatorMass = Par.GetDouble(parPriMass, 0);
+      L.SliderMass = Par.GetDouble(parSecMass, 0);
+    }
+    L.TempMotMax = Par.GetDouble(parMotTempMax, 0) + 0.00001;
+    L.Acc0PeakMin = Par.GetDouble(parMotAcc0PeakMinLimit, 0);
+    L.AccelMech = Par.GetDouble(parMot_AccMechLim, 0);
+    L.SpeedMech = Par.GetDouble(parMot_SpeedMechLim, 0);
+  }
+  FMotorConstants = L;
 }
 
 double TGlobData::LinkVoltage(double AFactor) const {
@@ -168,6 +164,7 @@ void TGlobData::Update() {
     FRefData.Setup(*Motor, ActCabData, FMotorConfig.NoOfMotors, GetLinkVoltageMin(), FAmbTemp,
                    FCableLength, GetDriveGainMax());
   CacheFormulaValues();
+  CacheMotorConstants();
   UpdateElements();
 }
 

@@ -169,12 +169,14 @@ public:
   double GetSliderMass() const;
   double GetStatorMass() const;
   double GetRotorInertia() const;
-  double GetTempMotMax() const;
-  double GetAcc0PeakMinLimit() const;
-  double GetAccelMechUpperLimit() const;
-  double GetAccelMechLowerLimit() const;
-  double GetSpeedMechUpperLimit() const;
-  double GetSpeedMechLowerLimit() const;
+  // The motor's limits, read at every sample of the cycle: cached when the
+  // motor is chosen and at every Update, 0 without a motor.
+  double GetTempMotMax() const { return FMotorConstants.TempMotMax; }
+  double GetAcc0PeakMinLimit() const { return FMotorConstants.Acc0PeakMin; }
+  double GetAccelMechUpperLimit() const { return FMotorConstants.AccelMech; }
+  double GetAccelMechLowerLimit() const { return -FMotorConstants.AccelMech; }
+  double GetSpeedMechUpperLimit() const { return FMotorConstants.SpeedMech; }
+  double GetSpeedMechLowerLimit() const { return -FMotorConstants.SpeedMech; }
   double GetLinkVoltageNom() const;
   double GetLinkVoltageMin() const;
   double GetLinkVoltageMax() const;
@@ -313,6 +315,19 @@ private:
     double TempVirtMax = 0;
   };
 
+  // What the per-sample getters need of the motor's record; the moving
+  // mass (linear: stator and slider; rotary: rotor inertia) for
+  // GetMovingMotorMass.
+  struct TMotorConstants {
+    double StatorMass = 0;
+    double SliderMass = 0;
+    double RotorInertia = 0;
+    double TempMotMax = 0;
+    double Acc0PeakMin = 0;
+    double AccelMech = 0;
+    double SpeedMech = 0;
+  };
+
   double LinkVoltage(double AFactor) const;
   // The smaller of the motor's and the drive's peak current.
   double MotorCurrentLimit() const;
@@ -321,6 +336,7 @@ private:
   std::string SpringText(TSpringType AType, int AFirstId) const;
   std::string ObsoleteIndication(const std::string& AText, int32_t AStatus) const;
   void CacheFormulaValues();
+  void CacheMotorConstants();
   void UpdateElements();
 
   const TComponentCatalog& FCatalog;
@@ -358,6 +374,7 @@ private:
   TRefData FRefData;
   TLayoutConfig FLayoutConfig;
   TFormulaCache FCache;
+  TMotorConstants FMotorConstants;
 };
 
 } // namespace strovia

@@ -62,14 +62,13 @@ double TGlobData::GetMovingMotorMass() const {
   const TMotorData* Motor = GetMotorData();
   if (Motor == nullptr)
     return 0;
-  const IParamRecord& Par = Motor->GetPar();
   const double N = FMotorConfig.NoOfMotors;
   if (Motor->IsRotary())
-    return FMotorConfig.AddMovingMass ? N * Par.GetDouble(parSecRotInertia, 0) : 0.0;
+    return FMotorConfig.AddMovingMass ? N * FMotorConstants.RotorInertia : 0.0;
   const TMovingPart Part = FMotorConfig.MovingPart;
   double Mass = 0;
   if (FMotorConfig.AddMovingMass)
-    Mass = N * Par.GetDouble(Part == mpStator ? parPriMass : parSecMass, 0);
+    Mass = N * (Part == mpStator ? FMotorConstants.StatorMass : FMotorConstants.SliderMass);
   Mass += FLvtConfig->CalcMovingMass(Part);
   if (FMotorConfig.AddFlangeMass) {
     const TCoolingData* Cooling = GetCoolingData();

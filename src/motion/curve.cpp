@@ -23,10 +23,8 @@ double TCurve::GetForce(std::int32_t /*AIndex*/) const {
   return 0;
 }
 
-const TSegmentData& TCurve::Data() const {
-  if (FSegmentData == nullptr)
-    throw std::logic_error("curve law evaluated before its Update");
-  return *FSegmentData;
+void TCurve::RaiseNotUpdated() {
+  throw std::logic_error("curve law evaluated before its Update");
 }
 
 double TCurve::EvenGridTime(std::int32_t AIndex) const {
@@ -37,8 +35,5 @@ double TCurve::EvenGridTime(std::int32_t AIndex) const {
   return D.GetDeltaTime() / D.GetSampleCount() * AIndex;
 }
 
-bool TCurve::HasNoDuration() const {
-  return !(Data().GetDeltaTime() > 0);
-}
 
 } // namespace strovia

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "data/segmentdata.h"
+
 #include <cstdint>
 
 namespace strovia {
-
-class TSegmentData;
 
 // Abstract curve law of a segment. Update solves the law from the segment's
 // data (writing its derived values back into that data) and remembers the
@@ -37,14 +37,21 @@ protected:
   TCurve() = default;
 
   // The data of the last Update; raises a logic error before the first one.
-  const TSegmentData& Data() const;
+  const TSegmentData& Data() const {
+    if (FSegmentData == nullptr) [[unlikely]]
+      RaiseNotUpdated();
+    return *FSegmentData;
+  }
   // Time of a sample on the even grid, relative to the segment start.
   double EvenGridTime(std::int32_t AIndex) const;
   // Whether the solved duration is not positive; such a segment rests at its
   // start position, whatever its formulas would give.
-  bool HasNoDuration() const;
+  bool HasNoDuration() const { return !(Data().GetDeltaTime() > 0); }
 
   TSegmentData* FSegmentData = nullptr;
+
+private:
+  [[noreturn]] static void RaiseNotUpdated();
 };
 
 } // namespace strovia

@@ -2,27 +2,13 @@
 
 #include "script/error.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fftw3.h>
 #include <numbers>
+#include <vector>
 
 namespace strovia {
-namespace {
-
-// Writes into an owned float buffer by index.
-class TBufferSink final : public TValueAccess {
-public:
-  explicit TBufferSink(float* ABuffer) : FBuffer(ABuffer) {}
-  double GetValueAtIndex(int AIndex) const override { return FBuffer[AIndex]; }
-  void SetValueAtIndex(int AIndex, double AValue) override {
-    FBuffer[AIndex] = static_cast<float>(AValue);
-  }
-
-private:
-  float* FBuffer;
-};
-
-} // namespace
 
 TFFT::TFFT() = default;
 
@@ -55,23 +41,51 @@ void TFFT::Allocate(int ANbrOfPoints) {
 
 void TFFT::Filter(int ANbrOfPoints, const TValueAccess& Time, const TValueAccess& Source,
                   int SampleCount, TValueAccess& Destination, const TComplexFreqFunc& Transfer) {
+  Run(
+      ANbrOfPoints, [&](int I) { return Time.GetValueAtIndex(I); },
+      [&](int I) { return Source.GetValueAtIndex(I); }, SampleCount, 1,
+      [&](int /*AOutput*/) -> const TComplexFreqFunc& { return Transfer; },
+      [&](int /*AOutput*/, int I, double V) { Destination.SetValueAtIndex(I, V); });
+}
+
+void TFFT::FilterEach(int ANbrOfPoints, const double* Time, const double* Source,
+                      int SampleCount, std::span<const TOutput> AOutputs) {
+  Run(
+      ANbrOfPoints, [Time](int I) { return Time[I]; }, [Source](int I) { return Source[I]; },
+      SampleCount, static_cast<int>(AOutputs.size()),
+      [&](int AOutput) -> const TComplexFreqFunc& {
+        return *AOutputs[static_cast<size_t>(AOutput)].Transfer;
+      },
+      [&](int AOutput, int I, double V) {
+        AOutputs[static_cast<size_t>(AOutput)].Destination[I] = V;
+      });
+}
+
+template <class TTime, class TSource, class TTransferOf, class TEmit>
+void TFFT::Run(int ANbrOfPoints, const TTime& Time, const TSource& Source, int SampleCount,
+               int AOutputCount, const TTransferOf& TransferOf, const TEmit& Emit) {
   if (ANbrOfPoints < 2 || ANbrOfPoints % 2 != 0) RaiseError("invalid number of FFT points");
   if (SampleCount <= 0) return;
   if (FNbrOfPoints < ANbrOfPoints) Allocate(ANbrOfPoints);
   const int N = ANbrOfPoints;
 
-  const double StartTime = Time.GetValueAtIndex(0);
-  const double EndTime = Time.GetValueAtIndex(SampleCount);
+  const double StartTime = Time(0);
+  const double EndTime = Time(SampleCount);
   const double Period = EndTime - StartTime;
   if (!(Period > 0.0)) {
-    const double Steady = Transfer ? Transfer(TComplex(0.0, 0.0), 0.0, N).real() / N : 0.0;
-    for (int i = 0; i < SampleCount; ++i) Destination.SetValueAtIndex(i, Steady);
+    for (int k = 0; k < AOutputCount; ++k) {
+      const TComplexFreqFunc& Transfer = TransferOf(k);
+      const double Steady = Transfer ? Transfer(TComplex(0.0, 0.0), 0.0, N).real() / N : 0.0;
+      for (int i = 0; i < SampleCount; ++i) Emit(k, i, Steady);
+    }
     return;
   }
 
   const TGetTimeValue Grid(StartTime, EndTime, N);
-  TBufferSink Buffer(FX);
-  ResampleZeroOrderHold(Time, Source, SampleCount, Grid, N, Buffer);
+  const auto GridTime = [&Grid](int I) { return Grid.GetValueAtIndex(I); };
+  float* const X = FX;
+  ResampleZeroOrderHoldWith(Time, Source, SampleCount, GridTime, N,
+                            [X](int I, double V) { X[I] = static_cast<float>(V); });
 
   // The plans were made for FNbrOfPoints; when the buffers are larger than the
   // request, run plans of the requested length on the same buffers.
@@ -86,24 +100,35 @@ void TFFT::Filter(int ANbrOfPoints, const TValueAccess& Time, const TValueAccess
   fftwf_execute(Forward);
 
   const int Half = N / 2;
-  for (int k = 0; k <= Half; ++k) {
-    const bool Edge = k == 0 || k == Half;
-    const TComplex V(Spectrum[k][0], Edge ? 0.0 : Spectrum[k][1]);
-    const double W = 2.0 * std::numbers::pi * k / Period;
-    const TComplex Y = Transfer ? Transfer(V, W, N) : V;
-    Spectrum[k][0] = static_cast<float>(Y.real());
-    Spectrum[k][1] = Edge ? 0.0f : static_cast<float>(Y.imag());
-  }
+  // The inverse transform overwrites the spectrum, so further outputs start
+  // from a copy of it.
+  std::vector<float> SpectrumCopy;
+  if (AOutputCount > 1)
+    SpectrumCopy.assign(&Spectrum[0][0], &Spectrum[0][0] + 2 * static_cast<size_t>(Half + 1));
+  for (int Output = 0; Output < AOutputCount; ++Output) {
+    if (Output > 0) std::copy(SpectrumCopy.begin(), SpectrumCopy.end(), &Spectrum[0][0]);
+    const TComplexFreqFunc& Transfer = TransferOf(Output);
+    for (int k = 0; k <= Half; ++k) {
+      const bool Edge = k == 0 || k == Half;
+      const TComplex V(Spectrum[k][0], Edge ? 0.0 : Spectrum[k][1]);
+      const double W = 2.0 * std::numbers::pi * k / Period;
+      const TComplex Y = Transfer ? Transfer(V, W, N) : V;
+      Spectrum[k][0] = static_cast<float>(Y.real());
+      Spectrum[k][1] = Edge ? 0.0f : static_cast<float>(Y.imag());
+    }
 
-  fftwf_execute(Inverse);
+    fftwf_execute(Inverse);
+    const float Scale = 1.0f / static_cast<float>(N);
+    for (int j = 0; j < N; ++j) FX[j] *= Scale;
+
+    ResampleZeroOrderHoldWith(
+        GridTime, [X](int I) { return static_cast<double>(X[I]); }, N, Time, SampleCount,
+        [&](int I, double V) { Emit(Output, I, V); });
+  }
   if (OwnPlans) {
     fftwf_destroy_plan(Forward);
     fftwf_destroy_plan(Inverse);
   }
-  const float Scale = 1.0f / static_cast<float>(N);
-  for (int j = 0; j < N; ++j) FX[j] *= Scale;
-
-  ResampleZeroOrderHold(Grid, Buffer, N, Time, SampleCount, Destination);
 }
 
 } // namespace strovia

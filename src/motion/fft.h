@@ -5,6 +5,7 @@
 #include <complex>
 #include <functional>
 #include <memory>
+#include <span>
 
 namespace strovia {
 
@@ -33,11 +34,27 @@ public:
   void Filter(int ANbrOfPoints, const TValueAccess& Time, const TValueAccess& Source,
               int SampleCount, TValueAccess& Destination, const TComplexFreqFunc& Transfer);
 
+  // One result of FilterEach: its transfer function (not owned) and the
+  // SampleCount values it fills.
+  struct TOutput {
+    const TComplexFreqFunc* Transfer;
+    double* Destination;
+  };
+  // Filter of one source through several transfer functions: the source is
+  // resampled and transformed once, and each output gets what a Filter run
+  // with its transfer function would give. Time and Source hold the values
+  // of samples 0..SampleCount.
+  void FilterEach(int ANbrOfPoints, const double* Time, const double* Source, int SampleCount,
+                  std::span<const TOutput> AOutputs);
+
   int NbrOfPoints() const { return FNbrOfPoints; }
   // The time-domain buffer after the last run (the filtered even-grid values).
   const float* x() const { return FX; }
 
 private:
+  template <class TTime, class TSource, class TTransferOf, class TEmit>
+  void Run(int ANbrOfPoints, const TTime& Time, const TSource& Source, int SampleCount,
+           int AOutputCount, const TTransferOf& TransferOf, const TEmit& Emit);
   void Allocate(int ANbrOfPoints);
   void Release();
 

@@ -21,6 +21,10 @@ public:
   int GetIndex() const { return FIndex; }
   bool IsNone() const { return FIndex < 0; }
   bool IsResolved() const { return FFunction != nullptr; }
+  // Whether both are resolved to the same function.
+  bool SameAs(const TFunctionReference& AOther) const {
+    return FFunction != nullptr && FFunction == AOther.FFunction;
+  }
   // Looks the index up in ASegment; "none" stays unresolved.
   void Resolve(const TSegment& ASegment);
   // The resolved function; raises a logic error before Resolve.

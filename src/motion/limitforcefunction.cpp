@@ -27,4 +27,21 @@ double TLimitForceFunction::GetValue(std::int32_t AIndex) const {
                        FOffsetForceFunction.Value(AIndex), FLinkVoltageFunction.Value(AIndex));
 }
 
+bool TLimitForceFunction::SharesInputsWith(const TLimitForceFunction& AOther) const {
+  return FStrokeFunction.SameAs(AOther.FStrokeFunction) &&
+         FVelocityFunction.SameAs(AOther.FVelocityFunction) &&
+         FOffsetForceFunction.SameAs(AOther.FOffsetForceFunction) &&
+         FLinkVoltageFunction.SameAs(AOther.FLinkVoltageFunction);
+}
+
+std::pair<double, double> TLimitForceFunction::GetValuePair(const TLimitForceFunction& AOther,
+                                                            std::int32_t AIndex) const {
+  const double Stroke = FStrokeFunction.Value(AIndex);
+  const double Velocity = FVelocityFunction.Value(AIndex);
+  const double OffsetForce = FOffsetForceFunction.Value(AIndex);
+  const double LinkVoltage = FLinkVoltageFunction.Value(AIndex);
+  return {GetLimitForce(Stroke, Velocity, OffsetForce, LinkVoltage),
+          AOther.GetLimitForce(Stroke, Velocity, OffsetForce, LinkVoltage)};
+}
+
 } // namespace strovia

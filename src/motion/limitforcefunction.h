@@ -5,6 +5,7 @@
 #include "motion/segmentfunction.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace strovia {
 
@@ -17,6 +18,12 @@ public:
                       TLimitForceMethod GetForce);
   void Update(int APass) override;
   double GetValue(std::int32_t AIndex) const override;
+  // Whether AOther reads the very same four functions (both resolved).
+  bool SharesInputsWith(const TLimitForceFunction& AOther) const;
+  // This function's and AOther's value at AIndex from one reading of their
+  // shared inputs; only valid when SharesInputsWith(AOther).
+  std::pair<double, double> GetValuePair(const TLimitForceFunction& AOther,
+                                         std::int32_t AIndex) const;
 
 private:
   TFunctionReference<> FStrokeFunction;

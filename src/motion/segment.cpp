@@ -1,5 +1,6 @@
 #include "motion/segment.h"
 
+#include "motion/limitforcefunction.h"
 #include "motion/segmentsequence.h"
 
 #include <stdexcept>
@@ -59,9 +60,12 @@ bool TSegment::IsValueInLimits(int AFunctionIndex, int ALowerIndex, int AUpperIn
   return IsValueInLimitsCondZero(AFunctionIndex, ALowerIndex, AUpperIndex, false);
 }
 
+namespace {
+constexpr double Tolerance = 1e-9;
+} // namespace
+
 bool TSegment::IsValueInLimitsCondZero(int AFunctionIndex, int ALowerIndex, int AUpperIndex,
                                        bool ACondZero) const {
-  constexpr double Tolerance = 1e-9;
   const TSegmentFunction& F = GetFunction(AFunctionIndex);
   const TSegmentFunction* Lower = ALowerIndex >= 0 ? &GetFunction(ALowerIndex) : nullptr;
   const TSegmentFunction* Upper = AUpperIndex >= 0 ? &GetFunction(AUpperIndex) : nullptr;
@@ -79,6 +83,22 @@ bool TSegment::IsValueInLimitsCondZero(int AFunctionIndex, int ALowerIndex, int 
       if ((!ACondZero || Limit != 0) && Value > Limit + Tolerance)
         return false;
     }
+  }
+  return true;
+}
+
+bool TSegment::IsValueInForceLimits(int AFunctionIndex, int ALowerIndex, int AUpperIndex) const {
+  const auto* Lower = dynamic_cast<const TLimitForceFunction*>(&GetFunction(ALowerIndex));
+  const auto* Upper = dynamic_cast<const TLimitForceFunction*>(&GetFunction(AUpperIndex));
+  if (Lower == nullptr || Upper == nullptr || !Lower->SharesInputsWith(*Upper))
+    return IsValueInLimits(AFunctionIndex, ALowerIndex, AUpperIndex);
+  const TSegmentFunction& F = GetFunction(AFunctionIndex);
+  const std::int32_t N = FSegmentData.GetSampleCount();
+  for (std::int32_t I = 0; I < N; ++I) {
+    const double Value = F.GetValue(I);
+    const auto [LowerLimit, UpperLimit] = Lower->GetValuePair(*Upper, I);
+    if (Value < LowerLimit - Tolerance || Value > UpperLimit + Tolerance)
+      return false;
   }
   return true;
 }

@@ -48,6 +48,10 @@ public:
   bool IsValueInLimits(int AFunctionIndex, int ALowerIndex, int AUpperIndex) const;
   bool IsValueInLimitsCondZero(int AFunctionIndex, int ALowerIndex, int AUpperIndex,
                                bool ACondZero) const;
+  // The same test without ACondZero for two limits that are force-limit
+  // functions over the same inputs: those are read once per sample for both.
+  // Falls back to IsValueInLimits when the limits are of another kind.
+  bool IsValueInForceLimits(int AFunctionIndex, int ALowerIndex, int AUpperIndex) const;
 
   std::int32_t GetSegmentIndex() const { return FSegmentIndex; }
   std::int32_t GetSegmentOffset() const { return FSegmentOffset; }

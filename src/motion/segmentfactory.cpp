@@ -546,7 +546,7 @@ TWarnFlagSet TSegmentFactory::SegmentWarnFlags(int ASegmentIndex) const {
   };
   if (Segment.GetFunctionCount() >= GlobalFunctionCount) {
     Check(TWarnFlag::wfStroke, HasLinearMotor() && !Segment.IsValueInLimits(1, 28, 26));
-    Check(TWarnFlag::wfForce, !Segment.IsValueInLimits(25, 44, 45));
+    Check(TWarnFlag::wfForce, !Segment.IsValueInForceLimits(25, 44, 45));
     Check(TWarnFlag::wfAcceleration, !Segment.IsValueInLimits(57, 58, -1));
     Check(TWarnFlag::wfTemp1, !Segment.IsValueInLimits(47, -1, 48));
     Check(TWarnFlag::wfTemp2, !Segment.IsValueInLimits(50, -1, 51));

@@ -5,7 +5,6 @@
 #include "data/lvtconfig.h"
 #include "data/motordata.h"
 #include "data/paramtype.h"
-#include "motion/accesssegmentvalue.h"
 #include "motion/functionnetwork.h"
 #include "motion/globalfunctionlist.h"
 #include "motion/segmentfactory.h"
@@ -23,34 +22,25 @@ constexpr int fidOverloadTemperature = 47;
 constexpr int fidMotorTemperature = 50;
 constexpr int FilterPoints = 16384;
 
-// A function over the cycle's global samples, read once into memory: the
-// thermal filter resamples the same source twice.
-class TSampledCopy final : public TValueAccess {
-public:
-  TSampledCopy(const TValueAccess& ASource, int ALastIndex)
-      : FValues(static_cast<size_t>(ALastIndex) + 1) {
-    for (int i = 0; i <= ALastIndex; ++i)
-      FValues[static_cast<size_t>(i)] = ASource.GetValueAtIndex(i);
+// The values of one function at the cycle's global samples 0..M, read in one
+// sweep over the segments: each segment gives its samples 0..N-1, the last
+// one also its closing sample.
+std::vector<double> CycleValues(const TSegmentSequence& ASegments, int AFunctionIndex,
+                                std::int32_t ASampleCount) {
+  std::vector<double> Values;
+  Values.reserve(static_cast<size_t>(ASampleCount) + 1);
+  const int Count = ASegments.GetSegmentCount();
+  for (int s = 0; s < Count; ++s) {
+    const TSegment& Segment = ASegments.GetSegment(s);
+    const TSegmentFunction& F = Segment.GetFunction(AFunctionIndex);
+    const std::int32_t N = Segment.GetSegmentData().GetSampleCount();
+    for (std::int32_t i = 0; i < N; ++i)
+      Values.push_back(F.GetValue(i));
+    if (s == Count - 1)
+      Values.push_back(F.GetValue(N));
   }
-  double GetValueAtIndex(int AIndex) const override { return FValues[static_cast<size_t>(AIndex)]; }
-
-private:
-  std::vector<double> FValues;
-};
-
-// Collects the filter's output for the cycle's samples 0..M-1.
-class TSampleBuffer final : public TValueAccess {
-public:
-  explicit TSampleBuffer(int ACount) : FValues(static_cast<size_t>(ACount)) {}
-  double GetValueAtIndex(int AIndex) const override { return FValues[static_cast<size_t>(AIndex)]; }
-  void SetValueAtIndex(int AIndex, double AValue) override {
-    FValues[static_cast<size_t>(AIndex)] = AValue;
-  }
-  double At(size_t AIndex) const { return FValues[AIndex]; }
-
-private:
-  std::vector<double> FValues;
-};
+  return Values;
+}
 
 } // namespace
 
@@ -129,21 +119,27 @@ void TSegmentFactory::UpdateTemperatures() {
   if (FGlobData == nullptr || SegmentList.empty() ||
       SegmentList.front()->GetFunctionCount() < GlobalFunctionCount)
     return;
-  const TSampledCopy Time(TAccessSegmentValue(*this, fidTime), FSampleCount);
-  const TSampledCopy Source(TAccessSegmentValue(*this, fidTotalPowerDissipation), FSampleCount);
-  const auto Run = [&](int ADestination, const TThermalModel& AModel) {
-    // Filled in one sweep, then handed to each segment's value array.
-    TSampleBuffer Result(FSampleCount);
-    FFT.Filter(FilterPoints, Time, Source, FSampleCount, Result, AModel.AsFunction());
+  const std::vector<double> Time = CycleValues(*this, fidTime, FSampleCount);
+  const std::vector<double> Source = CycleValues(*this, fidTotalPowerDissipation, FSampleCount);
+  // Both temperatures come from the same dissipation, so it is resampled and
+  // transformed once.
+  const TComplexFreqFunc Overload = VirtualThermalModel(*FGlobData).AsFunction();
+  const TComplexFreqFunc Motor = MotorThermalModel(*FGlobData).AsFunction();
+  std::vector<double> OverloadResult(static_cast<size_t>(FSampleCount));
+  std::vector<double> MotorResult(static_cast<size_t>(FSampleCount));
+  const TFFT::TOutput Outputs[] = {{&Overload, OverloadResult.data()},
+                                   {&Motor, MotorResult.data()}};
+  FFT.FilterEach(FilterPoints, Time.data(), Source.data(), FSampleCount, Outputs);
+  const auto Store = [&](int ADestination, const std::vector<double>& AResult) {
     for (const auto& Segment : SegmentList) {
       TSegmentFunction& Destination = Segment->GetFunction(ADestination);
       const auto Offset = static_cast<size_t>(Segment->GetSegmentOffset());
       for (std::int32_t i = 0; i < Segment->GetSegmentData().GetSampleCount(); ++i)
-        Destination.SetValue(i, Result.At(Offset + static_cast<size_t>(i)));
+        Destination.SetValue(i, AResult[Offset + static_cast<size_t>(i)]);
     }
   };
-  Run(fidOverloadTemperature, VirtualThermalModel(*FGlobData));
-  Run(fidMotorTemperature, MotorThermalModel(*FGlobData));
+  Store(fidOverloadTemperature, OverloadResult);
+  Store(fidMotorTemperature, MotorResult);
 }
 
 bool TSegmentFactory::ExtMotorTemperatureWarning() const {

@@ -99,10 +99,8 @@ TSegmentFunction& TSegmentFunction::GetPrevious() const {
   return GetOwner().GetPrevious().GetFunction(FFunctionIndex);
 }
 
-TSegment& TSegmentFunction::GetOwner() const {
-  if (FOwner == nullptr)
-    throw std::logic_error("segment function used before AddFunction");
-  return *FOwner;
+void TSegmentFunction::RaiseNoOwner() {
+  throw std::logic_error("segment function used before AddFunction");
 }
 
 std::int32_t TSegmentFunction::GetSampleCount() const {

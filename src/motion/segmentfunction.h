@@ -35,7 +35,12 @@ public:
   TSegmentFunction& GetPrevious() const;
   void SetGlobal(const TGlobalParameter* AGlobal) { FGlobal = AGlobal; }
 
-  TSegment& GetOwner() const;
+  // Raises a logic error before the function is added to a segment.
+  TSegment& GetOwner() const {
+    if (FOwner == nullptr) [[unlikely]]
+      RaiseNoOwner();
+    return *FOwner;
+  }
   int GetFunctionIndex() const { return FFunctionIndex; }
   const TGlobalParameter* GetGlobal() const { return FGlobal; }
   // N of the owner's data; the function has N + 1 samples.
@@ -46,6 +51,8 @@ protected:
 
 private:
   friend class TSegment;
+
+  [[noreturn]] static void RaiseNoOwner();
 
   TSegment* FOwner = nullptr;
   int FFunctionIndex = 0;

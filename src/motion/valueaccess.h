@@ -52,4 +52,54 @@ void ResampleZeroOrderHold(const TValueAccess& SourceTimes, const TValueAccess& 
                            int SourceCount, const TValueAccess& TargetTimes, int TargetCount,
                            TValueAccess& Sink);
 
+// The same sweep over callables: index -> value for the three inputs and
+// (index, value) for the sink, so that arrays are read without a virtual call.
+template <class TSourceTimes, class TSourceValues, class TTargetTimes, class TSink>
+void ResampleZeroOrderHoldWith(const TSourceTimes& SourceTimes, const TSourceValues& SourceValues,
+                               int SourceCount, const TTargetTimes& TargetTimes, int TargetCount,
+                               TSink&& Sink) {
+  if (SourceCount <= 0 || TargetCount <= 0) return;
+
+  // j: source interval holding the cursor; it never passes the last one, whose
+  // value is held beyond the source's end should rounding leave a sliver.
+  int j = 0;
+  double NextSourceTime = SourceTimes(1);
+  double Cursor = TargetTimes(0);
+  while (j < SourceCount - 1 && NextSourceTime <= Cursor) {
+    ++j;
+    NextSourceTime = SourceTimes(j + 1);
+  }
+  double Held = SourceValues(j);
+
+  for (int i = 0; i < TargetCount; ++i) {
+    const double Begin = Cursor;
+    const double End = TargetTimes(i + 1);
+    double Sum = 0.0;
+    while (Cursor < End) {
+      const bool SourceBreaksFirst = j < SourceCount - 1 && NextSourceTime < End;
+      const double Next = SourceBreaksFirst ? NextSourceTime : End;
+      if (Next > Cursor) {
+        Sum += Held * (Next - Cursor);
+        Cursor = Next;
+      }
+      if (SourceBreaksFirst || (j < SourceCount - 1 && NextSourceTime == End)) {
+        // Equal source and target times advance both.
+        ++j;
+        NextSourceTime = SourceTimes(j + 1);
+        Held = SourceValues(j);
+      }
+    }
+    const double Width = End - Begin;
+    Sink(i, Width > 0.0 ? Sum / Width : Held);
+    // Zero-width source intervals at this position are stepped over so the
+    // next output starts with the value that actually holds after it.
+    while (j < SourceCount - 1 && NextSourceTime <= Cursor) {
+      ++j;
+      NextSourceTime = SourceTimes(j + 1);
+      Held = SourceValues(j);
+    }
+    if (End > Cursor) Cursor = End;
+  }
+}
+
 } // namespace strovia

@@ -4,6 +4,7 @@
 #include "data/lvtconfig.h"
 #include "data/lvtdata.h"
 #include "data/moduledata.h"
+#include "data/paramid.h"
 #include "data/segmentdata.h"
 #include "data/supplydata.h"
 #include "globdata_fixture.h"
@@ -479,6 +480,87 @@ TEST_F(TGlobDataSettings, SecondUpdatePlacesTheLayout) {
   EXPECT_EQ(G->GetLayoutConfig().GetActStrokeMin(), -0.02);
   EXPECT_EQ(G->GetLayoutConfig().GetActStrokeMax(), 0.05);
   EXPECT_EQ(G->GetLayoutConfig().GetLayoutData(), G->GetLayoutData());
+}
+
+// The motor's masses and limits are cached: choosing another motor must show
+// its own values at once, and a motor set on the configuration directly
+// shows them after the next Update.
+TEST_F(TGlobDataSettings, MotorMassesAndLimitsFollowTheChosenMotor) {
+  // Default configuration: one motor, its own moving part counted, no
+  // flange, no Levitor.
+  ASSERT_EQ(G->GetNoOfMotors(), 1);
+  ASSERT_TRUE(G->GetMotorConfig().AddMovingMass);
+  ASSERT_FALSE(G->GetMotorConfig().AddFlangeMass);
+  ASSERT_FALSE(G->GetLvtConfig().IsEnabled());
+  const auto Limits = [](const TMotorData& AMotor) {
+    const IParamRecord& Par = AMotor.GetPar();
+    const bool Rotary = AMotor.IsRotary();
+    return std::vector<double>{Rotary ? Par.GetDouble(parSecRotInertia, 0)
+                                      : Par.GetDouble(parSecMass, 0),
+                               Rotary ? Par.GetDouble(parSecRotInertia, 0)
+                                      : Par.GetDouble(parPriMass, 0),
+                               Par.GetDouble(parMotTempMax, 0) + 0.00001,
+                               Par.GetDouble(parMotAcc0PeakMinLimit, 0),
+                               Par.GetDouble(parMot_AccMechLim, 0),
+                               -Par.GetDouble(parMot_AccMechLim, 0),
+                               Par.GetDouble(parMot_SpeedMechLim, 0),
+                               -Par.GetDouble(parMot_SpeedMechLim, 0)};
+  };
+  const auto MovingMass = [&](TMovingPart APart) {
+    G->GetMotorConfig().MovingPart = APart;
+    const double Mass = G->GetMovingMotorMass();
+    G->GetMotorConfig().MovingPart = mpSlider;
+    return Mass;
+  };
+  const auto Cached = [&] {
+    return std::vector<double>{MovingMass(mpSlider),        MovingMass(mpStator),
+                               G->GetTempMotMax(),          G->GetAcc0PeakMinLimit(),
+                               G->GetAccelMechUpperLimit(), G->GetAccelMechLowerLimit(),
+                               G->GetSpeedMechUpperLimit(), G->GetSpeedMechLowerLimit()};
+  };
+  const TMotDataManager& Motors = Catalog().GetMotData();
+  const TMotorData& First = *Motors.GetDefaultLinearMotor();
+  EXPECT_EQ(Cached(), Limits(First));
+  // Every motor in turn, without Update; each value must change somewhere
+  // along the way, or a stale value could not show.
+  std::vector<bool> Changed(Limits(First).size(), false);
+  const TMotorData* Other = nullptr;
+  // Every catalogue motor has the same temperature limit: give one its own
+  // for this test.
+  TMotorData& Hotter = *Motors.GetLinearMotorAtIndex(1);
+  const double TempMax = Hotter.GetPar().GetDouble(parMotTempMax, 0);
+  struct TRestore {
+    TMotorData& Motor;
+    double Value;
+    ~TRestore() { Motor.GetPar().SetDouble(parMotTempMax, 0, Value); }
+  } Restore{Hotter, TempMax};
+  Hotter.GetPar().SetDouble(parMotTempMax, 0, TempMax + 7);
+  std::vector<const TMotorData*> Sweep;
+  for (int I = 1; I < Motors.LinearMotorCount(); ++I)
+    Sweep.push_back(Motors.GetLinearMotorAtIndex(I));
+  for (int I = 0; I < Motors.RotMotCount(); ++I)
+    Sweep.push_back(Motors.GetRotMotAtIndex(I));
+  for (const TMotorData* Each : Sweep) {
+    const TMotorData& Motor = *Each;
+    G->SetMode(Motor.IsLinear() ? gmodLinear : gmodRotary);
+    const std::vector<double> Before = Cached();
+    G->SetMotor(Motor.GetName());
+    ASSERT_EQ(G->GetMotorData(), &Motor);
+    EXPECT_EQ(Cached(), Limits(Motor)) << Motor.GetName();
+    for (size_t K = 0; K < Changed.size(); ++K)
+      Changed[K] = Changed[K] || Cached()[K] != Before[K];
+    if (Limits(Motor) != Limits(First))
+      Other = &Motor;
+  }
+  EXPECT_EQ(Changed, std::vector<bool>(Changed.size(), true));
+  ASSERT_NE(Other, nullptr);
+  G->SetMode(gmodLinear);
+  G->SetMotor("no such motor");
+  EXPECT_EQ(Cached(), Limits(First));
+
+  G->GetMotorConfig().MotorData = const_cast<TMotorData*>(Other);
+  G->Update();
+  EXPECT_EQ(Cached(), Limits(*Other));
 }
 
 } // namespace

@@ -179,5 +179,40 @@ TEST(FFTTest, BuffersGrowOnlyAndSmallerRequestsStillWork) {
   EXPECT_ERROR_MSG(RunFilter(Fft, Times, Power, nullptr, 1023), "invalid number of FFT points");
 }
 
+// Several models over one source share its transform: each result must be
+// exactly what its own run gives, on uneven samples and on a cycle without
+// duration, and a smaller request must still use plans of its own length.
+TEST(FFTTest, FilterEachGivesEachModelsOwnRun) {
+  struct TCase {
+    const char* Name;
+    std::vector<double> Times;
+    int Points;
+  };
+  std::vector<double> Uneven{0.0};
+  for (int i = 1; i <= 40; ++i) Uneven.push_back(Uneven.back() + (i % 3 == 0 ? 0.0 : 0.01 * i));
+  const TCase Cases[] = {{"uneven", Uneven, 1024},
+                         {"smaller than the buffers", Uneven, 256},
+                         {"no duration", std::vector<double>(6, 0.0), 1024}};
+  const std::vector<TComplexFreqFunc> Models{MotorModel(2.0, 0.3, 1, 0.0),
+                                             MotorModel(0.5, 5.0, 2, 40.0), nullptr};
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    const int M = static_cast<int>(Case.Times.size()) - 1;
+    std::vector<double> Power;
+    for (int i = 0; i <= M; ++i) Power.push_back(i % 4 < 2 ? 100.0 * i : -20.0);
+    TFFT Fft;
+    RunFilter(Fft, EvenTimes(1.0, 4), std::vector<double>(5, 1.0), nullptr, 1024);
+    std::vector<std::vector<double>> Results(Models.size(), std::vector<double>(M, -1.0));
+    std::vector<TFFT::TOutput> Outputs;
+    for (size_t k = 0; k < Models.size(); ++k) Outputs.push_back({&Models[k], Results[k].data()});
+    Fft.FilterEach(Case.Points, Case.Times.data(), Power.data(), M, Outputs);
+    for (size_t k = 0; k < Models.size(); ++k) {
+      std::vector<double> Own = RunFilter(Fft, Case.Times, Power, Models[k], Case.Points);
+      Own.resize(M);
+      EXPECT_EQ(Results[k], Own) << "model " << k;
+    }
+  }
+}
+
 } // namespace
 } // namespace strovia

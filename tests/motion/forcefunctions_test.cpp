@@ -195,6 +195,56 @@ TEST(LimitForceFunctionTest, AppliesTheLimitToStrokeVelocityOffsetAndVoltage) {
   EXPECT_EQ(S.Values(Limit), (std::vector<double>{1357, 2468}));
 }
 
+// The force check reads the inputs of both limits once per sample; it must
+// still test each limit with its own formula, skip the closing sample, keep
+// the tolerance, and fall back when the limits read different inputs.
+TEST(LimitForceFunctionTest, ForceCheckOverSharedInputsMatchesThePlainCheck) {
+  const auto Lower = [](double AStroke, double AVelocity, double AOffset, double AVoltage) {
+    return -(AStroke + AVelocity + AOffset + AVoltage);
+  };
+  const auto Upper = [](double AStroke, double AVelocity, double AOffset, double AVoltage) {
+    return AStroke * AVelocity + AOffset + AVoltage;
+  };
+  // Limits at the three tested samples: lower -10, -14, -18; upper 9, 16, 25.
+  const struct {
+    const char* Name;
+    std::vector<double> Force;
+    bool Inside;
+  } Cases[] = {
+      {"inside", {-9, 15, 0, 99}, true},
+      {"on both limits", {-10, 16, -18, 0}, true},
+      {"above by less than the tolerance", {0, 16 + 5e-10, 0, 0}, true},
+      {"above the upper limit", {0, 16 + 2e-9, 0, 0}, false},
+      {"below the lower limit", {0, 0, -18.5, 0}, false},
+      {"above the upper limit at the first sample", {10, 0, 0, 0}, false},
+      {"closing sample not tested", {0, 0, 0, -1000}, true},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    auto S = KinematicSegment(3);
+    S.Curve->Strokes = {1, 2, 3, 4};
+    S.Curve->Velocities = {3, 4, 5, 6};
+    const int Offset = S.AddTable({2, 3, 4, 5});
+    const int Voltage = S.AddTable({4, 5, 6, 7});
+    const int OtherVoltage = S.AddTable({40, 50, 60, 70});
+    const int Force = S.AddTable(Case.Force);
+    const int Low =
+        S.Add(std::make_unique<TLimitForceFunction>(Stroke, Velocity, Offset, Voltage, Lower));
+    const int High =
+        S.Add(std::make_unique<TLimitForceFunction>(Stroke, Velocity, Offset, Voltage, Upper));
+    const int OtherHigh = S.Add(
+        std::make_unique<TLimitForceFunction>(Stroke, Velocity, Offset, OtherVoltage, Upper));
+    S.UpdatePass(1);
+    EXPECT_EQ(S.Segment->IsValueInForceLimits(Force, Low, High), Case.Inside);
+    EXPECT_EQ(S.Segment->IsValueInLimits(Force, Low, High), Case.Inside);
+    EXPECT_EQ(S.Segment->IsValueInForceLimits(Force, Low, OtherHigh),
+              S.Segment->IsValueInLimits(Force, Low, OtherHigh));
+    // Limits of another kind: the plain test.
+    EXPECT_EQ(S.Segment->IsValueInForceLimits(Force, Offset, Voltage),
+              S.Segment->IsValueInLimits(Force, Offset, Voltage));
+  }
+}
+
 TEST(StandstillAccelerationFunctionTest, PeakForceAtRestOverTheMassWithAFloor) {
   auto S = KinematicSegment(3);
   S.Curve->Strokes = {0.1, 0.2, 0.3, 0.4};
