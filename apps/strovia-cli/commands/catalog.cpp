@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "designsupport.h"
 #include "data/componentcatalog.h"
 #include "data/convertdatafactory.h"
 #include "data/coolinginterface.h"
@@ -18,7 +19,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <cmath>
 #include <iostream>
 #include <memory>
@@ -53,29 +53,7 @@ struct TPurgeOnExit {
   ~TPurgeOnExit() { PurgeAutoReleasePool(); }
 };
 
-// Catalogue texts are code page 1252; JSON wants UTF-8.
-std::string Utf8(const std::string& AText) {
-  static const std::array<char16_t, 32> kHighControls = {
-      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-  std::string Result;
-  for (const char C : AText) {
-    const auto Byte = static_cast<unsigned char>(C);
-    const char32_t Code = Byte >= 0x80 && Byte < 0xA0 ? kHighControls[Byte - 0x80] : Byte;
-    if (Code < 0x80) {
-      Result += static_cast<char>(Code);
-    } else if (Code < 0x800) {
-      Result += static_cast<char>(0xC0 | (Code >> 6));
-      Result += static_cast<char>(0x80 | (Code & 0x3F));
-    } else {
-      Result += static_cast<char>(0xE0 | (Code >> 12));
-      Result += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-      Result += static_cast<char>(0x80 | (Code & 0x3F));
-    }
-  }
-  return Result;
-}
+std::string Utf8(const std::string& AText) { return Cp1252ToUtf8(AText); }
 
 json TextOrNull(const std::string& AText) { return AText.empty() ? json(nullptr) : json(Utf8(AText)); }
 
