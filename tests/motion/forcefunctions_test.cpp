@@ -131,6 +131,13 @@ TEST(MassAndGravityForceTest, InertiaAndWeightAgainstTheMotion) {
   EXPECT_NEAR(S.F(Gravity).GetValue(2), -39.24, 1e-12);
   Angle = -std::numbers::pi / 6;
   EXPECT_NEAR(S.F(Gravity).GetValue(0), 9.81, 1e-12);
+  Angle = std::numbers::pi / 2;
+  EXPECT_NEAR(S.F(Gravity).GetValue(1), -19.62, 1e-12);
+  // A horizontal axis gives no weight, with the sign of the angle's zero.
+  Angle = 0.0;
+  EXPECT_TRUE(std::signbit(S.F(Gravity).GetValue(0)));
+  Angle = -0.0;
+  EXPECT_FALSE(std::signbit(S.F(Gravity).GetValue(0)));
 }
 
 TEST(PartialSpringForceFunctionTest, ActsOnTheSideItsTypeGives) {
