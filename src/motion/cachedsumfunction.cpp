@@ -17,10 +17,13 @@ void TCachedSumFunction::Update(int /*APass*/) {
     std::fill(FlexArray.begin(), FlexArray.end(), 0.0);
   // Function by function: each addend is read in one sweep, and every sample
   // still adds its terms in index order.
+  // A local pointer, so the virtual reads do not force the array's address
+  // to be loaded again at every sample.
+  double* const Sum = FlexArray.data();
   for (int K = FFirstIndex; K < FFirstIndex + FCount; ++K) {
     const TSegmentFunction& Addend = Owner.GetFunction(K);
     for (std::size_t I = 0; I < Columns; ++I)
-      FlexArray[I] += Addend.GetValue(static_cast<std::int32_t>(I));
+      Sum[I] += Addend.GetValue(static_cast<std::int32_t>(I));
   }
 }
 
