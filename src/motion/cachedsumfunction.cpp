@@ -16,9 +16,8 @@ void TCachedSumFunction::Update(int /*APass*/) {
   else
     std::fill(FlexArray.begin(), FlexArray.end(), 0.0);
   // Function by function: each addend is read in one sweep, and every sample
-  // still adds its terms in index order.
-  // A local pointer, so the virtual reads do not force the array's address
-  // to be loaded again at every sample.
+  // still adds its terms in index order. Through a local pointer, so the
+  // virtual reads do not make the array's address be loaded again each time.
   double* const Sum = FlexArray.data();
   for (int K = FFirstIndex; K < FFirstIndex + FCount; ++K) {
     const TSegmentFunction& Addend = Owner.GetFunction(K);

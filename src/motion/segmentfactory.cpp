@@ -546,7 +546,8 @@ TWarnFlagSet TSegmentFactory::SegmentWarnFlags(int ASegmentIndex) const {
   };
   if (Segment.GetFunctionCount() >= GlobalFunctionCount) {
     Check(TWarnFlag::wfStroke, HasLinearMotor() && !Segment.IsValueInLimits(1, 28, 26));
-    const auto [ForceInside, AccelInside] = Segment.IsValueInForceAndAccelLimits(25, 44, 45, 57, 58);
+    const auto [ForceInside, AccelInside] =
+        Segment.IsValueInForceAndAccelLimits(25, 44, 45, 57, 58);
     Check(TWarnFlag::wfForce, !ForceInside);
     Check(TWarnFlag::wfAcceleration, !AccelInside);
     Check(TWarnFlag::wfTemp1, !Segment.IsValueInLimits(47, -1, 48));

@@ -137,7 +137,8 @@ void TSegmentFactory::UpdateTemperatures() {
       TSegmentFunction& Destination = Segment->GetFunction(ADestination);
       const auto Offset = static_cast<size_t>(Segment->GetSegmentOffset());
       const std::int32_t N = Segment->GetSegmentData().GetSampleCount();
-      if (auto* Array = dynamic_cast<TValueArrayFunction*>(&Destination); Array != nullptr && N > 0) {
+      if (auto* Array = dynamic_cast<TValueArrayFunction*>(&Destination);
+          Array != nullptr && N > 0) {
         Array->SetValues(std::span(AResult).subspan(Offset, static_cast<size_t>(N)));
         continue;
       }

@@ -298,8 +298,7 @@ TEST(StandstillAccelerationFunctionTest, CheckedInOneSweepWithTheForceLimits) {
     bool AccelInside;
   } Cases[] = {
       {"both inside", {-9, 15, 0, 99}, {5, 7, 9, 100}, true, true},
-      {"acceleration under its floor at the last tested sample", {0, 0, 0, 0}, {0, 0, 9.5, 0},
-       true, false},
+      {"acceleration out at the last sample", {0, 0, 0, 0}, {0, 0, 9.5, 0}, true, false},
       {"force out first, acceleration later", {10, 0, 0, 0}, {0, 0, 9.5, 0}, false, false},
       {"acceleration out first, force later", {0, 0, 30, 0}, {6, 0, 0, 0}, false, false},
       {"force out, acceleration inside", {0, 17, 0, 0}, {5, 7, 9, 0}, false, true},
@@ -323,8 +322,8 @@ TEST(StandstillAccelerationFunctionTest, CheckedInOneSweepWithTheForceLimits) {
     const int Accel =
         S.Add(std::make_unique<TStandstillAccelerationFunction>(Stroke, Mass, Voltage, AtRest));
     // Over another stroke function: the separate checks.
-    const int OtherAccel = S.Add(
-        std::make_unique<TStandstillAccelerationFunction>(StrokeCopy, Mass, Voltage, AtRest));
+    const int OtherAccel =
+        S.Add(std::make_unique<TStandstillAccelerationFunction>(StrokeCopy, Mass, Voltage, AtRest));
     S.UpdatePass(1);
     const std::pair<bool, bool> Expected{Case.ForceInside, Case.AccelInside};
     EXPECT_EQ(S.Segment->IsValueInForceLimits(Force, Low, High), Case.ForceInside);
