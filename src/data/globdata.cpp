@@ -139,6 +139,7 @@ void TGlobData::CacheMotorConstants() {
     L.SpeedMech = Par.GetDouble(parMot_SpeedMechLim, 0);
   }
   FMotorConstants = L;
+  FSystemFriction = {};
 }
 
 double TGlobData::LinkVoltage(double AFactor) const {

@@ -328,11 +328,27 @@ private:
     double SpeedMech = 0;
   };
 
+  // The motor's own dry friction per friction type, taken on first read: a
+  // motor record may lack the entry of a type nobody asks for. Keyed by the
+  // motor so a motor set through the configuration is never answered from
+  // another's record.
+  struct TSystemFrictionCache {
+    const TMotorData* Motor = nullptr;
+    std::array<double, 3> Value{};
+    std::array<bool, 3> Valid{};
+  };
+  double MotorSystemFriction(const TMotorData& AMotor, TFrictionType AType) const;
+
   double LinkVoltage(double AFactor) const;
   // The smaller of the motor's and the drive's peak current.
   double MotorCurrentLimit() const;
   double ForceLimitCurrent(double AK, double AX, double AU) const;
   double ForceLimit(double AStroke, double AVelocity, double AU) const;
+  // The power terms at a known force factor AK, so that a sum of them finds
+  // the factor once.
+  double PowerMech(double AK, double AVelocity, double AForce) const;
+  double PowerThermCoil(double AK, double AForce, double ALinkBrakePower) const;
+  double PowerThermCable(double AK, double AForce) const;
   std::string SpringText(TSpringType AType, int AFirstId) const;
   std::string ObsoleteIndication(const std::string& AText, int32_t AStatus) const;
   void CacheFormulaValues();
@@ -375,6 +391,7 @@ private:
   TLayoutConfig FLayoutConfig;
   TFormulaCache FCache;
   TMotorConstants FMotorConstants;
+  mutable TSystemFrictionCache FSystemFriction;
 };
 
 } // namespace strovia

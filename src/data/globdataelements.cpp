@@ -78,11 +78,27 @@ double TGlobData::GetMovingMotorMass() const {
   return Mass + FMotorConfig.GetLvtKitConfig().CalcMovingMass(Part);
 }
 
+double TGlobData::MotorSystemFriction(const TMotorData& AMotor, TFrictionType AType) const {
+  const auto Slot = static_cast<std::size_t>(AType);
+  if (Slot >= FSystemFriction.Value.size())
+    return AMotor.CalcSystemFriction(AType);
+  TSystemFrictionCache& C = FSystemFriction;
+  if (C.Motor != &AMotor) {
+    C = TSystemFrictionCache{};
+    C.Motor = &AMotor;
+  }
+  if (!C.Valid[Slot]) {
+    C.Value[Slot] = AMotor.CalcSystemFriction(AType);
+    C.Valid[Slot] = true;
+  }
+  return C.Value[Slot];
+}
+
 double TGlobData::GetTotalDryFriction() const {
   double Friction = FLoadDryFriction;
   const TMotorData* Motor = GetMotorData();
   if (FMotorConfig.AddFriction && Motor != nullptr)
-    Friction += FMotorConfig.NoOfMotors * Motor->CalcSystemFriction(FMotorConfig.FrictionType);
+    Friction += FMotorConfig.NoOfMotors * MotorSystemFriction(*Motor, FMotorConfig.FrictionType);
   return Friction + FLvtConfig->CalcFriction() + FMotorConfig.GetLvtKitConfig().CalcFriction();
 }
 

@@ -156,27 +156,39 @@ double TGlobData::CalcPowerFriction(double AVelocity) const {
   return FCache.N * FCache.FricHeat * std::abs(AVelocity);
 }
 
-double TGlobData::CalcPowerThermCoil(double AStroke, double AForce, double ALinkBrakePower) const {
-  const double J = CalcCurrent(AStroke, AForce) / FCache.RefCurrent;
+double TGlobData::PowerThermCoil(double AK, double AForce, double ALinkBrakePower) const {
+  const double J = AForce / FCache.RefForce / AK * FCache.RefCurrent / FCache.RefCurrent;
   const double Power =
       FCache.PowerCorrection * FCache.CoilResMax / FCache.RefOhmRes * FCache.RefPower * J * J;
   return FWindingBrakingEnabled ? Power + ALinkBrakePower : Power;
 }
 
-double TGlobData::CalcPowerThermCable(double AStroke, double AForce) const {
-  const double J = CalcCurrent(AStroke, AForce) / FCache.RefCurrent;
+double TGlobData::PowerThermCable(double AK, double AForce) const {
+  const double J = AForce / FCache.RefForce / AK * FCache.RefCurrent / FCache.RefCurrent;
   return FCache.PowerCorrection * FCache.CableRes / FCache.RefOhmRes * FCache.RefPower * J * J;
 }
 
+double TGlobData::PowerMech(double AK, double AVelocity, double AForce) const {
+  const double J = AForce / FCache.RefForce / AK;
+  return AK * (AVelocity / FCache.RefVelocity) * J * FCache.RefPower;
+}
+
+double TGlobData::CalcPowerThermCoil(double AStroke, double AForce, double ALinkBrakePower) const {
+  return PowerThermCoil(CalcForceFactNorm(AStroke), AForce, ALinkBrakePower);
+}
+
+double TGlobData::CalcPowerThermCable(double AStroke, double AForce) const {
+  return PowerThermCable(CalcForceFactNorm(AStroke), AForce);
+}
+
 double TGlobData::CalcPowerMech(double AStroke, double AVelocity, double AForce) const {
-  const double K = CalcForceFactNorm(AStroke);
-  const double J = AForce / FCache.RefForce / K;
-  return K * (AVelocity / FCache.RefVelocity) * J * FCache.RefPower;
+  return PowerMech(CalcForceFactNorm(AStroke), AVelocity, AForce);
 }
 
 double TGlobData::CalcPowerElec(double AStroke, double AVelocity, double AForce) const {
-  return CalcPowerMech(AStroke, AVelocity, AForce) + CalcPowerThermCoil(AStroke, AForce, 0) +
-         CalcPowerThermCable(AStroke, AForce);
+  const double K = CalcForceFactNorm(AStroke);
+  return PowerMech(K, AVelocity, AForce) + PowerThermCoil(K, AForce, 0) +
+         PowerThermCable(K, AForce);
 }
 
 double TGlobData::CalcPowerRegen(double AStroke, double AVelocity, double AForce) const {

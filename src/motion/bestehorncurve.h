@@ -8,7 +8,7 @@ namespace strovia {
 // jerk-free ends. Writes its peak acceleration, deceleration and velocity back
 // into Par1..Par3. A segment without a positive duration rests at its start
 // position (all peaks 0).
-class TBestehornCurve : public TCurve {
+class TBestehornCurve final : public TCurve {
 public:
   void Update(TSegmentData& ASegmentData) override;
   double GetStroke(std::int32_t AIndex) const override;

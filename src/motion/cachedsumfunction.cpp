@@ -16,11 +16,13 @@ void TCachedSumFunction::Update(int /*APass*/) {
   else
     std::fill(FlexArray.begin(), FlexArray.end(), 0.0);
   // Function by function: each addend is read in one sweep, and every sample
-  // still adds its terms in index order.
+  // still adds its terms in index order. Through a local pointer, so the
+  // virtual reads do not make the array's address be loaded again each time.
+  double* const Sum = FlexArray.data();
   for (int K = FFirstIndex; K < FFirstIndex + FCount; ++K) {
     const TSegmentFunction& Addend = Owner.GetFunction(K);
     for (std::size_t I = 0; I < Columns; ++I)
-      FlexArray[I] += Addend.GetValue(static_cast<std::int32_t>(I));
+      Sum[I] += Addend.GetValue(static_cast<std::int32_t>(I));
   }
 }
 

@@ -22,7 +22,10 @@ public:
   // Whether the law can start at a non-zero velocity.
   virtual bool SupportsStartVelocity() const { return false; }
   // Time of a sample, relative to the segment start or absolute.
-  virtual double GetTime(std::int32_t AIndex, bool AAbsTime) const;
+  virtual double GetTime(std::int32_t AIndex, bool AAbsTime) const {
+    const double Time = EvenGridTime(AIndex);
+    return AAbsTime ? Time + Data().GetStartTime() : Time;
+  }
   // Absolute position at a sample.
   virtual double GetStroke(std::int32_t AIndex) const = 0;
   virtual double GetVelocity(std::int32_t AIndex) const = 0;
@@ -43,7 +46,13 @@ protected:
     return *FSegmentData;
   }
   // Time of a sample on the even grid, relative to the segment start.
-  double EvenGridTime(std::int32_t AIndex) const;
+  double EvenGridTime(std::int32_t AIndex) const {
+    const TSegmentData& D = Data();
+    // A segment without intervals has only its start sample.
+    if (D.GetSampleCount() <= 0)
+      return 0;
+    return D.GetDeltaTime() / D.GetSampleCount() * AIndex;
+  }
   // Whether the solved duration is not positive; such a segment rests at its
   // start position, whatever its formulas would give.
   bool HasNoDuration() const { return !(Data().GetDeltaTime() > 0); }

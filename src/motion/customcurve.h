@@ -11,7 +11,7 @@ namespace strovia {
 // back. Missing positions repeat the last one given (a segment without
 // positions rests); a segment without duration has zero velocity and
 // acceleration.
-class TCustomCurve : public TCurve {
+class TCustomCurve final : public TCurve {
 public:
   void Update(TSegmentData& ASegmentData) override;
   double GetStroke(std::int32_t AIndex) const override;

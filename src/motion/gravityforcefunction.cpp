@@ -2,7 +2,9 @@
 
 #include "motion/segment.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace strovia {
@@ -16,7 +18,13 @@ void TGravityForceFunction::Update(int APass) {
 }
 
 double TGravityForceFunction::GetValue(std::int32_t AIndex) const {
-  return -std::sin(FGetMassAngle()) * GravitationalAcceleration * FTotalMass.Value(AIndex);
+  const double Angle = FGetMassAngle();
+  // Bitwise, so that -0 keeps its own sine.
+  if (std::bit_cast<std::uint64_t>(Angle) != std::bit_cast<std::uint64_t>(FSineAngle)) {
+    FSine = std::sin(Angle);
+    FSineAngle = Angle;
+  }
+  return -FSine * GravitationalAcceleration * FTotalMass.Value(AIndex);
 }
 
 } // namespace strovia

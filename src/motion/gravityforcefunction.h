@@ -21,6 +21,10 @@ public:
 private:
   TFunctionReference<> FTotalMass;
   TGetValueMethod FGetMassAngle;
+  // The angle is read at every sample but rarely changes: its sine is kept
+  // for the last angle read.
+  mutable double FSineAngle = 0;
+  mutable double FSine = 0;
 };
 
 } // namespace strovia

@@ -14,7 +14,7 @@ namespace strovia {
 // phases so that every phase is sampled evenly (own time grid). A zero limit
 // or stroke gives duration 0 and keeps the other solved fields; the segment
 // then rests at its start position.
-class TLimitedJerkCurve : public TCurve {
+class TLimitedJerkCurve final : public TCurve {
 public:
   // Raises "too little number of sample points!", "error in distribution of
   // sample points" or "error in sample points calculation" when the samples

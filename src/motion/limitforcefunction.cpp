@@ -34,14 +34,15 @@ bool TLimitForceFunction::SharesInputsWith(const TLimitForceFunction& AOther) co
          FLinkVoltageFunction.SameAs(AOther.FLinkVoltageFunction);
 }
 
+TLimitForceFunction::TInputs TLimitForceFunction::ReadInputs(std::int32_t AIndex) const {
+  return {FStrokeFunction.Value(AIndex), FVelocityFunction.Value(AIndex),
+          FOffsetForceFunction.Value(AIndex), FLinkVoltageFunction.Value(AIndex)};
+}
+
 std::pair<double, double> TLimitForceFunction::GetValuePair(const TLimitForceFunction& AOther,
                                                             std::int32_t AIndex) const {
-  const double Stroke = FStrokeFunction.Value(AIndex);
-  const double Velocity = FVelocityFunction.Value(AIndex);
-  const double OffsetForce = FOffsetForceFunction.Value(AIndex);
-  const double LinkVoltage = FLinkVoltageFunction.Value(AIndex);
-  return {GetLimitForce(Stroke, Velocity, OffsetForce, LinkVoltage),
-          AOther.GetLimitForce(Stroke, Velocity, OffsetForce, LinkVoltage)};
+  const TInputs In = ReadInputs(AIndex);
+  return {ValueFrom(In), AOther.ValueFrom(In)};
 }
 
 } // namespace strovia

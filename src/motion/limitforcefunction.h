@@ -25,6 +25,20 @@ public:
   std::pair<double, double> GetValuePair(const TLimitForceFunction& AOther,
                                          std::int32_t AIndex) const;
 
+  // The four inputs at one sample, and the limit from inputs read so.
+  struct TInputs {
+    double Stroke;
+    double Velocity;
+    double OffsetForce;
+    double LinkVoltage;
+  };
+  TInputs ReadInputs(std::int32_t AIndex) const;
+  double ValueFrom(const TInputs& AInputs) const {
+    return GetLimitForce(AInputs.Stroke, AInputs.Velocity, AInputs.OffsetForce,
+                         AInputs.LinkVoltage);
+  }
+  const TFunctionReference<>& GetStrokeReference() const { return FStrokeFunction; }
+
 private:
   TFunctionReference<> FStrokeFunction;
   TFunctionReference<> FVelocityFunction;

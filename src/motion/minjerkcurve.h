@@ -8,7 +8,7 @@ namespace strovia {
 // the duration, -W in the middle half, +W in the last quarter. Writes its peak
 // acceleration, deceleration, velocity and jerk back into Par1..Par4. A
 // segment without a positive duration rests at its start position (all 0).
-class TMinJerkCurve : public TCurve {
+class TMinJerkCurve final : public TCurve {
 public:
   void Update(TSegmentData& ASegmentData) override;
   double GetStroke(std::int32_t AIndex) const override;

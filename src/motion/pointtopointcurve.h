@@ -8,7 +8,7 @@ namespace strovia {
 // (Par2) and velocity limit (Par3) in the shortest time, which it writes back
 // as the duration. A zero limit gives duration 0 and keeps the other solved
 // fields; so does a zero stroke (a triangle of zero height).
-class TPointToPointCurve : public TPointToPointBaseCurve {
+class TPointToPointCurve final : public TPointToPointBaseCurve {
 public:
   void Update(TSegmentData& ASegmentData) override;
 };

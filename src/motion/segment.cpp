@@ -2,6 +2,7 @@
 
 #include "motion/limitforcefunction.h"
 #include "motion/segmentsequence.h"
+#include "motion/standstillaccelerationfunction.h"
 
 #include <stdexcept>
 #include <utility>
@@ -101,6 +102,39 @@ bool TSegment::IsValueInForceLimits(int AFunctionIndex, int ALowerIndex, int AUp
       return false;
   }
   return true;
+}
+
+std::pair<bool, bool> TSegment::IsValueInForceAndAccelLimits(int AForceIndex, int ALowerIndex,
+                                                             int AUpperIndex, int AAccelIndex,
+                                                             int AAccelLowerIndex) const {
+  const auto* Lower = dynamic_cast<const TLimitForceFunction*>(&GetFunction(ALowerIndex));
+  const auto* Upper = dynamic_cast<const TLimitForceFunction*>(&GetFunction(AUpperIndex));
+  const auto* Accel =
+      dynamic_cast<const TStandstillAccelerationFunction*>(&GetFunction(AAccelIndex));
+  if (Lower == nullptr || Upper == nullptr || Accel == nullptr ||
+      !Lower->SharesInputsWith(*Upper) || !Accel->SharesStrokeWith(*Lower))
+    return {IsValueInForceLimits(AForceIndex, ALowerIndex, AUpperIndex),
+            IsValueInLimits(AAccelIndex, AAccelLowerIndex, -1)};
+  const TSegmentFunction& Force = GetFunction(AForceIndex);
+  const TSegmentFunction* AccelLower =
+      AAccelLowerIndex >= 0 ? &GetFunction(AAccelLowerIndex) : nullptr;
+  bool ForceInside = true;
+  bool AccelInside = true;
+  const std::int32_t N = FSegmentData.GetSampleCount();
+  for (std::int32_t I = 0; I < N && (ForceInside || AccelInside); ++I) {
+    const TLimitForceFunction::TInputs In = Lower->ReadInputs(I);
+    if (ForceInside) {
+      const double Value = Force.GetValue(I);
+      if (Value < Lower->ValueFrom(In) - Tolerance || Value > Upper->ValueFrom(In) + Tolerance)
+        ForceInside = false;
+    }
+    if (AccelInside && AccelLower != nullptr) {
+      const double Value = Accel->ValueFrom(I, In.Stroke);
+      if (Value < AccelLower->GetValue(I) - Tolerance)
+        AccelInside = false;
+    }
+  }
+  return {ForceInside, AccelInside};
 }
 
 } // namespace strovia

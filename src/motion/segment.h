@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace strovia {
@@ -52,6 +53,13 @@ public:
   // functions over the same inputs: those are read once per sample for both.
   // Falls back to IsValueInLimits when the limits are of another kind.
   bool IsValueInForceLimits(int AFunctionIndex, int ALowerIndex, int AUpperIndex) const;
+  // IsValueInForceLimits(AForceIndex, ALowerIndex, AUpperIndex) and
+  // IsValueInLimits(AAccelIndex, AAccelLowerIndex, -1) in one sweep when the
+  // acceleration is the standstill acceleration over the force limits'
+  // stroke: that is then read once per sample for both tests.
+  std::pair<bool, bool> IsValueInForceAndAccelLimits(int AForceIndex, int ALowerIndex,
+                                                     int AUpperIndex, int AAccelIndex,
+                                                     int AAccelLowerIndex) const;
 
   std::int32_t GetSegmentIndex() const { return FSegmentIndex; }
   std::int32_t GetSegmentOffset() const { return FSegmentOffset; }

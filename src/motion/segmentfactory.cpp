@@ -546,8 +546,10 @@ TWarnFlagSet TSegmentFactory::SegmentWarnFlags(int ASegmentIndex) const {
   };
   if (Segment.GetFunctionCount() >= GlobalFunctionCount) {
     Check(TWarnFlag::wfStroke, HasLinearMotor() && !Segment.IsValueInLimits(1, 28, 26));
-    Check(TWarnFlag::wfForce, !Segment.IsValueInForceLimits(25, 44, 45));
-    Check(TWarnFlag::wfAcceleration, !Segment.IsValueInLimits(57, 58, -1));
+    const auto [ForceInside, AccelInside] =
+        Segment.IsValueInForceAndAccelLimits(25, 44, 45, 57, 58);
+    Check(TWarnFlag::wfForce, !ForceInside);
+    Check(TWarnFlag::wfAcceleration, !AccelInside);
     Check(TWarnFlag::wfTemp1, !Segment.IsValueInLimits(47, -1, 48));
     Check(TWarnFlag::wfTemp2, !Segment.IsValueInLimits(50, -1, 51));
     Check(TWarnFlag::wfRegeneration,

@@ -9,7 +9,9 @@
 #include "motion/globalfunctionlist.h"
 #include "motion/segmentfactory.h"
 #include "motion/thermaltransfer.h"
+#include "motion/valuearrayfunction.h"
 
+#include <span>
 #include <vector>
 
 namespace strovia {
@@ -134,7 +136,13 @@ void TSegmentFactory::UpdateTemperatures() {
     for (const auto& Segment : SegmentList) {
       TSegmentFunction& Destination = Segment->GetFunction(ADestination);
       const auto Offset = static_cast<size_t>(Segment->GetSegmentOffset());
-      for (std::int32_t i = 0; i < Segment->GetSegmentData().GetSampleCount(); ++i)
+      const std::int32_t N = Segment->GetSegmentData().GetSampleCount();
+      if (auto* Array = dynamic_cast<TValueArrayFunction*>(&Destination);
+          Array != nullptr && N > 0) {
+        Array->SetValues(std::span(AResult).subspan(Offset, static_cast<size_t>(N)));
+        continue;
+      }
+      for (std::int32_t i = 0; i < N; ++i)
         Destination.SetValue(i, AResult[Offset + static_cast<size_t>(i)]);
     }
   };

@@ -10,7 +10,7 @@ namespace strovia {
 // larger speed (Par3) and the stroke covered back. A segment without a
 // positive duration changes the velocity without time: it covers no stroke
 // and its samples rest at the start position.
-class TSpeedChgLinCurve : public TCurve {
+class TSpeedChgLinCurve final : public TCurve {
 public:
   void Update(TSegmentData& ASegmentData) override;
   bool SupportsStartVelocity() const override { return true; }

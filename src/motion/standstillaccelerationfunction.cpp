@@ -1,5 +1,6 @@
 #include "motion/standstillaccelerationfunction.h"
 
+#include "motion/limitforcefunction.h"
 #include "motion/segment.h"
 
 #include <algorithm>
@@ -24,10 +25,17 @@ void TStandstillAccelerationFunction::Update(int APass) {
 }
 
 double TStandstillAccelerationFunction::GetValue(std::int32_t AIndex) const {
+  return ValueFrom(AIndex, FStrokeFunction.Value(AIndex));
+}
+
+double TStandstillAccelerationFunction::ValueFrom(std::int32_t AIndex, double AStroke) const {
   constexpr double MinMass = 1e-6;
-  const double Force =
-      GetLimitForce(FStrokeFunction.Value(AIndex), 0.0, 0.0, FLinkVoltageFunction.Value(AIndex));
+  const double Force = GetLimitForce(AStroke, 0.0, 0.0, FLinkVoltageFunction.Value(AIndex));
   return std::abs(Force) / std::max(FMassFunction.Value(AIndex), MinMass);
+}
+
+bool TStandstillAccelerationFunction::SharesStrokeWith(const TLimitForceFunction& ALimit) const {
+  return FStrokeFunction.SameAs(ALimit.GetStrokeReference());
 }
 
 } // namespace strovia

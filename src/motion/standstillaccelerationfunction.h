@@ -8,6 +8,8 @@
 
 namespace strovia {
 
+class TLimitForceFunction;
+
 // The acceleration the force available at standstill could give the moving
 // mass at each position: |limit(stroke, 0, 0, link voltage)| / mass, with the
 // mass never taken below 1e-6 so a massless design yields a finite value.
@@ -17,6 +19,11 @@ public:
                                   TLimitForceMethod GetForce);
   void Update(int APass) override;
   double GetValue(std::int32_t AIndex) const override;
+  // Whether the stroke is the very function ALimit reads, so that a stroke
+  // read for it serves here too (both resolved).
+  bool SharesStrokeWith(const TLimitForceFunction& ALimit) const;
+  // The value at AIndex with the stroke already read there.
+  double ValueFrom(std::int32_t AIndex, double AStroke) const;
 
 private:
   TFunctionReference<> FStrokeFunction;

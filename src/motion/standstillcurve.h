@@ -6,7 +6,7 @@ namespace strovia {
 
 // The axis rests at the segment's start position; the only law whose jerk
 // (zero) is defined.
-class TStandstillCurve : public TCurve {
+class TStandstillCurve final : public TCurve {
 public:
   bool IsJerkDefined() const override { return true; }
   double GetStroke(std::int32_t AIndex) const override;

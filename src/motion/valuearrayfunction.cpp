@@ -2,6 +2,7 @@
 
 #include "script/error.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace strovia {
@@ -31,6 +32,18 @@ void TValueArrayFunction::SetValue(std::int32_t AIndex, double AValue) {
   if (AIndex < 0 || static_cast<std::size_t>(AIndex) >= FlexArray.size())
     throw std::out_of_range("value array written outside its samples");
   FlexArray[static_cast<std::size_t>(AIndex)] = AValue;
+}
+
+void TValueArrayFunction::SetValues(std::span<const double> AValues) {
+  const std::int32_t N = GetSampleCount();
+  const bool Fits = AValues.size() <= FlexArray.size() &&
+                    (N < 0 || AValues.size() <= static_cast<std::size_t>(N));
+  if (!Fits) {
+    for (std::size_t I = 0; I < AValues.size(); ++I)
+      SetValue(static_cast<std::int32_t>(I), AValues[I]);
+    return;
+  }
+  std::copy(AValues.begin(), AValues.end(), FlexArray.begin());
 }
 
 } // namespace strovia

@@ -3,6 +3,7 @@
 #include "motion/segmentfunction.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace strovia {
@@ -19,6 +20,9 @@ public:
   double GetValue(std::int32_t AIndex) const override;
   // Writing sample N raises "test"; outside 0..N std::out_of_range.
   void SetValue(std::int32_t AIndex, double AValue) override;
+  // Samples 0.. from AValues in one copy; raises as SetValue would at the
+  // first sample it could not write, after writing the ones before.
+  void SetValues(std::span<const double> AValues);
 
 private:
   std::vector<double> FlexArray;

@@ -9,6 +9,7 @@
 #include "data/supplydata.h"
 #include "globdata_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -407,6 +408,56 @@ TEST_F(TGlobDataSettings, DryFrictionAddsMotorAndLevitor) {
   EXPECT_DOUBLE_EQ(G->GetTotalDryFriction(), 3 + 2 * Motor + 2 * Levitor.GetFricForceMax());
   G->GetMotorConfig().AddFriction = false;
   EXPECT_DOUBLE_EQ(G->GetTotalDryFriction(), 3 + 2 * Levitor.GetFricForceMax());
+}
+
+// The motor's share is kept between reads: it must follow the friction
+// type, the chosen motor and an edited record after Update.
+TEST_F(TGlobDataSettings, DryFrictionFollowsMotorAndFrictionType) {
+  Choose("KVL37-120S-360", "KD72-15", "DC72V");
+  G->SetLoadDryFriction(3);
+  G->SetNoOfMotors(2);
+  const auto Expected = [&](TFrictionType AType) {
+    return 3 + 2 * G->GetMotorData()->CalcSystemFriction(AType);
+  };
+  const TMotDataManager& Motors = Catalog().GetMotData();
+  std::vector<double> Seen;
+  for (int I = 0; I < Motors.LinearMotorCount(); ++I) {
+    const TMotorData& Motor = *Motors.GetLinearMotorAtIndex(I);
+    G->SetMotor(Motor.GetName());
+    ASSERT_EQ(G->GetMotorData(), &Motor);
+    for (TFrictionType Type : {ftWiper0, ftWiper2, ftWiper1, ftWiper0}) {
+      G->GetMotorConfig().FrictionType = Type;
+      EXPECT_DOUBLE_EQ(G->GetTotalDryFriction(), Expected(Type)) << Motor.GetName() << " " << Type;
+      Seen.push_back(G->GetTotalDryFriction());
+    }
+  }
+  // Otherwise a value kept from an earlier motor or type could not show.
+  std::sort(Seen.begin(), Seen.end());
+  ASSERT_GE(std::unique(Seen.begin(), Seen.end()) - Seen.begin(), 3);
+
+  // A motor set through the configuration, then an edited record.
+  TMotorData& Motor = *Motors.GetLinearMotorAtIndex(0);
+  const TMotorData* Other = nullptr;
+  for (int I = 1; I < Motors.LinearMotorCount() && Other == nullptr; ++I)
+    if (Motors.GetLinearMotorAtIndex(I)->CalcSystemFriction(ftWiper1) !=
+        Motor.CalcSystemFriction(ftWiper1))
+      Other = Motors.GetLinearMotorAtIndex(I);
+  ASSERT_NE(Other, nullptr);
+  G->SetMotor(Other->GetName());
+  G->GetMotorConfig().FrictionType = ftWiper1;
+  EXPECT_DOUBLE_EQ(G->GetTotalDryFriction(), Expected(ftWiper1));
+  G->GetMotorConfig().MotorData = &Motor;
+  EXPECT_DOUBLE_EQ(G->GetTotalDryFriction(), Expected(ftWiper1));
+  const double Wiper = Motor.GetPar().GetDouble(parSecFricWip, 0);
+  struct TRestore {
+    TMotorData& Motor;
+    double Value;
+    ~TRestore() { Motor.GetPar().SetDouble(parSecFricWip, 0, Value); }
+  } Restore{Motor, Wiper};
+  Motor.GetPar().SetDouble(parSecFricWip, 0, Wiper + 5);
+  G->Update();
+  EXPECT_DOUBLE_EQ(G->GetTotalDryFriction(), 3 + 2 * Motor.CalcSystemFriction(ftWiper1));
+  EXPECT_DOUBLE_EQ(G->GetTotalDryFriction() - Expected(ftWiper0), 2 * (Wiper + 5));
 }
 
 TEST_F(TGlobDataSettings, BuiltInLevitorChecks) {

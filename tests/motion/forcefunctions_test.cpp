@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <numbers>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace strovia {
@@ -131,6 +132,13 @@ TEST(MassAndGravityForceTest, InertiaAndWeightAgainstTheMotion) {
   EXPECT_NEAR(S.F(Gravity).GetValue(2), -39.24, 1e-12);
   Angle = -std::numbers::pi / 6;
   EXPECT_NEAR(S.F(Gravity).GetValue(0), 9.81, 1e-12);
+  Angle = std::numbers::pi / 2;
+  EXPECT_NEAR(S.F(Gravity).GetValue(1), -19.62, 1e-12);
+  // A horizontal axis gives no weight, with the sign of the angle's zero.
+  Angle = 0.0;
+  EXPECT_TRUE(std::signbit(S.F(Gravity).GetValue(0)));
+  Angle = -0.0;
+  EXPECT_FALSE(std::signbit(S.F(Gravity).GetValue(0)));
 }
 
 TEST(PartialSpringForceFunctionTest, ActsOnTheSideItsTypeGives) {
@@ -265,6 +273,68 @@ TEST(StandstillAccelerationFunctionTest, PeakForceAtRestOverTheMassWithAFloor) {
   // The limit is asked at standstill without force offset.
   ASSERT_EQ(Calls.size(), 4U);
   EXPECT_EQ(Calls[2], (std::vector<double>{0.3, 0, 0, 300}));
+}
+
+// The force check and the standstill acceleration check share their stroke
+// reads; each must still give what it gives alone, also after the other has
+// already failed.
+TEST(StandstillAccelerationFunctionTest, CheckedInOneSweepWithTheForceLimits) {
+  const auto Lower = [](double AStroke, double AVelocity, double AOffset, double AVoltage) {
+    return -(AStroke + AVelocity + AOffset + AVoltage);
+  };
+  const auto Upper = [](double AStroke, double AVelocity, double AOffset, double AVoltage) {
+    return AStroke * AVelocity + AOffset + AVoltage;
+  };
+  const auto AtRest = [](double AStroke, double, double, double AVoltage) {
+    return AStroke + AVoltage;
+  };
+  // Force limits at the three tested samples: lower -10, -14, -18; upper 9,
+  // 16, 25. Standstill acceleration (unit mass): 5, 7, 9.
+  const struct {
+    const char* Name;
+    std::vector<double> Force;
+    std::vector<double> AccelFloor;
+    bool ForceInside;
+    bool AccelInside;
+  } Cases[] = {
+      {"both inside", {-9, 15, 0, 99}, {5, 7, 9, 100}, true, true},
+      {"acceleration out at the last sample", {0, 0, 0, 0}, {0, 0, 9.5, 0}, true, false},
+      {"force out first, acceleration later", {10, 0, 0, 0}, {0, 0, 9.5, 0}, false, false},
+      {"acceleration out first, force later", {0, 0, 30, 0}, {6, 0, 0, 0}, false, false},
+      {"force out, acceleration inside", {0, 17, 0, 0}, {5, 7, 9, 0}, false, true},
+      {"closing sample not tested", {0, 0, 0, -1000}, {0, 0, 0, 1000}, true, true},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    auto S = KinematicSegment(3);
+    S.Curve->Strokes = {1, 2, 3, 4};
+    S.Curve->Velocities = {3, 4, 5, 6};
+    const int Offset = S.AddTable({2, 3, 4, 5});
+    const int Voltage = S.AddTable({4, 5, 6, 7});
+    const int StrokeCopy = S.AddTable({1, 2, 3, 4});
+    const int Mass = S.AddTable({1, 1, 1, 1});
+    const int Force = S.AddTable(Case.Force);
+    const int Floor = S.AddTable(Case.AccelFloor);
+    const int Low =
+        S.Add(std::make_unique<TLimitForceFunction>(Stroke, Velocity, Offset, Voltage, Lower));
+    const int High =
+        S.Add(std::make_unique<TLimitForceFunction>(Stroke, Velocity, Offset, Voltage, Upper));
+    const int Accel =
+        S.Add(std::make_unique<TStandstillAccelerationFunction>(Stroke, Mass, Voltage, AtRest));
+    // Over another stroke function: the separate checks.
+    const int OtherAccel =
+        S.Add(std::make_unique<TStandstillAccelerationFunction>(StrokeCopy, Mass, Voltage, AtRest));
+    S.UpdatePass(1);
+    const std::pair<bool, bool> Expected{Case.ForceInside, Case.AccelInside};
+    EXPECT_EQ(S.Segment->IsValueInForceLimits(Force, Low, High), Case.ForceInside);
+    EXPECT_EQ(S.Segment->IsValueInLimits(Accel, Floor, -1), Case.AccelInside);
+    EXPECT_EQ(S.Segment->IsValueInForceAndAccelLimits(Force, Low, High, Accel, Floor), Expected);
+    EXPECT_EQ(S.Segment->IsValueInForceAndAccelLimits(Force, Low, High, OtherAccel, Floor),
+              Expected);
+    // No floor: the acceleration is never out.
+    EXPECT_EQ(S.Segment->IsValueInForceAndAccelLimits(Force, Low, High, Accel, -1),
+              std::make_pair(Case.ForceInside, true));
+  }
 }
 
 TEST(CustomForceFunctionTest, PassesTheSegmentIndexAndTheStroke) {

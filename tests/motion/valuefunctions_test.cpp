@@ -10,6 +10,7 @@
 #include "support/expect_error.h"
 
 #include <gtest/gtest.h>
+#include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -154,6 +155,27 @@ TEST(ValueArrayFunctionTest, SizedOnTheFirstPassKeptWhileTheSampleCountStays) {
   S.Data().SetSampleCount(2);
   Array.Update(1);
   EXPECT_EQ(S.Values(0), (std::vector<double>{0, 0, 0}));
+}
+
+// The filter stores a whole segment at once; a run that reaches the last
+// sample fails there as single writes would, keeping what came before it.
+TEST(ValueArrayFunctionTest, SetValuesWritesARunAndFailsWhereSetValueWould) {
+  TTestSegment S(3);
+  auto& Array = S.Add<TValueArrayFunction>();
+  Array.Update(1);
+  const std::vector<double> Run{4, 5, 6};
+  Array.SetValues(Run);
+  EXPECT_EQ(S.Values(0), (std::vector<double>{4, 5, 6, 6}));
+  Array.SetValues(std::span(Run).last(2));
+  EXPECT_EQ(S.Values(0), (std::vector<double>{5, 6, 6, 6}));
+  const std::vector<double> TooLong{7, 8, 9, 10};
+  EXPECT_ERROR_MSG(Array.SetValues(TooLong), "test");
+  EXPECT_EQ(S.Values(0), (std::vector<double>{7, 8, 9, 9}));
+
+  // Not sized yet: the first write is already outside.
+  TTestSegment Unsized(3);
+  auto& Fresh = Unsized.Add<TValueArrayFunction>();
+  EXPECT_THROW(Fresh.SetValues(Run), std::out_of_range);
 }
 
 TEST(ValueArrayFunctionTest, ASegmentWithoutIntervalsReadsItsOnlySample) {
