@@ -1,8 +1,6 @@
 #include "data/lvtautopositioning.h"
 
-#include "script/error.h"
-
-#include <array>
+#include "data/identtable.h"
 
 namespace strovia {
 
@@ -14,27 +12,17 @@ const std::array<std::string, 5> kCaptions = {
 const std::array<std::string, 5> kIdents = {"Gravity", "Negative", "Positive", "Manual",
                                             "Absolute"};
 
-const std::string& Row(const std::array<std::string, 5>& ATable, int AValue) {
-  static const std::string Empty;
-  return AValue >= 0 && AValue < static_cast<int>(ATable.size())
-             ? ATable[static_cast<size_t>(AValue)]
-             : Empty;
-}
-
 } // namespace
 
 const std::string& GetLvtAutoPositioningCaption(int AValue) {
-  return Row(kCaptions, AValue);
+  return TableRow(kCaptions, AValue);
 }
 const std::string& GetLvtAutoPositioningIdent(int AValue) {
-  return Row(kIdents, AValue);
+  return TableRow(kIdents, AValue);
 }
 
 TLvtAutoPositioning LvtAutoPositioningFromIdent(const std::string& AIdent) {
-  for (size_t I = 0; I < kIdents.size(); ++I)
-    if (kIdents[I] == AIdent)
-      return static_cast<TLvtAutoPositioning>(I);
-  RaiseError("Invalid auto-positioning identifier: " + AIdent);
+  return EnumFromIdent<TLvtAutoPositioning>(kIdents, AIdent, "Invalid auto-positioning identifier: ");
 }
 
 } // namespace strovia

@@ -1,8 +1,6 @@
 #include "data/rangeextension.h"
 
-#include "script/error.h"
-
-#include <array>
+#include "data/identtable.h"
 
 namespace strovia {
 
@@ -11,27 +9,17 @@ namespace {
 const std::array<std::string, 2> kCaptions = {"Zero", "Constant"};
 const std::array<std::string, 2> kIdents = {"Zero", "Const"};
 
-const std::string& Row(const std::array<std::string, 2>& ATable, int AValue) {
-  static const std::string Empty;
-  return AValue >= 0 && AValue < static_cast<int>(ATable.size())
-             ? ATable[static_cast<size_t>(AValue)]
-             : Empty;
-}
-
 } // namespace
 
 const std::string& GetRangeExtensionCaption(int AValue) {
-  return Row(kCaptions, AValue);
+  return TableRow(kCaptions, AValue);
 }
 const std::string& GetRangeExtensionIdent(int AValue) {
-  return Row(kIdents, AValue);
+  return TableRow(kIdents, AValue);
 }
 
 TRangeExtension RangeExtensionFromIdent(const std::string& AIdent) {
-  for (size_t I = 0; I < kIdents.size(); ++I)
-    if (kIdents[I] == AIdent)
-      return static_cast<TRangeExtension>(I);
-  RaiseError("Invalid range extension identifier: " + AIdent);
+  return EnumFromIdent<TRangeExtension>(kIdents, AIdent, "Invalid range extension identifier: ");
 }
 
 } // namespace strovia

@@ -1,8 +1,6 @@
 #include "data/springtype.h"
 
-#include "script/error.h"
-
-#include <array>
+#include "data/identtable.h"
 
 namespace strovia {
 namespace {
@@ -16,11 +14,7 @@ const std::string& SpringTypeIdentifier(TSpringType AType) {
 }
 
 TSpringType SpringTypeFromIdentifier(const std::string& AIdentifier) {
-  for (std::size_t I = 0; I < SpringTypeIdentifiers.size(); ++I) {
-    if (SpringTypeIdentifiers[I] == AIdentifier)
-      return static_cast<TSpringType>(I);
-  }
-  RaiseError("Invalid spring type identifier: " + AIdentifier);
+  return EnumFromIdent<TSpringType>(SpringTypeIdentifiers, AIdentifier, "Invalid spring type identifier: ");
 }
 
 } // namespace strovia
