@@ -1,4 +1,5 @@
 #include "support/run_cli.h"
+#include "support/unit_setting_keys.h"
 
 #include <array>
 #include <cstdio>
@@ -37,35 +38,11 @@ void WriteText(const fs::path& APath, const std::string& AText) {
 // A settings file choosing the display unit of time and of length by their
 // index in the unit lists (time: 0 ms, 1 s; length: 0 mm, 3 m).
 std::string SettingsText(int ATimeUnit, int ALengthUnit) {
-  std::string Text = "[D /GlobalParameter [D /Time " + std::to_string(ATimeUnit) + " /Length " +
-                     std::to_string(ALengthUnit);
-  for (const char* Key : {"Mass",
-                          "Force",
-                          "ForceConstant",
-                          "ViscousFriction",
-                          "SpringConstant",
-                          "Angle",
-                          "Velocity",
-                          "Acceleration",
-                          "Jerk",
-                          "Temperature",
-                          "Voltage",
-                          "Current",
-                          "Resistance",
-                          "Power",
-                          "LengthLarge",
-                          "Factor",
-                          "AngularMass",
-                          "AngularVelocity",
-                          "AngularAcceleration",
-                          "AngularJerk",
-                          "Torque",
-                          "TorqueConst",
-                          "AngularViscousFrict",
-                          "TorqueSpringConst",
-                          "Energy",
-                          "Capacity"})
-    Text += std::string(" /") + Key + " 0";
+  std::string Text = "[D /GlobalParameter [D";
+  for (const std::string Key : strovia::kUnitSettingKeys) {
+    const int Unit = Key == "Time" ? ATimeUnit : Key == "Length" ? ALengthUnit : 0;
+    Text += " /" + Key + " " + std::to_string(Unit);
+  }
   return Text + " /DecimalPlaces 8 /MetricSelected 1 ] ]";
 }
 

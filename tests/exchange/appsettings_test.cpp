@@ -5,6 +5,7 @@
 #include "exchange/designworkspace.h"
 #include "script/filestorageplugin.h"
 #include "script/storagemanager.h"
+#include "support/unit_setting_keys.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace strovia {
 namespace {
@@ -149,37 +151,9 @@ TEST_F(AppSettingsTest, WithoutAFileEverythingKeepsItsDefault) {
 // AMissing drops one key.
 std::string UnitKeys(const std::string& AMissing = "") {
   std::string Text = "/GlobalParameter [D";
-  const char* Keys[] = {"Time",
-                        "Length",
-                        "Mass",
-                        "Force",
-                        "ForceConstant",
-                        "ViscousFriction",
-                        "SpringConstant",
-                        "Angle",
-                        "Velocity",
-                        "Acceleration",
-                        "Jerk",
-                        "Temperature",
-                        "Voltage",
-                        "Current",
-                        "Resistance",
-                        "Power",
-                        "LengthLarge",
-                        "Factor",
-                        "AngularMass",
-                        "AngularVelocity",
-                        "AngularAcceleration",
-                        "AngularJerk",
-                        "Torque",
-                        "TorqueConst",
-                        "AngularViscousFrict",
-                        "TorqueSpringConst",
-                        "Energy",
-                        "Capacity",
-                        "DecimalPlaces",
-                        "MetricSelected"};
-  for (const std::string Key : Keys) {
+  std::vector<std::string> Keys(kUnitSettingKeys.begin(), kUnitSettingKeys.end());
+  Keys.insert(Keys.end(), {"DecimalPlaces", "MetricSelected"});
+  for (const std::string& Key : Keys) {
     if (Key == AMissing)
       continue;
     std::string Value = "0";
