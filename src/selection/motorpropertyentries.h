@@ -118,42 +118,39 @@ private:
   int32_t FId;
 };
 
-class TProductStatusEnumPropertyEntry : public TEnumPropertyEntry {
+// An enumeration entry whose id is read by the static IdOf of TSelf.
+template <typename TSelf>
+class TEnumPropertyEntryOf : public TEnumPropertyEntry {
 public:
-  TProductStatusEnumPropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup,
-                                  const TFilterItem& AItem)
-      : TEnumPropertyEntry(AOwner, AGroup, IdOf(AItem)) {}
-  static int32_t IdOf(const TFilterItem& AItem);
-  std::string GetCaption() const override;
+  TEnumPropertyEntryOf(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup,
+                       const TFilterItem& AItem)
+      : TEnumPropertyEntry(AOwner, AGroup, TSelf::IdOf(AItem)) {}
 
 protected:
-  int32_t ObjToId(const TFilterItem& AItem) const override { return IdOf(AItem); }
+  int32_t ObjToId(const TFilterItem& AItem) const override { return TSelf::IdOf(AItem); }
 };
 
-class TMovingPartEnumPropertyEntry : public TEnumPropertyEntry {
+class TProductStatusEnumPropertyEntry : public TEnumPropertyEntryOf<TProductStatusEnumPropertyEntry> {
 public:
-  TMovingPartEnumPropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup,
-                               const TFilterItem& AItem)
-      : TEnumPropertyEntry(AOwner, AGroup, IdOf(AItem)) {}
+  using TEnumPropertyEntryOf::TEnumPropertyEntryOf;
   static int32_t IdOf(const TFilterItem& AItem);
   std::string GetCaption() const override;
+};
 
-protected:
-  int32_t ObjToId(const TFilterItem& AItem) const override { return IdOf(AItem); }
+class TMovingPartEnumPropertyEntry : public TEnumPropertyEntryOf<TMovingPartEnumPropertyEntry> {
+public:
+  using TEnumPropertyEntryOf::TEnumPropertyEntryOf;
+  static int32_t IdOf(const TFilterItem& AItem);
+  std::string GetCaption() const override;
 };
 
 // The winding: 0 for the standard winding "S" (listed first), else the
 // character code of the winding letter.
-class TWindingTypePropertyEntry : public TEnumPropertyEntry {
+class TWindingTypePropertyEntry : public TEnumPropertyEntryOf<TWindingTypePropertyEntry> {
 public:
-  TWindingTypePropertyEntry(TPropertyFilter& AOwner, TPropertyGroupEntry* AGroup,
-                            const TFilterItem& AItem)
-      : TEnumPropertyEntry(AOwner, AGroup, IdOf(AItem)) {}
+  using TEnumPropertyEntryOf::TEnumPropertyEntryOf;
   static int32_t IdOf(const TFilterItem& AItem);
   std::string GetCaption() const override;
-
-protected:
-  int32_t ObjToId(const TFilterItem& AItem) const override { return IdOf(AItem); }
 };
 
 // The drive, ordered by "EloSortId", then RefId; hidden while the drive is
