@@ -6,6 +6,7 @@
 #include "data/coolinginterface.h"
 #include "data/elecdata.h"
 #include "data/globdata.h"
+#include "data/globdatadict.h"
 #include "data/lvtdata.h"
 #include "data/moduledata.h"
 #include "data/productstatus.h"
@@ -207,26 +208,15 @@ void PrintCatalog(const TComponentCatalog& ACatalog, std::ostream& Out) {
       << ", cooling interfaces: " << Files.GetCoolingManager().GetInterfaceCount() << '\n';
 }
 
-// The design settings of the catalogue's template that the combination's
-// figures depend on; the components come from the options.
+// The catalogue's template design, read as a design file is; the components
+// come from the options afterwards.
 void ApplyTemplate(const TComponentCatalog& ACatalog, bool ARotary, TGlobData& G) {
   const TSLDictionary* Template =
       ARotary ? ACatalog.GetFiles().GetNewRotData() : ACatalog.GetFiles().GetNewLinData();
-  if (Template == nullptr || !Template->NameExists("GlobalSettings")) return;
-  const auto* Settings = dynamic_cast<const TSLNamedCollection*>(Template->GetObjWithName("GlobalSettings"));
-  if (Settings == nullptr) return;
-  const auto Float = [Settings](const char* AName, double ADefault) {
-    return Settings->NameExists(AName) ? Settings->GetFloatWithName(AName) : ADefault;
-  };
-  G.SetAmbTemp(Float("AmbTemp", 25));
-  G.SetExtPower(Float("ExtPower", 0));
-  G.SetValue(gdidExternalCapacity, Float("ExternalCapacity", 0));
-  G.SetSupTolerance(Settings->NameExists("SupTolerance") && Settings->GetIntWithName("SupTolerance") == 1);
-  G.SetAddSupCapacitance(!Settings->NameExists("AddSupCapacitance") || Settings->GetBoolWithName("AddSupCapacitance"));
-  if (!ARotary && Settings->NameExists("NoOfDrives"))
-    G.SetNoOfMotors(static_cast<int>(Settings->GetIntWithName("NoOfDrives")));
-  if (Settings->NameExists("CableType")) G.SetCable(Settings->GetStrWithName("CableType"));
-  G.SetCableLength(Float("CableLength", 0));
+  if (Template == nullptr) return;
+  const int Version =
+      Template->NameExists("FileType") ? static_cast<int>(Template->GetIntWithName("FileVersion")) : 0;
+  ReadGlobDataFromDict(G, *Template, Version);
 }
 
 // The design around one motor, drive, supply and cable: the template's
