@@ -9,6 +9,11 @@
 
 namespace strovia::cli {
 
+// The display units of the user's settings file, or of ASettingsFile when
+// given: "File Not Found: %s" when that file does not exist; a damaged file
+// is reported on stderr and the defaults stay.
+void LoadSettings(TDesignWorkspace& AWorkspace, const std::string& ASettingsFile);
+
 // A design file loaded into a fresh workspace and updated the way the
 // desktop program opens one: the catalogue of the program folder (or
 // ACatalogFolder), the user's settings file (or ASettingsFile), the design,

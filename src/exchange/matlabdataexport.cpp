@@ -32,11 +32,6 @@ constexpr int AccelerationIndex = 3;
 constexpr int MotorForceIndex = 25;
 constexpr int PowerDissipationIndex = 42;
 
-constexpr std::array<TWarnFlag, 11> WarnFlagOrder{
-    TWarnFlag::wfStroke,   TWarnFlag::wfForce,  TWarnFlag::wfAcceleration, TWarnFlag::wfTemp1,
-    TWarnFlag::wfTemp2,    TWarnFlag::wfDrive,  TWarnFlag::wfRegeneration, TWarnFlag::wfConstraints,
-    TWarnFlag::wfVelocity, TWarnFlag::wfEndPos, TWarnFlag::wfAccelMech};
-
 struct TVectorEntry {
   const char* Name;
   int FunctionIndex;
@@ -126,8 +121,7 @@ void TMatlabDataExport::WriteConfiguration() {
   WriteText("Name", FGlobData.GetActEloData() != nullptr ? FGlobData.GetEloName() : std::string());
 }
 
-void TMatlabDataExport::WriteCycleValues() {
-  static constexpr std::array<TCharValueField, 15> Fields{{
+const std::array<TMatlabDataExport::TCharValueField, 15> TMatlabDataExport::CycleValueFields{{
       {"T", TimeIndex, cvtDelta},
       {"S", StrokeIndex, cvtDiff},
       {"s_Min", StrokeIndex, cvtMin},
@@ -143,9 +137,11 @@ void TMatlabDataExport::WriteCycleValues() {
       {"P_Brk", 37, cvtMean},
       {"E_BrkMax", 36, cvtMax},
       {"U_Min", 41, cvtMin},
-  }};
+}};
+
+void TMatlabDataExport::WriteCycleValues() {
   LinePrefix = "QXT.Glob.";
-  for (const TCharValueField& Field : Fields)
+  for (const TCharValueField& Field : CycleValueFields)
     WriteNumber(Field.Name, FFactory.GetCharValue(Field.FunctionIndex, Field.ValueType, false));
 }
 
@@ -156,8 +152,7 @@ void TMatlabDataExport::WriteCycleWarnings() {
     WriteInteger(GetWarnFlagLetter(Flag), Total.Contains(Flag) ? 1 : 0);
 }
 
-void TMatlabDataExport::WriteSegmentValues() {
-  static constexpr std::array<TCharValueField, 9> Fields{{
+const std::array<TMatlabDataExport::TCharValueField, 9> TMatlabDataExport::SegmentValueFields{{
       {"t0", TimeIndex, cvtFirst},
       {"T", TimeIndex, cvtDelta},
       {"s0", StrokeIndex, cvtFirst},
@@ -167,10 +162,12 @@ void TMatlabDataExport::WriteSegmentValues() {
       {"F_Max", MotorForceIndex, cvtAbsMax},
       {"F_Rms", MotorForceIndex, cvtRms},
       {"P", PowerDissipationIndex, cvtMean},
-  }};
+}};
+
+void TMatlabDataExport::WriteSegmentValues() {
   LinePrefix = "QXT.Segm.";
   const int Count = FFactory.GetSegmentCount();
-  for (const TCharValueField& Field : Fields) {
+  for (const TCharValueField& Field : SegmentValueFields) {
     BeginLine(Field.Name, TMatlabLineType::mltVector);
     for (int Segment = 0; Segment < Count; ++Segment)
       AddNumber(FFactory.GetSegmentCalculatedValue(Segment, Field.FunctionIndex, Field.ValueType));

@@ -3,6 +3,7 @@
 #include "exchange/dataexport.h"
 #include "motion/charvaluetype.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,17 @@ public:
   // The lines Export writes, in order, without line breaks.
   std::vector<std::string> CreateLines();
 
-private:
   struct TCharValueField {
     const char* Name;
     int FunctionIndex;
     TCharValueType ValueType;
   };
+  // The cycle values of "QXT.Glob.", which the batch program lists too.
+  static const std::array<TCharValueField, 15> CycleValueFields;
+  // The per-segment values of "QXT.Segm.".
+  static const std::array<TCharValueField, 9> SegmentValueFields;
+
+private:
 
   void WriteApplication();
   void WriteConfiguration();

@@ -7,6 +7,7 @@
 #include "data/cabledata.h"
 #include "data/convertdatafactory.h"
 #include "data/globdata.h"
+#include "exchange/matlabdataexport.h"
 #include "data/segmentdata.h"
 #include "data/supplydata.h"
 #include "exchange/generalnumber.h"
@@ -24,54 +25,19 @@ namespace {
 using nlohmann::json;
 using enum TCharValueType;
 
-struct TValueField {
-  const char* Name;
-  int FunctionIndex;
-  TCharValueType ValueType;
-};
+using TValueField = TMatlabDataExport::TCharValueField;
 
 // The cycle set of the result script.
-constexpr std::array<TValueField, 15> CycleFields{{
-    {"T", 0, cvtDelta},
-    {"S", 1, cvtDiff},
-    {"s_Min", 1, cvtMin},
-    {"s_Max", 1, cvtMax},
-    {"v_Max", 2, cvtAbsMax},
-    {"a_Max", 3, cvtAbsMax},
-    {"F_Max", 25, cvtAbsMax},
-    {"F_Rms", 25, cvtRms},
-    {"OL_ShortMax", 49, cvtMax},
-    {"OL_ThermMax", 52, cvtMax},
-    {"P_Sup", 40, cvtMean},
-    {"P_SupMax", 40, cvtMax},
-    {"P_Brk", 37, cvtMean},
-    {"E_BrkMax", 36, cvtMax},
-    {"U_Min", 41, cvtMin},
-}};
+const auto& CycleFields = TMatlabDataExport::CycleValueFields;
 
 // Per segment, after the start time and duration.
-constexpr std::array<TValueField, 9> SegmentFields{{
-    {"t0", 0, cvtFirst},
-    {"T", 0, cvtDelta},
-    {"s0", 1, cvtFirst},
-    {"S", 1, cvtDelta},
-    {"v_Max", 2, cvtAbsMax},
-    {"a_Max", 3, cvtAbsMax},
-    {"F_Max", 25, cvtAbsMax},
-    {"F_Rms", 25, cvtRms},
-    {"P", 42, cvtMean},
-}};
-
-constexpr std::array<TWarnFlag, 11> WarnFlags{
-    TWarnFlag::wfStroke,   TWarnFlag::wfForce,  TWarnFlag::wfAcceleration, TWarnFlag::wfTemp1,
-    TWarnFlag::wfTemp2,    TWarnFlag::wfDrive,  TWarnFlag::wfRegeneration, TWarnFlag::wfConstraints,
-    TWarnFlag::wfVelocity, TWarnFlag::wfEndPos, TWarnFlag::wfAccelMech};
+const auto& SegmentFields = TMatlabDataExport::SegmentValueFields;
 
 std::string Utf8(const std::string& AText) { return Cp1252ToUtf8(AText); }
 
 std::vector<std::string> FlagLetters(TWarnFlagSet AFlags) {
   std::vector<std::string> Letters;
-  for (const TWarnFlag Flag : WarnFlags)
+  for (const TWarnFlag Flag : WarnFlagOrder)
     if (AFlags.Contains(Flag))
       Letters.push_back(GetWarnFlagLetter(Flag));
   return Letters;

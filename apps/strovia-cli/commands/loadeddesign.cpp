@@ -8,8 +8,6 @@
 
 namespace strovia::cli {
 
-namespace {
-
 void LoadSettings(TDesignWorkspace& AWorkspace, const std::string& ASettingsFile) {
   TAppSettings Settings(AWorkspace.GetUnits(), AWorkspace.GetStorage(),
                         TAppSettings::DefaultFolder());
@@ -22,8 +20,6 @@ void LoadSettings(TDesignWorkspace& AWorkspace, const std::string& ASettingsFile
   if (!Result.Problem.empty())
     std::cerr << "warning: " << Cp1252ToUtf8(Result.Problem) << '\n';
 }
-
-} // namespace
 
 TLoadedDesign::TLoadedDesign(const std::string& ADesign, const std::string& ACatalogFolder,
                              const std::string& ASettingsFile)

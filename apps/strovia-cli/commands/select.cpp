@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "loadeddesign.h"
 #include "data/globdata.h"
 #include "designsupport.h"
 #include "exchange/appsettings.h"
@@ -52,20 +53,6 @@ public:
 private:
   TMotorFilterManager& FFinder;
 };
-
-// The display units of the user's settings file (or of ASettingsFile).
-void LoadSettings(TDesignWorkspace& AWorkspace, const std::string& ASettingsFile) {
-  TAppSettings Settings(AWorkspace.GetUnits(), AWorkspace.GetStorage(),
-                        TAppSettings::DefaultFolder());
-  if (!ASettingsFile.empty()) {
-    if (!std::filesystem::is_regular_file(ASettingsFile))
-      RaiseError("File Not Found: " + ASettingsFile);
-    Settings.SetIniFilePath(ASettingsFile);
-  }
-  const TAppSettings::TLoadResult Result = Settings.Load();
-  if (!Result.Problem.empty())
-    std::cerr << "warning: " << Cp1252ToUtf8(Result.Problem) << '\n';
-}
 
 TApplicationRequirements RequirementsOf(const TSegmentFactory& AFactory) {
   return {AFactory.GetCharValue(1, TCharValueType::cvtDiff, true),
