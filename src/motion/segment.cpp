@@ -4,6 +4,8 @@
 #include "motion/segmentsequence.h"
 #include "motion/standstillaccelerationfunction.h"
 
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -70,6 +72,7 @@ public:
   explicit TLimitReader(const TSegmentFunction* ALimit)
       : FLimit(ALimit), FUniform(ALimit != nullptr ? ALimit->GetUniformValue() : std::nullopt) {}
   bool IsNone() const { return FLimit == nullptr; }
+  bool IsUniform() const { return FUniform.has_value(); }
   double operator()(std::int32_t AIndex) const {
     return FUniform ? *FUniform : FLimit->GetValue(AIndex);
   }
@@ -78,6 +81,17 @@ private:
   const TSegmentFunction* FLimit;
   std::optional<double> FUniform;
 };
+
+// Whether F stays within fixed bounds at samples 0..N-1; a bound of NaN or
+// infinity never fails.
+bool IsWithin(const TSegmentFunction& F, std::int32_t N, double ALowest, double AHighest) {
+  for (std::int32_t I = 0; I < N; ++I) {
+    const double Value = F.GetValue(I);
+    if (Value < ALowest || Value > AHighest)
+      return false;
+  }
+  return true;
+}
 } // namespace
 
 bool TSegment::IsValueInLimitsCondZero(int AFunctionIndex, int ALowerIndex, int AUpperIndex,
@@ -87,6 +101,16 @@ bool TSegment::IsValueInLimitsCondZero(int AFunctionIndex, int ALowerIndex, int 
   const TLimitReader Upper(AUpperIndex >= 0 ? &GetFunction(AUpperIndex) : nullptr);
   const std::int32_t N = FSegmentData.GetSampleCount();
   // The last sample is the next segment's first and is tested there.
+  if ((Lower.IsNone() || Lower.IsUniform()) && (Upper.IsNone() || Upper.IsUniform())) {
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    const auto Bound = [&](const TLimitReader& ALimit, double ANone, double ASide) {
+      if (ALimit.IsNone())
+        return ANone;
+      const double Limit = ALimit(0);
+      return ACondZero && Limit == 0 ? ANone : Limit + ASide * Tolerance;
+    };
+    return IsWithin(F, N, Bound(Lower, -Infinity, -1), Bound(Upper, Infinity, 1));
+  }
   for (std::int32_t I = 0; I < N; ++I) {
     const double Value = F.GetValue(I);
     if (!Lower.IsNone()) {
