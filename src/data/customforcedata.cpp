@@ -160,14 +160,17 @@ bool TCustomForceData::IsSegmentMarked(int ASegmentIndex) const {
          FSegmentMarks[static_cast<std::size_t>(ASegmentIndex)] != 0;
 }
 
-double TCustomForceData::CalcForce(int ASegmentIndex, double APosition) const {
-  const int N = GetSampleCount();
+bool TCustomForceData::ActsInSegment(int ASegmentIndex) const {
   // The point count is checked as well: the table may have been edited since
   // the last Update.
-  if (!IsEnabled() || N < 2 || !(FRangeDelta > 0))
+  return IsEnabled() && GetSampleCount() >= 2 && FRangeDelta > 0 &&
+         (!FSegmentMode || IsSegmentMarked(ASegmentIndex));
+}
+
+double TCustomForceData::CalcForce(int ASegmentIndex, double APosition) const {
+  if (!ActsInSegment(ASegmentIndex))
     return 0;
-  if (FSegmentMode && !IsSegmentMarked(ASegmentIndex))
-    return 0;
+  const int N = GetSampleCount();
   if (APosition < FElementPosition)
     return FForceLeft;
   if (APosition > FElementPosition + FDataRange)

@@ -44,6 +44,8 @@ public:
   void Update(TGlobalMode AMode);
   // Force at APosition in the segment whose index is ASegmentIndex.
   double CalcForce(int ASegmentIndex, double APosition) const;
+  // Whether CalcForce can be other than 0 in that segment.
+  bool ActsInSegment(int ASegmentIndex) const;
   // "None", "Disabled" or the range and force summary.
   std::string GetDescription(const TConvertDataFactory& AUnits) const;
 

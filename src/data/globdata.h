@@ -241,6 +241,13 @@ public:
   double CalcIntLvtForce(double AStroke) const;
   double CalcCustomForce1(int ASegmentIndex, double AStroke) const;
   double CalcCustomForce2(int ASegmentIndex, double AStroke) const;
+  // Whether the element forces above can be other than 0, so a sum over the
+  // samples may leave out those that cannot.
+  bool IsLvtForceActive() const;
+  bool IsLvtKitForceActive() const;
+  bool IsIntLvtForceActive() const;
+  bool IsCustomForce1Active(int ASegmentIndex) const;
+  bool IsCustomForce2Active(int ASegmentIndex) const;
   double CalcPowerThermCoil(double AStroke, double AForce, double ALinkBrakePower) const;
   double CalcPowerThermCable(double AStroke, double AForce) const;
   double CalcPowerMech(double AStroke, double AVelocity, double AForce) const;

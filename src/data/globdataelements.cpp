@@ -58,6 +58,26 @@ double TGlobData::CalcCustomForce2(int ASegmentIndex, double AStroke) const {
   return FCustomForce2->CalcForce(ASegmentIndex, AStroke);
 }
 
+bool TGlobData::IsLvtForceActive() const {
+  return FLvtConfig->IsEnabled();
+}
+
+bool TGlobData::IsLvtKitForceActive() const {
+  return FCache.Linear && FMotorConfig.GetLvtKitConfig().ExertsForce();
+}
+
+bool TGlobData::IsIntLvtForceActive() const {
+  return FMotorConfig.HasIntLvtForce();
+}
+
+bool TGlobData::IsCustomForce1Active(int ASegmentIndex) const {
+  return FCustomForce1->ActsInSegment(ASegmentIndex);
+}
+
+bool TGlobData::IsCustomForce2Active(int ASegmentIndex) const {
+  return FCustomForce2->ActsInSegment(ASegmentIndex);
+}
+
 double TGlobData::GetMovingMotorMass() const {
   const TMotorData* Motor = GetMotorData();
   if (Motor == nullptr)

@@ -72,10 +72,10 @@ double TGlobData::CalcForceFactNorm(double AStroke) const {
   if (!C.Linear)
     return 1;
   const double P = FMotorConfig.UcsToMotPosition(AStroke);
-  // Outside the extended range the motor itself answers, since it also
-  // raises its stroke-limit flag for the warnings.
+  // The same range test as the motor's own, with its bounds read once per
+  // update instead of looked up at every sample.
   if (P < C.LongMin - 0.001 || P > C.LongMax + 0.001)
-    return FMotorConfig.MotorData->CalcMotFactNorm(P, C.Mounting);
+    return FMotorConfig.MotorData->OutOfRangeFactNorm();
   const double Abs = std::abs(P);
   const double Result = Abs <= C.PosEdge ? 1.0 : 1 - (Abs - C.PosEdge) / C.ActLenMax;
   return std::max(Result, 1e-6);

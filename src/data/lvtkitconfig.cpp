@@ -50,6 +50,11 @@ void TLvtKitConfig::Update(double AMotZeroPos) {
     FLvt2SysOffset = SysOffset(*Kit.GetLvt2());
 }
 
+bool TLvtKitConfig::ExertsForce() const {
+  return LvtKitData != nullptr && ((FLvt1Active && LvtKitData->GetLvt1() != nullptr) ||
+                                   (FLvt2Active && LvtKitData->GetLvt2() != nullptr));
+}
+
 double TLvtKitConfig::CalcForce(double AStroke) const {
   if (LvtKitData == nullptr)
     return 0;

@@ -26,6 +26,8 @@ public:
   std::string GetDescription() const;
 
   double CalcForce(double AStroke) const;
+  // Whether CalcForce can be other than 0.
+  bool ExertsForce() const;
   double CalcFriction(bool IgnoreAddFriction = false) const;
   // 0 for a moving part other than slider or stator.
   double CalcMovingMass(TMovingPart AMovingPart, bool IgnoreAddMovingMass = false) const;

@@ -86,8 +86,12 @@ int TMotorConfig::CalcIntLvtDirection() const {
   return FScale <= 0 ? -Direction : Direction;
 }
 
+bool TMotorConfig::HasIntLvtForce() const {
+  return MotorData != nullptr && MotorData->IsModule() && MotorData->IsLinear();
+}
+
 double TMotorConfig::CalcIntLvtForce(double AU) const {
-  if (MotorData == nullptr || !MotorData->IsModule() || !MotorData->IsLinear()) return 0;
+  if (!HasIntLvtForce()) return 0;
   return MotToUcsForce(MotorData->GetModuleData()->CalcLvtForce(UcsToMotPosition(AU)));
 }
 

@@ -44,6 +44,7 @@ public:
   // axis (0 for a plain motor) and its force at user position AU.
   int CalcIntLvtDirection() const;
   double CalcIntLvtForce(double AU) const;
+  bool HasIntLvtForce() const;
   // AKitForce gives the Levitor kit's force at a motor position.
   double CalcLvtKitForce(double AU, const std::function<double(double)>& AKitForce) const;
   // The Levitor kit of this configuration at user position AU.

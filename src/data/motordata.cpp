@@ -365,10 +365,8 @@ double TMotorData::CalcMotFactNorm(double AStroke, int AMounting) const {
   if (IsRotary()) return 1;
   const double Edge = CalcPosEdge();
   double Result = std::abs(AStroke) <= Edge ? 1.0 : 1 - (std::abs(AStroke) - Edge) / CalcMotLinActLenMax();
-  if (AStroke < CalcLongMin(AMounting) - 0.001 || AStroke > CalcLongMax(AMounting) + 0.001) {
-    Result = 1e-6;
-    FCalcErrorStrokeLimit = true;
-  }
+  if (AStroke < CalcLongMin(AMounting) - 0.001 || AStroke > CalcLongMax(AMounting) + 0.001)
+    return OutOfRangeFactNorm();
   return std::max(Result, 1e-6);
 }
 

@@ -62,6 +62,12 @@ public:
   void SetVisible(bool AValue) { FVisible = AValue; }
   bool GetCalcErrorStrokeLimit() const { return FCalcErrorStrokeLimit; }
   void ResetCalcErrors() const { FCalcErrorStrokeLimit = false; }
+  // The force factor beyond the extended stroke range, which also raises the
+  // stroke-limit flag.
+  double OutOfRangeFactNorm() const {
+    FCalcErrorStrokeLimit = true;
+    return 1e-6;
+  }
 
   const std::string& GetName() const;
   int32_t GetProductStatus() const;

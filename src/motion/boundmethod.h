@@ -64,6 +64,9 @@ private:
 using TGetValueMethod = TBoundMethod<double()>;
 using TGetIdValueMethod = TBoundMethod<double(int)>;
 using TGetOrdinalMethod = TBoundMethod<int()>;
+using TGetFlagMethod = TBoundMethod<bool()>;
+// segment index -> flag
+using TGetSegmentFlagMethod = TBoundMethod<bool(int)>;
 using TParNum1Method = TBoundMethod<double(double)>;
 using TParNum2Method = TBoundMethod<double(double, double)>;
 using TParNum3Method = TBoundMethod<double(double, double, double)>;

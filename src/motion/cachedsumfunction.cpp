@@ -18,12 +18,30 @@ void TCachedSumFunction::Update(int /*APass*/) {
   // Function by function: each addend is read in one sweep, and every sample
   // still adds its terms in index order. Through a local pointer, so the
   // virtual reads do not make the array's address be loaded again each time.
+  // An addend with one value for all samples is read once; a zero one is
+  // skipped, which leaves every sum as it is (they start at +0 and never
+  // become -0).
   double* const Sum = FlexArray.data();
+  bool Uniform = true;
+  double UniformSum = 0.0;
   for (int K = FFirstIndex; K < FFirstIndex + FCount; ++K) {
     const TSegmentFunction& Addend = Owner.GetFunction(K);
+    if (const std::optional<double> Value = Addend.GetUniformValue()) {
+      UniformSum += *Value;
+      if (*Value != 0)
+        for (std::size_t I = 0; I < Columns; ++I)
+          Sum[I] += *Value;
+      continue;
+    }
+    Uniform = false;
     for (std::size_t I = 0; I < Columns; ++I)
       Sum[I] += Addend.GetValue(static_cast<std::int32_t>(I));
   }
+  FUniformValue = Uniform ? std::optional<double>(UniformSum) : std::nullopt;
+}
+
+std::optional<double> TCachedSumFunction::GetUniformValue() const {
+  return FUniformValue;
 }
 
 double TCachedSumFunction::GetValue(std::int32_t AIndex) const {

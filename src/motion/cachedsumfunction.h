@@ -3,6 +3,7 @@
 #include "motion/segmentfunction.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace strovia {
@@ -14,6 +15,8 @@ class TCachedSumFunction : public TSegmentFunction {
 public:
   void Update(int APass) override;
   double GetValue(std::int32_t AIndex) const override;
+  // The sum, when every addend was uniform at the last update.
+  std::optional<double> GetUniformValue() const override;
 
 protected:
   TCachedSumFunction(int AFirstIndex, int ACount) : FFirstIndex(AFirstIndex), FCount(ACount) {}
@@ -22,6 +25,7 @@ private:
   int FFirstIndex;
   int FCount;
   std::vector<double> FlexArray;
+  std::optional<double> FUniformValue;
 };
 
 // Motor, load and segment mass (moments of inertia in rotary mode).

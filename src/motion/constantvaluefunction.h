@@ -11,6 +11,7 @@ class TConstantValueFunction final : public TSegmentFunction {
 public:
   explicit TConstantValueFunction(double AValue) : FValue(AValue) {}
   double GetValue(std::int32_t /*AIndex*/) const override { return FValue; }
+  std::optional<double> GetUniformValue() const override { return FValue; }
 
 private:
   double FValue;

@@ -31,8 +31,10 @@ public:
   virtual double GetVelocity(std::int32_t AIndex) const = 0;
   virtual double GetAcceleration(std::int32_t AIndex) const = 0;
   virtual double GetJerk(std::int32_t AIndex) const;
-  // Extra force the law itself adds at a sample.
+  // Extra force the law itself adds at a sample, and whether it can be other
+  // than 0.
   virtual double GetForce(std::int32_t AIndex) const;
+  virtual bool AddsForce() const { return false; }
 
   const TSegmentData* GetSegmentData() const { return FSegmentData; }
 

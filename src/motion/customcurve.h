@@ -18,6 +18,7 @@ public:
   double GetVelocity(std::int32_t AIndex) const override;
   double GetAcceleration(std::int32_t AIndex) const override;
   double GetForce(std::int32_t AIndex) const override;
+  bool AddsForce() const override { return true; }
 
 private:
   // Unscaled position of sample j, clamped to the row.

@@ -6,8 +6,16 @@
 
 namespace strovia {
 
-TCustomForceFunction::TCustomForceFunction(TCustomForceMethod AGetCustomForce, int AStrokeIndex)
-    : FStroke(AStrokeIndex), FGetCustomForce(std::move(AGetCustomForce)) {}
+TCustomForceFunction::TCustomForceFunction(TCustomForceMethod AGetCustomForce, int AStrokeIndex,
+                                           TGetSegmentFlagMethod AIsActive)
+    : FStroke(AStrokeIndex), FGetCustomForce(std::move(AGetCustomForce)),
+      FIsActive(std::move(AIsActive)) {}
+
+std::optional<double> TCustomForceFunction::GetUniformValue() const {
+  if (FIsActive && !FIsActive(GetOwner().GetSegmentIndex()))
+    return 0.0;
+  return std::nullopt;
+}
 
 void TCustomForceFunction::Update(int APass) {
   if (APass == 1)

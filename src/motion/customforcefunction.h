@@ -13,13 +13,18 @@ namespace strovia {
 // stroke at the sample.
 class TCustomForceFunction final : public TSegmentFunction {
 public:
-  TCustomForceFunction(TCustomForceMethod AGetCustomForce, int AStrokeIndex);
+  // AIsActive (optional) tells for a segment index whether the force can be
+  // other than 0 there.
+  TCustomForceFunction(TCustomForceMethod AGetCustomForce, int AStrokeIndex,
+                       TGetSegmentFlagMethod AIsActive = {});
   void Update(int APass) override;
   double GetValue(std::int32_t AIndex) const override;
+  std::optional<double> GetUniformValue() const override;
 
 private:
   TFunctionReference<> FStroke;
   TCustomForceMethod FGetCustomForce;
+  TGetSegmentFlagMethod FIsActive;
 };
 
 } // namespace strovia

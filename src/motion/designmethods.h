@@ -31,6 +31,12 @@ struct TDesignMethods {
   // (segment index, stroke) -> custom force.
   TCustomForceMethod CalcCustomForce1;
   TCustomForceMethod CalcCustomForce2;
+  // Whether those element forces can be other than 0 (empty: always).
+  TGetFlagMethod IsLvtForceActive;
+  TGetFlagMethod IsIntLvtForceActive;
+  TGetFlagMethod IsLvtKitForceActive;
+  TGetSegmentFlagMethod IsCustomForce1Active;
+  TGetSegmentFlagMethod IsCustomForce2Active;
   // Position edges of the motor.
   TGetValueMethod GetPosMaxPos;
   TGetValueMethod GetPosEdgePos;

@@ -18,6 +18,12 @@ void TFrictionForceFunction::Update(int APass) {
     FVelocity.Resolve(GetOwner());
 }
 
+std::optional<double> TFrictionForceFunction::GetUniformValue() const {
+  if (FGetDryFriction() == 0 && FGetViscousFriction() == 0)
+    return 0.0;
+  return std::nullopt;
+}
+
 double TFrictionForceFunction::GetValue(std::int32_t AIndex) const {
   constexpr double Standstill = 1e-6;
   const double Velocity = FVelocity.Value(AIndex);

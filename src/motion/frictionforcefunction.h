@@ -20,6 +20,8 @@ public:
                          int AVelocityIndex);
   void Update(int APass) override;
   double GetValue(std::int32_t AIndex) const override;
+  // 0 when both coefficients are.
+  std::optional<double> GetUniformValue() const override;
 
 private:
   TFunctionReference<TVelocityFunction> FVelocity;

@@ -63,11 +63,14 @@ class TNetworkBuilder {
 public:
   explicit TNetworkBuilder(TSegment& ASegment) : FSegment(ASegment) {}
 
-  template <class TFunction, class... TArgs> void Add(int AIndex, TArgs&&... AArgs) {
+  template <class TFunction, class... TArgs> TFunction& Add(int AIndex, TArgs&&... AArgs) {
     if (AIndex != FSegment.GetFunctionCount())
       throw std::logic_error("function network: index " + std::to_string(AIndex) +
                              " added out of order");
-    FSegment.AddFunction(std::make_unique<TFunction>(std::forward<TArgs>(AArgs)...), AIndex);
+    auto Function = std::make_unique<TFunction>(std::forward<TArgs>(AArgs)...);
+    TFunction& Added = *Function;
+    FSegment.AddFunction(std::move(Function), AIndex);
+    return Added;
   }
 
 private:
@@ -95,6 +98,11 @@ TDesignMethods BindDesignMethods(TGlobData& AGlobData) {
   M.CalcLvtKitForce = TParNum1Method::Bind<&G::CalcLvtKitForce>(A);
   M.CalcCustomForce1 = TCustomForceMethod::Bind<&G::CalcCustomForce1>(A);
   M.CalcCustomForce2 = TCustomForceMethod::Bind<&G::CalcCustomForce2>(A);
+  M.IsLvtForceActive = TGetFlagMethod::Bind<&G::IsLvtForceActive>(A);
+  M.IsIntLvtForceActive = TGetFlagMethod::Bind<&G::IsIntLvtForceActive>(A);
+  M.IsLvtKitForceActive = TGetFlagMethod::Bind<&G::IsLvtKitForceActive>(A);
+  M.IsCustomForce1Active = TGetSegmentFlagMethod::Bind<&G::IsCustomForce1Active>(A);
+  M.IsCustomForce2Active = TGetSegmentFlagMethod::Bind<&G::IsCustomForce2Active>(A);
   M.GetPosMaxPos = TGetValueMethod::Bind<&G::GetPosMaxPos>(A);
   M.GetPosEdgePos = TGetValueMethod::Bind<&G::GetPosEdgePos>(A);
   M.GetPosMinPos = TGetValueMethod::Bind<&G::GetPosMinPos>(A);
@@ -159,11 +167,13 @@ void BuildFunctionNetwork(TSegment& ASegment, const TDesignMethods& G) {
   B.Add<TPartialSpringForceFunction>(16, G.GetSpring1TypeId, G.GetValue, 0, 1, 2, idxStroke);
   B.Add<TPartialSpringForceFunction>(17, G.GetSpring2TypeId, G.GetValue, 3, 4, 5, idxStroke);
   B.Add<TParNum1SegmentFunction>(18, G.CalcIronForce, idxVelocity);
-  B.Add<TParNum1SegmentFunction>(19, G.CalcLvtForce, idxStroke);
-  B.Add<TParNum1SegmentFunction>(20, G.CalcIntLvtForce, idxStroke);
-  B.Add<TParNum1SegmentFunction>(21, G.CalcLvtKitForce, idxStroke);
-  B.Add<TCustomForceFunction>(22, G.CalcCustomForce1, idxStroke);
-  B.Add<TCustomForceFunction>(23, G.CalcCustomForce2, idxStroke);
+  B.Add<TParNum1SegmentFunction>(19, G.CalcLvtForce, idxStroke).SetActivity(G.IsLvtForceActive);
+  B.Add<TParNum1SegmentFunction>(20, G.CalcIntLvtForce, idxStroke)
+      .SetActivity(G.IsIntLvtForceActive);
+  B.Add<TParNum1SegmentFunction>(21, G.CalcLvtKitForce, idxStroke)
+      .SetActivity(G.IsLvtKitForceActive);
+  B.Add<TCustomForceFunction>(22, G.CalcCustomForce1, idxStroke, G.IsCustomForce1Active);
+  B.Add<TCustomForceFunction>(23, G.CalcCustomForce2, idxStroke, G.IsCustomForce2Active);
   B.Add<TTotalForceFunction>(24, idxLoadForce, 15);
   B.Add<TNegativeFunction>(25, idxTotalForce);
   // Position edges.

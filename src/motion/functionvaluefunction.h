@@ -15,6 +15,7 @@ class TFunctionValueFunction final : public TSegmentFunction {
 public:
   explicit TFunctionValueFunction(TGetValueMethod AGetValue) : FGetValue(std::move(AGetValue)) {}
   double GetValue(std::int32_t /*AIndex*/) const override { return FGetValue(); }
+  std::optional<double> GetUniformValue() const override { return FGetValue(); }
 
 private:
   TGetValueMethod FGetValue;

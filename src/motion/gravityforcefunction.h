@@ -17,10 +17,13 @@ public:
   TGravityForceFunction(TGetValueMethod AGetMassAngle, int ATotalMassIndex);
   void Update(int APass) override;
   double GetValue(std::int32_t AIndex) const override;
+  // On a level axis with a uniform finite mass: 0.
+  std::optional<double> GetUniformValue() const override;
 
 private:
   TFunctionReference<> FTotalMass;
   TGetValueMethod FGetMassAngle;
+  double Sine() const;
   // The angle is read at every sample but rarely changes: its sine is kept
   // for the last angle read.
   mutable double FSineAngle = 0;

@@ -44,4 +44,10 @@ double TForceFunction::GetValue(std::int32_t AIndex) const {
   return GetOwner().GetSegmentData().GetForce() + Curve().GetForce(AIndex);
 }
 
+std::optional<double> TForceFunction::GetUniformValue() const {
+  if (Curve().AddsForce())
+    return std::nullopt;
+  return GetOwner().GetSegmentData().GetForce();
+}
+
 } // namespace strovia

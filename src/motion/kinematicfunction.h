@@ -50,6 +50,8 @@ public:
 class TForceFunction final : public TCurveFunction {
 public:
   double GetValue(std::int32_t AIndex) const override;
+  // The segment's force, under a law that adds none.
+  std::optional<double> GetUniformValue() const override;
 };
 
 } // namespace strovia

@@ -8,6 +8,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace strovia {
@@ -43,6 +44,16 @@ public:
     return Apply(AIndex, std::make_index_sequence<ACount>{});
   }
 
+  // 0 while AIsActive says the formula cannot give anything else (an
+  // element that is switched off).
+  std::optional<double> GetUniformValue() const override {
+    if (FIsActive && !FIsActive())
+      return 0.0;
+    return std::nullopt;
+  }
+  // For a formula that gives 0 while AIsActive is false.
+  void SetActivity(TGetFlagMethod AIsActive) { FIsActive = std::move(AIsActive); }
+
   int GetSegmentId(std::size_t AParameter) const { return FSegmentRef.at(AParameter).GetIndex(); }
 
 private:
@@ -53,6 +64,7 @@ private:
 
   TMethod FGetValue;
   std::array<TFunctionReference<>, ACount> FSegmentRef;
+  TGetFlagMethod FIsActive;
 };
 
 using TParNum1SegmentFunction = TParNumSegmentFunction<1>;

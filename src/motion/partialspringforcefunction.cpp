@@ -15,11 +15,21 @@ TPartialSpringForceFunction::TPartialSpringForceFunction(TGetOrdinalMethod AGetS
       FGetValue(std::move(AGetValue)), FSpConstantId(ASpConstantId), FStartPosId(AStartPosId),
       FStartForceId(AStartForceId) {}
 
+namespace {
+bool IsSpring(int AType) {
+  return AType == static_cast<int>(TSpringType::sptNormal) ||
+         AType == static_cast<int>(TSpringType::sptLeft) ||
+         AType == static_cast<int>(TSpringType::sptRight);
+}
+} // namespace
+
+std::optional<double> TPartialSpringForceFunction::GetUniformValue() const {
+  return IsSpring(FGetSpringType()) ? std::nullopt : std::optional<double>(0.0);
+}
+
 double TPartialSpringForceFunction::GetValue(std::int32_t AIndex) const {
   const int Type = FGetSpringType();
-  if (Type != static_cast<int>(TSpringType::sptNormal) &&
-      Type != static_cast<int>(TSpringType::sptLeft) &&
-      Type != static_cast<int>(TSpringType::sptRight))
+  if (!IsSpring(Type))
     return 0;
   if (!FStroke.IsResolved())
     FStroke.Resolve(GetOwner());

@@ -20,6 +20,8 @@ public:
                               int ASpConstantId, int AStartPosId, int AStartForceId,
                               int AStrokeIndex);
   double GetValue(std::int32_t AIndex) const override;
+  // 0 without a spring.
+  std::optional<double> GetUniformValue() const override;
 
 private:
   // The stroke function is looked up on first use.

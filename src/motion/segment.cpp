@@ -4,6 +4,8 @@
 #include "motion/segmentsequence.h"
 #include "motion/standstillaccelerationfunction.h"
 
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -63,24 +65,61 @@ bool TSegment::IsValueInLimits(int AFunctionIndex, int ALowerIndex, int AUpperIn
 
 namespace {
 constexpr double Tolerance = 1e-9;
+
+// A limit's value at a sample; a uniform limit is read once, not per sample.
+class TLimitReader {
+public:
+  explicit TLimitReader(const TSegmentFunction* ALimit)
+      : FLimit(ALimit), FUniform(ALimit != nullptr ? ALimit->GetUniformValue() : std::nullopt) {}
+  bool IsNone() const { return FLimit == nullptr; }
+  bool IsUniform() const { return FUniform.has_value(); }
+  double operator()(std::int32_t AIndex) const {
+    return FUniform ? *FUniform : FLimit->GetValue(AIndex);
+  }
+
+private:
+  const TSegmentFunction* FLimit;
+  std::optional<double> FUniform;
+};
+
+// Whether F stays within fixed bounds at samples 0..N-1; a bound of NaN or
+// infinity never fails.
+bool IsWithin(const TSegmentFunction& F, std::int32_t N, double ALowest, double AHighest) {
+  for (std::int32_t I = 0; I < N; ++I) {
+    const double Value = F.GetValue(I);
+    if (Value < ALowest || Value > AHighest)
+      return false;
+  }
+  return true;
+}
 } // namespace
 
 bool TSegment::IsValueInLimitsCondZero(int AFunctionIndex, int ALowerIndex, int AUpperIndex,
                                        bool ACondZero) const {
   const TSegmentFunction& F = GetFunction(AFunctionIndex);
-  const TSegmentFunction* Lower = ALowerIndex >= 0 ? &GetFunction(ALowerIndex) : nullptr;
-  const TSegmentFunction* Upper = AUpperIndex >= 0 ? &GetFunction(AUpperIndex) : nullptr;
+  const TLimitReader Lower(ALowerIndex >= 0 ? &GetFunction(ALowerIndex) : nullptr);
+  const TLimitReader Upper(AUpperIndex >= 0 ? &GetFunction(AUpperIndex) : nullptr);
   const std::int32_t N = FSegmentData.GetSampleCount();
   // The last sample is the next segment's first and is tested there.
+  if ((Lower.IsNone() || Lower.IsUniform()) && (Upper.IsNone() || Upper.IsUniform())) {
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    const auto Bound = [&](const TLimitReader& ALimit, double ANone, double ASide) {
+      if (ALimit.IsNone())
+        return ANone;
+      const double Limit = ALimit(0);
+      return ACondZero && Limit == 0 ? ANone : Limit + ASide * Tolerance;
+    };
+    return IsWithin(F, N, Bound(Lower, -Infinity, -1), Bound(Upper, Infinity, 1));
+  }
   for (std::int32_t I = 0; I < N; ++I) {
     const double Value = F.GetValue(I);
-    if (Lower != nullptr) {
-      const double Limit = Lower->GetValue(I);
+    if (!Lower.IsNone()) {
+      const double Limit = Lower(I);
       if ((!ACondZero || Limit != 0) && Value < Limit - Tolerance)
         return false;
     }
-    if (Upper != nullptr) {
-      const double Limit = Upper->GetValue(I);
+    if (!Upper.IsNone()) {
+      const double Limit = Upper(I);
       if ((!ACondZero || Limit != 0) && Value > Limit + Tolerance)
         return false;
     }
@@ -116,8 +155,7 @@ std::pair<bool, bool> TSegment::IsValueInForceAndAccelLimits(int AForceIndex, in
     return {IsValueInForceLimits(AForceIndex, ALowerIndex, AUpperIndex),
             IsValueInLimits(AAccelIndex, AAccelLowerIndex, -1)};
   const TSegmentFunction& Force = GetFunction(AForceIndex);
-  const TSegmentFunction* AccelLower =
-      AAccelLowerIndex >= 0 ? &GetFunction(AAccelLowerIndex) : nullptr;
+  const TLimitReader AccelLower(AAccelLowerIndex >= 0 ? &GetFunction(AAccelLowerIndex) : nullptr);
   bool ForceInside = true;
   bool AccelInside = true;
   const std::int32_t N = FSegmentData.GetSampleCount();
@@ -128,9 +166,9 @@ std::pair<bool, bool> TSegment::IsValueInForceAndAccelLimits(int AForceIndex, in
       if (Value < Lower->ValueFrom(In) - Tolerance || Value > Upper->ValueFrom(In) + Tolerance)
         ForceInside = false;
     }
-    if (AccelInside && AccelLower != nullptr) {
+    if (AccelInside && !AccelLower.IsNone()) {
       const double Value = Accel->ValueFrom(I, In.Stroke);
-      if (Value < AccelLower->GetValue(I) - Tolerance)
+      if (Value < AccelLower(I) - Tolerance)
         AccelInside = false;
     }
   }

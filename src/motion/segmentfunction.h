@@ -3,6 +3,7 @@
 #include "motion/charvaluetype.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace strovia {
 
@@ -24,6 +25,11 @@ public:
   // Recompute or re-bind for the 1-based pass APass.
   virtual void Update(int APass);
   virtual double GetValue(std::int32_t AIndex) const = 0;
+  // The value of every sample, when the function knows it without reading
+  // other functions: a setting, a constant, an element that does not act in
+  // this segment. It equals GetValue up to the sign of a zero, so a reader
+  // sweeping the samples may add or compare it once. Empty otherwise.
+  virtual std::optional<double> GetUniformValue() const { return std::nullopt; }
   // Only functions that store values support it; others raise a logic error.
   virtual void SetValue(std::int32_t AIndex, double AValue);
   // Characteristic value over this segment, weighted with the owner's time

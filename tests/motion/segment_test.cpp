@@ -7,9 +7,12 @@
 #include "motion/warnflag.h"
 #include "support/expect_error.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace strovia {
@@ -24,6 +27,21 @@ public:
   }
   void SetValue(std::int32_t AIndex, double AValue) override {
     FValues.at(static_cast<std::size_t>(AIndex)) = AValue;
+  }
+
+private:
+  std::vector<double> FValues;
+};
+
+// The same, telling readers its value when all samples have one.
+class TUniformArrayFunction final : public TArrayFunction {
+public:
+  explicit TUniformArrayFunction(std::vector<double> AValues)
+      : TArrayFunction(AValues), FValues(std::move(AValues)) {}
+  std::optional<double> GetUniformValue() const override {
+    if (std::adjacent_find(FValues.begin(), FValues.end(), std::not_equal_to<>()) != FValues.end())
+      return std::nullopt;
+    return FValues.front();
   }
 
 private:
@@ -127,13 +145,20 @@ TEST(SegmentTest, AddFunctionSetsOwnerAndIndex) {
   EXPECT_THROW(Segment->GetFunction(2), std::out_of_range);
 }
 
-// Three-valued test cycle: f, a lower and an upper limit function.
+// Three-valued test cycle: f, a lower and an upper limit function. Limits
+// that report a uniform value take the checks' shortcut.
 std::unique_ptr<TSegment> MakeLimitSegment(const std::vector<double>& AValues,
                                            const std::vector<double>& ALower,
-                                           const std::vector<double>& AUpper) {
+                                           const std::vector<double>& AUpper,
+                                           bool AUniformLimits = false) {
   auto Segment = MakeSegment(EvenTimes(static_cast<int>(AValues.size()) - 1), AValues);
-  Segment->AddFunction(std::make_unique<TArrayFunction>(ALower), 2);
-  Segment->AddFunction(std::make_unique<TArrayFunction>(AUpper), 3);
+  const auto Limit = [&](const std::vector<double>& ALimit) -> std::unique_ptr<TSegmentFunction> {
+    if (AUniformLimits)
+      return std::make_unique<TUniformArrayFunction>(ALimit);
+    return std::make_unique<TArrayFunction>(ALimit);
+  };
+  Segment->AddFunction(Limit(ALower), 2);
+  Segment->AddFunction(Limit(AUpper), 3);
   return Segment;
 }
 
@@ -150,17 +175,24 @@ TEST(SegmentTest, LimitTestWithToleranceLastSampleAndZeroMeaningNoLimit) {
       {"last sample is not tested", {0, 0, 99}, {-1, -1, -1}, {3, 3, 3}, true, true},
       {"zero upper limit", {0, 1, 0}, {-1, -1, -1}, {3, 0, 3}, false, true},
       {"zero lower limit", {0, -1, 0}, {-1, 0, -1}, {3, 3, 3}, false, true},
+      {"zero upper limit throughout", {0, 1, 0}, {-1, -1, -1}, {0, 0, 0}, false, true},
+      {"zero lower limit throughout", {0, -1, 0}, {0, 0, 0}, {3, 3, 3}, false, true},
+      {"undefined limit", {0, 9, 0}, {NAN, NAN, NAN}, {NAN, NAN, NAN}, true, true},
   };
-  for (const auto& Case : Cases) {
-    const auto Segment = MakeLimitSegment(Case.Values, Case.Lower, Case.Upper);
-    EXPECT_EQ(Segment->IsValueInLimits(1, 2, 3), Case.Plain) << Case.Name;
-    EXPECT_EQ(Segment->IsValueInLimitsCondZero(1, 2, 3, true), Case.CondZero) << Case.Name;
-  }
+  for (const bool Uniform : {false, true})
+    for (const auto& Case : Cases) {
+      SCOPED_TRACE(Uniform ? "uniform limits" : "sampled limits");
+      const auto Segment = MakeLimitSegment(Case.Values, Case.Lower, Case.Upper, Uniform);
+      EXPECT_EQ(Segment->IsValueInLimits(1, 2, 3), Case.Plain) << Case.Name;
+      EXPECT_EQ(Segment->IsValueInLimitsCondZero(1, 2, 3, true), Case.CondZero) << Case.Name;
+    }
   // Negative indices: no limit on that side.
-  const auto Segment = MakeLimitSegment({0, 50, 0}, {-1, -1, -1}, {3, 3, 3});
-  EXPECT_TRUE(Segment->IsValueInLimits(1, 2, -1));
-  EXPECT_FALSE(Segment->IsValueInLimits(1, -1, 3));
-  EXPECT_TRUE(Segment->IsValueInLimits(1, -1, -1));
+  for (const bool Uniform : {false, true}) {
+    const auto Segment = MakeLimitSegment({0, 50, 0}, {-1, -1, -1}, {3, 3, 3}, Uniform);
+    EXPECT_TRUE(Segment->IsValueInLimits(1, 2, -1));
+    EXPECT_FALSE(Segment->IsValueInLimits(1, -1, 3));
+    EXPECT_TRUE(Segment->IsValueInLimits(1, -1, -1));
+  }
 }
 
 class TVectorSequence : public TSegmentSequence {
