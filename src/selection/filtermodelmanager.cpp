@@ -38,6 +38,7 @@ TFilterObject& TFilterModelManager::AddObject(TFilterItem& AItem, std::string AC
   ObjectList.push_back(
       std::make_unique<TFilterObject>(AItem, std::move(ACaption), GetObjectCount()));
   ObjectListIsSorted = false;
+  ++FObjectListVersion;
   return *ObjectList.back();
 }
 
@@ -51,6 +52,7 @@ void TFilterModelManager::ClearObjectList() {
   ObjectList.clear();
   FEnabledObjectCount = 0;
   ObjectListIsSorted = false;
+  ++FObjectListVersion;
 }
 
 TFilterObject& TFilterModelManager::GetObject(int AIndex, bool AFiltered) const {
@@ -91,6 +93,7 @@ void TFilterModelManager::Setup() {
 }
 
 void TFilterModelManager::Config() {
+  ++FObjectListVersion;
   Modify([this] {
     for (const auto& Object : ObjectList) {
       Object->FEnabled = true;
@@ -178,6 +181,7 @@ void TFilterModelManager::SortObjectList() {
               [](const TObjectPtr& A, const TObjectPtr& B) { return A->FIndex < B->FIndex; });
   }
   ObjectListIsSorted = true;
+  ++FObjectListVersion;
 }
 
 void TFilterModelManager::FilterPass() {
