@@ -298,11 +298,10 @@ TMotorFilterManager::TMotorFacts TMotorFilterManager::FactsOf(const TFilterItem&
   // The table keeps its configurations in one array, so a configuration's
   // position follows from its address; anything else is read directly.
   const TSystemData& System = SystemOf(AItem);
-  if (!FMotorFacts.empty()) {
-    const TSystemData* First = &FTable.GetConfiguration(0);
+  if (FFactsFirst != nullptr) {
     const std::less<const TSystemData*> Before;
-    if (!Before(&System, First) && Before(&System, First + FMotorFacts.size()))
-      return FMotorFacts[static_cast<std::size_t>(&System - First)];
+    if (!Before(&System, FFactsFirst) && Before(&System, FFactsFirst + FMotorFacts.size()))
+      return FMotorFacts[static_cast<std::size_t>(&System - FFactsFirst)];
   }
   return FactsFor(System);
 }
@@ -326,9 +325,12 @@ void TMotorFilterManager::Setup() {
   Hide();
   try {
     FMotorFacts.clear();
+    FFactsFirst = nullptr;
     FTable.Enumerate(FilterModelManager);
     for (int I = 0; I < FTable.GetCount(); ++I)
       FMotorFacts.push_back(FactsFor(FTable.GetConfiguration(I)));
+    if (!FMotorFacts.empty())
+      FFactsFirst = &FTable.GetConfiguration(0);
     FilterModelManager.Setup();
     MotorBestFilterManager.Invalidate();
   } catch (...) {

@@ -148,7 +148,9 @@ private:
   const TSystemDataManager& FAdaptors;
   const TConvertDataFactory& FUnits;
   TSystemDataTable FTable;
+  // FMotorFacts[I] belongs to the configuration at FFactsFirst + I.
   std::vector<TMotorFacts> FMotorFacts;
+  const TSystemData* FFactsFirst = nullptr;
   TFilterModelManager FilterModelManager;
   TMotorBestFilterManager MotorBestFilterManager;
   std::function<TApplicationRequirements()> FRequirementsSource;
