@@ -47,7 +47,8 @@ public:
   // The result stays valid until the next call.
   const std::vector<int>& FindBest(const std::vector<TRankEntry>& AEntries, double AStroke);
   // The same with the strokes of the classified entries given apart, one
-  // per entry in the same order.
+  // per entry in the same order; strokes beyond the classified entries are
+  // left out.
   const std::vector<int>& FindBest(std::span<const double> AStrokes, double AStroke);
   const std::vector<int>& FindBestByKey(const std::vector<TRankEntry>& AEntries, double AStroke) {
     Classify(AEntries);
@@ -59,6 +60,7 @@ private:
   std::vector<int> FClassOf;
   std::vector<char> FIsModule;
   std::vector<const void*> FLevitor;
+  // The strokes of the entries handed to FindBest.
   std::vector<double> FStrokes;
   int FClassCount = 0;
   // Per class, the first and last kept slot (-1: none yet); the slots of a

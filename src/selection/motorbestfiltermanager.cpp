@@ -134,9 +134,9 @@ void FlagReached(std::vector<unsigned char>& AFlags, const std::vector<double>& 
                  double APeak, int ABit) {
   const double Peak = std::abs(APeak);
   const auto Bit = static_cast<unsigned char>(ABit);
+  const auto Keep = static_cast<unsigned char>(~Bit);
   for (std::size_t I = 0; I < AFlags.size(); ++I)
-    AFlags[I] = Peak > ALimits[I] ? static_cast<unsigned char>(AFlags[I] & ~Bit)
-                                  : static_cast<unsigned char>(AFlags[I] | Bit);
+    AFlags[I] = static_cast<unsigned char>((AFlags[I] & Keep) | (Peak > ALimits[I] ? 0 : Bit));
 }
 
 } // namespace
