@@ -64,8 +64,7 @@ double TSystemMotorDoubleParameterDataAdaptor::ObjToVal(const TFilterItem& AItem
 }
 
 TSystemEnumDataAdaptor::TSystemEnumDataAdaptor(std::string ACaption, TSysToEnum ASysToEnum,
-                                               int ASelect, TSysToKey ASysToKey,
-                                               bool AOfMotorOnly)
+                                               int ASelect, TSysToKey ASysToKey, bool AOfMotorOnly)
     : TEnumDataAdaptor(std::move(ACaption)), FSysToEnum(ASysToEnum), FSysToKey(ASysToKey),
       FSelect(ASelect), FOfMotorOnly(AOfMotorOnly) {}
 

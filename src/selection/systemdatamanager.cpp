@@ -47,8 +47,8 @@ void MotorFlagToEnum(const TSystemData& ASystem, int AFlag, int& ANum, int& ASid
 }
 
 std::unique_ptr<TDataAdaptor> Flag(const char* ACaption, TMotPropFlag AFlag) {
-  return std::make_unique<TSystemEnumDataAdaptor>(ACaption, &MotorFlagToEnum, AFlag,
-                                                  &MotorFlagKey, true);
+  return std::make_unique<TSystemEnumDataAdaptor>(ACaption, &MotorFlagToEnum, AFlag, &MotorFlagKey,
+                                                  true);
 }
 
 } // namespace

@@ -432,11 +432,10 @@ protected:
     for (int I = 0; I < Engine().GetObjectCount(); ++I) {
       const TSystemData& System = SystemAt(I);
       const TModuleData* Module = System.GetMotor().GetModuleData();
-      Standard.push_back({System.GetMotor().GetNodeVariant(), &System.GetDrive(),
-                          &System.GetSupply(), &System.GetCooling(),
-                          static_cast<int>(System.GetMovingPart()), Module != nullptr,
-                          Module != nullptr ? Module->GetLvtData() : nullptr,
-                          System.GetShortStroke()});
+      Standard.push_back(
+          {System.GetMotor().GetNodeVariant(), &System.GetDrive(), &System.GetSupply(),
+           &System.GetCooling(), static_cast<int>(System.GetMovingPart()), Module != nullptr,
+           Module != nullptr ? Module->GetLvtData() : nullptr, System.GetShortStroke()});
     }
     std::vector<TRankEntry> Extended = Standard;
     for (int I = 0; I < Engine().GetObjectCount(); ++I)
@@ -498,7 +497,9 @@ TEST_F(RankingReadingTest, RankingFollowsTheEnginesOrderAndConfiguration) {
   double CustomSpeedBefore = 0;
   const std::vector<TStep> Steps = {
       {"insertion order: the first motor wins the tie",
-       [] { return TApplicationRequirements{0.01, 0.5, 1.0}; },
+       [] {
+         return TApplicationRequirements{0.01, 0.5, 1.0};
+       },
        {"A"}},
       {"sorted by stator length: the shorter stator comes first and wins",
        [this] {
