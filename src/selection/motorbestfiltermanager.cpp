@@ -8,6 +8,7 @@
 #include "selection/performance.h"
 #include "selection/systemdata.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace strovia {
@@ -135,8 +136,13 @@ void FlagReached(std::vector<unsigned char>& AFlags, const std::vector<double>& 
   const double Peak = std::abs(APeak);
   const auto Bit = static_cast<unsigned char>(ABit);
   const auto Keep = static_cast<unsigned char>(~Bit);
-  for (std::size_t I = 0; I < AFlags.size(); ++I)
-    AFlags[I] = static_cast<unsigned char>((AFlags[I] & Keep) | (Peak > ALimits[I] ? 0 : Bit));
+  // Plain pointers: the flags' bytes could otherwise alias the vectors
+  // themselves, which keeps the loop from being vectorised.
+  unsigned char* const Flags = AFlags.data();
+  const double* const Limits = ALimits.data();
+  const std::size_t Count = std::min(AFlags.size(), ALimits.size());
+  for (std::size_t I = 0; I < Count; ++I)
+    Flags[I] = static_cast<unsigned char>((Flags[I] & Keep) | (Peak > Limits[I] ? 0 : Bit));
 }
 
 } // namespace
