@@ -152,8 +152,12 @@ private:
   TNotifyEvent FOnUpdate;
   TNotifyEvent FOnUpdateResultList;
 
-  // Working list of a pass, kept to reuse its memory.
+  // Working lists of a pass, kept to reuse their memory: the enabled
+  // filters, the enabled objects in order and, per such object, one bit per
+  // enabled filter it fails.
   std::vector<TFilterModel*> FEnabledFilters;
+  std::vector<TFilterObject*> FPassObjects;
+  std::vector<std::uint64_t> FFailedFilters;
 };
 
 } // namespace strovia

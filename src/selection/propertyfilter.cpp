@@ -230,6 +230,34 @@ bool TPropertyFilter::Check(const TFilterObject& AObject) const {
   return false;
 }
 
+void TPropertyFilter::CheckObjects(std::span<TFilterObject* const> AObjects, std::uint64_t ABit,
+                                   std::span<std::uint64_t> AFailed) const {
+  // Entry by entry rather than object by object, each entry asked only for
+  // the objects no earlier entry let pass: the same questions as Check asks.
+  for (std::uint64_t& Failed : AFailed)
+    Failed |= ABit;
+  if (FValueEntrySelected) {
+    for (std::size_t I = 0; I < AObjects.size(); ++I) {
+      const TFilterObject& Object = *AObjects[I];
+      const auto [Entry, Group] = RowEntries(Object);
+      if ((Entry != nullptr && Entry->IsSelected() && Entry->CheckConditions(Object.GetItem())) ||
+          (Group != nullptr && Group->IsSelected() && Group->CheckConditions(Object.GetItem())))
+        AFailed[I] &= ~ABit;
+    }
+  }
+  for (const TSpecialProperty* Special : FSelectedSpecials) {
+    if (!Special->IsSelected())
+      continue;
+    for (std::size_t I = 0; I < AObjects.size(); ++I) {
+      if ((AFailed[I] & ABit) == 0)
+        continue;
+      const TFilterItem& Item = AObjects[I]->GetItem();
+      if (Special->Matches(Item) && Special->CheckConditions(Item))
+        AFailed[I] &= ~ABit;
+    }
+  }
+}
+
 void TPropertyFilter::CountObject(const TFilterObject& AObject) {
   const auto [Entry, Group] = RowEntries(AObject);
   if (Entry != nullptr)
