@@ -4,6 +4,7 @@
 #include "selection/yesnopropertyfilter.h"
 #include "support/expect_error.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -163,11 +164,24 @@ TEST_F(FilterPassTest, ExpandingAFilterTellsItsListenerOnlyOnChange) {
   EXPECT_EQ(Seen, (std::vector<bool>{true, false, true}));
 }
 
+// A filter that only answers Check: the rows with a value of at least 1.
+class TLowValueFilter : public TFilterModel {
+public:
+  TLowValueFilter(TFilterModelManager& AOwner, TFilterIndex AIndex)
+      : TFilterModel(AOwner, AIndex, "Low", "Low") {
+    SetEnabled(true);
+  }
+  bool Check(const TFilterObject& AObject) const override {
+    return Row(AObject.GetItem()).Value >= 1.0;
+  }
+  void Reset(bool) override {}
+};
+
 // A pass checks the objects a run at a time, filter by filter; what it
 // records must be what asking every enabled filter about every object gives.
 // Several hundred rows make several runs, the last one partial; some rows
 // are disabled, and the filters mix value, group, special, yes/no and range
-// entries.
+// entries with a filter that only answers Check.
 TEST(FilterPassRunsTest, APassAgreesWithCheckingEveryObjectAlone) {
   std::vector<TRow> Rows;
   const int Families[] = {11, 12, 21, 22, 31};
@@ -189,6 +203,7 @@ TEST(FilterPassRunsTest, APassAgreesWithCheckingEveryObjectAlone) {
   auto& Flag = Manager.CreateFilter<TYesNoPropertyFilter>(
       "Flag", "Flag", [](const TFilterItem& I, int) { return Row(I).Flag; }, 0);
   TMinMaxFilter& Value = AddValueFilter(Manager);
+  Manager.CreateFilter<TLowValueFilter>();
   AddRows(Manager, Rows);
   Manager.SetOnConfigItem([](TFilterItem& AItem, bool& AEnabled) {
     AEnabled = ItemAs<TRow>(AItem).Name.back() != '7';
@@ -258,8 +273,12 @@ TEST(FilterPassRunsTest, APassAgreesWithCheckingEveryObjectAlone) {
     for (std::size_t Index = 0; Index < Passing.size(); ++Index)
       EXPECT_EQ(&Manager.GetObject(static_cast<int>(Index), true), Passing[Index]);
   }
-  // The cases did narrow the list and let it go again.
-  EXPECT_EQ(Manager.GetFilteredObjectCount(), Manager.GetEnabledObjectCount());
+  // Only the low values are held back at the end.
+  EXPECT_EQ(Manager.GetFilteredObjectCount(),
+            Manager.GetEnabledObjectCount() -
+                static_cast<int>(std::count_if(Rows.begin(), Rows.end(), [](const TRow& ARow) {
+                  return ARow.Value < 1.0 && ARow.Name.back() != '7';
+                })));
 }
 
 TEST(FilterModelManagerTest, FilterCountAndIndexAreChecked) {
