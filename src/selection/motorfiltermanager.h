@@ -136,7 +136,9 @@ private:
     double DriveCurrentLimit;
     bool MovingPartRecommended;
   };
-  static TMotorFacts FactsFor(const TSystemData& ASystem);
+  // Out of line: the filters' checks take the read facts and should not
+  // carry the reading with them.
+  [[gnu::noinline]] static TMotorFacts FactsFor(const TSystemData& ASystem);
   TMotorFacts FactsOf(const TFilterItem& AItem) const;
 
   void CreateFilters();
