@@ -80,6 +80,9 @@ void RankAndFilter(benchmark::State& State, TFinderSetup& ASetup) {
     ASetup.Requirements = {Toggle ? 0.1 : 0.12, Toggle ? 1.5 : 1.6, Toggle ? 40.0 : 45.0};
     benchmark::DoNotOptimize(ASetup.Finder->Update());
   }
+  // The counters describe one fixed cycle, whatever the number of iterations.
+  ASetup.Requirements = {0.1, 1.5, 40.0};
+  ASetup.Finder->Update();
   State.counters["configurations"] = ASetup.Finder->GetFilterModelManager().GetObjectCount();
   State.counters["passing"] = ASetup.Finder->GetFilterModelManager().GetFilteredObjectCount();
 }

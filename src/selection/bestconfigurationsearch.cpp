@@ -1,5 +1,6 @@
 #include "selection/bestconfigurationsearch.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -62,6 +63,8 @@ void TBestConfigurationSearch::Classify(const std::vector<TRankEntry>& AEntries)
   const std::size_t Mask = Size - 1;
   FTable.assign(Size, -1);
   FClassOf.resize(Count);
+  FIsModule.resize(Count);
+  FLevitor.resize(Count);
   std::vector<int> ClassOfCell(Size);
   FClassCount = 0;
   for (std::size_t I = 0; I < Count; ++I) {
@@ -74,10 +77,20 @@ void TBestConfigurationSearch::Classify(const std::vector<TRankEntry>& AEntries)
       ClassOfCell[Cell] = FClassCount++;
     }
     FClassOf[I] = ClassOfCell[Cell];
+    FIsModule[I] = Entry.IsModule ? 1 : 0;
+    FLevitor[I] = Entry.Levitor;
   }
 }
 
 const std::vector<int>& TBestConfigurationSearch::FindBest(const std::vector<TRankEntry>& AEntries,
+                                                           double AStroke) {
+  FStrokes.resize(AEntries.size());
+  for (std::size_t I = 0; I < AEntries.size(); ++I)
+    FStrokes[I] = AEntries[I].Stroke;
+  return FindBest(FStrokes, AStroke);
+}
+
+const std::vector<int>& TBestConfigurationSearch::FindBest(std::span<const double> AStrokes,
                                                            double AStroke) {
   // A slot of FBest keeps its position in the list when a better entry takes
   // it over, and slots are only appended, so a class's slots stay in list
@@ -89,18 +102,21 @@ const std::vector<int>& TBestConfigurationSearch::FindBest(const std::vector<TRa
   FNextInClass.clear();
   FFirstSlot.assign(static_cast<std::size_t>(FClassCount), -1);
   FLastSlot.assign(static_cast<std::size_t>(FClassCount), -1);
-  for (int C = 0; C < static_cast<int>(AEntries.size()); ++C) {
-    const TRankEntry& Entry = AEntries[static_cast<std::size_t>(C)];
-    if (AStroke > Entry.Stroke)
+  const int Count = static_cast<int>(std::min(AStrokes.size(), FClassOf.size()));
+  for (int C = 0; C < Count; ++C) {
+    const auto Position = static_cast<std::size_t>(C);
+    const double Stroke = AStrokes[Position];
+    if (AStroke > Stroke)
       continue;
-    const auto Class = static_cast<std::size_t>(FClassOf[static_cast<std::size_t>(C)]);
+    const auto Class = static_cast<std::size_t>(FClassOf[Position]);
+    const bool IsModule = FIsModule[Position] != 0;
     int Slot = FFirstSlot[Class];
     for (; Slot >= 0; Slot = FNextInClass[static_cast<std::size_t>(Slot)]) {
       int& Kept = FBest[static_cast<std::size_t>(Slot)];
-      const TRankEntry& Other = AEntries[static_cast<std::size_t>(Kept)];
-      if (Entry.IsModule && Other.IsModule && Entry.Levitor != Other.Levitor)
+      const auto Other = static_cast<std::size_t>(Kept);
+      if (IsModule && FIsModule[Other] != 0 && FLevitor[Position] != FLevitor[Other])
         continue;
-      if (Other.Stroke > Entry.Stroke)
+      if (AStrokes[Other] > Stroke)
         Kept = C;
       break;
     }

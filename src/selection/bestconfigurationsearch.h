@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 namespace strovia {
@@ -36,22 +37,31 @@ std::vector<int> FindBestByScan(const std::vector<TRankEntry>& AEntries, double 
 
 // The same list in time linear in the number of entries. Classify hashes the
 // transitive part of the relation (everything but the Levitor) into classes
-// once; FindBest then only walks the few kept entries of one class, which
-// differ by their Levitor. Classify must run again when the entries' parts or
-// their order change; their strokes may change in between.
+// once and keeps what tells modules apart; FindBest then only walks the few
+// kept entries of one class, which differ by their Levitor. Classify must run
+// again when the entries' parts or their order change; their strokes may
+// change in between.
 class TBestConfigurationSearch {
 public:
   void Classify(const std::vector<TRankEntry>& AEntries);
   // The result stays valid until the next call.
   const std::vector<int>& FindBest(const std::vector<TRankEntry>& AEntries, double AStroke);
+  // The same with the strokes of the classified entries given apart, one
+  // per entry in the same order; strokes beyond the classified entries are
+  // left out.
+  const std::vector<int>& FindBest(std::span<const double> AStrokes, double AStroke);
   const std::vector<int>& FindBestByKey(const std::vector<TRankEntry>& AEntries, double AStroke) {
     Classify(AEntries);
     return FindBest(AEntries, AStroke);
   }
 
 private:
-  // Per entry, its class.
+  // Per entry, its class, whether it is a module and its Levitor.
   std::vector<int> FClassOf;
+  std::vector<char> FIsModule;
+  std::vector<const void*> FLevitor;
+  // The strokes of the entries handed to FindBest.
+  std::vector<double> FStrokes;
   int FClassCount = 0;
   // Per class, the first and last kept slot (-1: none yet); the slots of a
   // class are chained through FNextInClass in the order they were kept.

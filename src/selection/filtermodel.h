@@ -2,7 +2,9 @@
 
 #include "selection/filterobject.h"
 
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 namespace strovia {
@@ -56,6 +58,11 @@ public:
   virtual void ConfigureObject(const TFilterObject&) {}
   // Whether the object passes this filter.
   virtual bool Check(const TFilterObject& AObject) const = 0;
+  // Adds ABit to AFailed[I] for every AObjects[I] that does not pass: Check
+  // for a run of objects, which a filter may answer without a call per
+  // object. AFailed holds one entry per object.
+  virtual void CheckObjects(std::span<TFilterObject* const> AObjects, std::uint64_t ABit,
+                            std::span<std::uint64_t> AFailed) const;
   virtual void CountObject(const TFilterObject&) {}
   virtual void ResetCounts() {}
   virtual void EndCount() {}

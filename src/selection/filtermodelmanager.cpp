@@ -5,6 +5,8 @@
 #include "selection/doubledataadaptor.h"
 
 #include <algorithm>
+#include <bit>
+#include <span>
 
 namespace strovia {
 
@@ -38,6 +40,7 @@ TFilterObject& TFilterModelManager::AddObject(TFilterItem& AItem, std::string AC
   ObjectList.push_back(
       std::make_unique<TFilterObject>(AItem, std::move(ACaption), GetObjectCount()));
   ObjectListIsSorted = false;
+  ++FObjectListVersion;
   return *ObjectList.back();
 }
 
@@ -47,10 +50,12 @@ void TFilterModelManager::ClearObjectList() {
   ResultList.clear();
   FResultListIsGrouped = false;
   FilteredObjectList.clear();
+  FPassObjects.clear();
   ResultGroupList.clear();
   ObjectList.clear();
   FEnabledObjectCount = 0;
   ObjectListIsSorted = false;
+  ++FObjectListVersion;
 }
 
 TFilterObject& TFilterModelManager::GetObject(int AIndex, bool AFiltered) const {
@@ -91,6 +96,7 @@ void TFilterModelManager::Setup() {
 }
 
 void TFilterModelManager::Config() {
+  ++FObjectListVersion;
   Modify([this] {
     for (const auto& Object : ObjectList) {
       Object->FEnabled = true;
@@ -178,6 +184,7 @@ void TFilterModelManager::SortObjectList() {
               [](const TObjectPtr& A, const TObjectPtr& B) { return A->FIndex < B->FIndex; });
   }
   ObjectListIsSorted = true;
+  ++FObjectListVersion;
 }
 
 void TFilterModelManager::FilterPass() {
@@ -190,32 +197,46 @@ void TFilterModelManager::FilterPass() {
       FEnabledFilters.push_back(Filter.get());
   }
 
+  // The filters check a run of objects at a time: each filter then works in
+  // its own loop while the run's rows stay in the cache for the next one.
+  FPassObjects.clear();
+  for (const auto& Object : ObjectList) {
+    if (Object->FEnabled)
+      FPassObjects.push_back(Object.get());
+  }
+  FEnabledObjectCount = static_cast<int>(FPassObjects.size());
+  FFailedFilters.assign(FPassObjects.size(), 0);
+  constexpr std::size_t RunLength = 256;
+  for (std::size_t First = 0; First < FPassObjects.size(); First += RunLength) {
+    const std::size_t Length = std::min(RunLength, FPassObjects.size() - First);
+    const std::span<TFilterObject* const> Run(FPassObjects.data() + First, Length);
+    const std::span<std::uint64_t> Failed(FFailedFilters.data() + First, Length);
+    for (std::size_t Filter = 0; Filter < FEnabledFilters.size(); ++Filter)
+      FEnabledFilters[Filter]->CheckObjects(Run, std::uint64_t{1} << Filter, Failed);
+  }
+
   // Each filter counts what passes all the other filters: the passing
   // objects and those that only it holds back.
   for (const auto& Filter : FilterList)
     Filter->ResetCounts();
-  FEnabledObjectCount = 0;
   FilteredObjectList.clear();
-  for (const auto& Object : ObjectList) {
-    if (!Object->FEnabled)
-      continue;
-    ++FEnabledObjectCount;
-    int BlockingCount = 0;
-    TFilterModel* Blocking = nullptr;
-    for (TFilterModel* Filter : FEnabledFilters) {
-      if (!Filter->Check(*Object)) {
-        ++BlockingCount;
-        Blocking = Filter;
-      }
-    }
-    Object->BlockingCount = BlockingCount;
-    Object->SingleBlockingFilter = BlockingCount == 1 ? Blocking : nullptr;
+  for (std::size_t Position = 0; Position < FPassObjects.size(); ++Position) {
+    TFilterObject& Object = *FPassObjects[Position];
+    const std::uint64_t Failed = FFailedFilters[Position];
+    // Most objects fail none or one filter; those need no bit count.
+    const int BlockingCount =
+        Failed == 0 ? 0 : ((Failed & (Failed - 1)) == 0 ? 1 : std::popcount(Failed));
+    TFilterModel* const Blocking =
+        BlockingCount == 1 ? FEnabledFilters[static_cast<std::size_t>(std::countr_zero(Failed))]
+                           : nullptr;
+    Object.BlockingCount = BlockingCount;
+    Object.SingleBlockingFilter = Blocking;
     if (BlockingCount == 0) {
-      FilteredObjectList.push_back(Object.get());
+      FilteredObjectList.push_back(&Object);
       for (const auto& Filter : FilterList)
-        Filter->CountObject(*Object);
-    } else if (BlockingCount == 1) {
-      Blocking->CountObject(*Object);
+        Filter->CountObject(Object);
+    } else if (Blocking != nullptr) {
+      Blocking->CountObject(Object);
     }
   }
   for (const auto& Filter : FilterList)

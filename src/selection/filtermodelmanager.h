@@ -5,6 +5,7 @@
 #include "selection/filterobject.h"
 #include "selection/resultgroup.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,6 +65,10 @@ public:
   int GetObjectCount() const { return static_cast<int>(ObjectList.size()); }
   int GetFilteredObjectCount() const { return static_cast<int>(FilteredObjectList.size()); }
   int GetEnabledObjectCount() const { return FEnabledObjectCount; }
+  // Changes whenever the objects, their order or what the configuration
+  // hook made of them may have changed, so that whoever derives data from
+  // the objects knows when to derive it again.
+  std::uint64_t GetObjectListVersion() const { return FObjectListVersion; }
 
   // The groups are numbered from 1 in creation order (0 = flat list).
   TResultGroup& CreateResultGroup();
@@ -132,6 +137,7 @@ private:
   std::vector<std::unique_ptr<TFilterModel>> FilterList;
   std::vector<std::unique_ptr<TFilterObject>> ObjectList;
   int FEnabledObjectCount = 0;
+  std::uint64_t FObjectListVersion = 0;
   std::vector<TFilterObject*> FilteredObjectList;
   std::vector<TFilterColumn> ColumnList;
   int FSortColumnIndex = 0;
@@ -146,8 +152,12 @@ private:
   TNotifyEvent FOnUpdate;
   TNotifyEvent FOnUpdateResultList;
 
-  // Working list of a pass, kept to reuse its memory.
+  // Working lists of a pass, kept to reuse their memory: the enabled
+  // filters, the enabled objects in order and, per such object, one bit per
+  // enabled filter it fails.
   std::vector<TFilterModel*> FEnabledFilters;
+  std::vector<TFilterObject*> FPassObjects;
+  std::vector<std::uint64_t> FFailedFilters;
 };
 
 } // namespace strovia

@@ -80,6 +80,14 @@ bool TMinMaxFilter::Check(const TFilterObject& AObject) const {
   return Classify(RowValue(AObject)) == 0;
 }
 
+void TMinMaxFilter::CheckObjects(std::span<TFilterObject* const> AObjects, std::uint64_t ABit,
+                                 std::span<std::uint64_t> AFailed) const {
+  for (std::size_t I = 0; I < AObjects.size(); ++I) {
+    if (Classify(RowValue(*AObjects[I])) != 0)
+      AFailed[I] |= ABit;
+  }
+}
+
 void TMinMaxFilter::CountObject(const TFilterObject& AObject) {
   const int Class = Classify(RowValue(AObject));
   if (Class < 0)

@@ -47,6 +47,8 @@ public:
   void Configure() override;
   void ConfigureObject(const TFilterObject& AObject) override;
   bool Check(const TFilterObject& AObject) const override;
+  void CheckObjects(std::span<TFilterObject* const> AObjects, std::uint64_t ABit,
+                    std::span<std::uint64_t> AFailed) const override;
   void CountObject(const TFilterObject& AObject) override;
   void ResetCounts() override;
   void Reset(bool ADefault) override;

@@ -2,6 +2,7 @@
 
 #include "selection/bestconfigurationsearch.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace strovia {
@@ -41,7 +42,10 @@ public:
 
   // Makes the next Update run every step: the configurations were made anew
   // or their figures recomputed.
-  void Invalidate() { LastObjectCount = -1; }
+  void Invalidate() {
+    LastObjectCount = -1;
+    FReadValid = false;
+  }
   // Runs the four steps in order; true when any of them changed something.
   bool Update(const TApplicationRequirements& ARequirements);
   void UpdateBestStroke(double AStroke);
@@ -51,25 +55,35 @@ public:
 
 private:
   bool IsUnchanged(double AValue, double ALastValue) const;
-  // The configurations in the engine's order; within one Update every step
-  // shares one reading.
-  const std::vector<TSystemData*>& Systems();
-  // Reads the parts of every configuration and classifies them; within one
-  // Update both stroke steps share it.
-  void PrepareRanking();
-  // Sets ABit on the best configurations for AStroke by their standard or
-  // extended stroke, and clears it on every other one.
+  // Reads the configurations in the engine's order with what the steps use
+  // of them, and classifies them for the stroke search. The reading is kept
+  // until the engine's objects, their order or their configuration change,
+  // or until Invalidate.
+  void ReadConfigurations();
+  // Sets ABit in FFlags on the best configurations for AStroke by their
+  // standard or extended stroke, and clears it on every other one.
   void RankByStroke(double AStroke, int ABit, bool AExtended);
+  // Hands the bits of AMask in FFlags to the configurations; within Update
+  // once at its end, so that the configurations are written in one sweep.
+  void Publish(int AMask);
+  void ApplyFlags(int AMask);
 
   TFilterModelManager& FilterModelManager;
   const TConvertDataFactory& FUnits;
   TPerformance* FStopwatch;
   TBestConfigurationSearch FSearch;
-  std::vector<TRankEntry> FRankEntries;
+  // Per configuration in the engine's order: the configuration, the figures
+  // the steps compare, and the best flags being worked out.
   std::vector<TSystemData*> FSystems;
+  std::vector<double> FShortStrokes;
+  std::vector<double> FExtendedStrokes;
+  std::vector<double> FMaxSpeeds;
+  std::vector<double> FMaxAccelerations;
+  std::vector<unsigned char> FFlags;
+  bool FReadValid = false;
+  std::uint64_t FReadVersion = 0;
   bool FInUpdate = false;
-  bool FPrepared = false;
-  bool FSystemsRead = false;
+  int FPendingMask = 0;
   int LastObjectCount = 0;
   double LastProblemStroke = 0;
   double LastExtendedStroke = 0;

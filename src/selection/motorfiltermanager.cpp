@@ -27,13 +27,15 @@ const TSystemData& SystemOf(const TFilterItem& AItem) {
   return ItemAs<TSystemData>(AItem);
 }
 
-bool HasMotorFlag(const TFilterItem& AItem, int AFlag) {
+// Function objects rather than functions, so that a filter's call reaches
+// the test without a further indirection.
+constexpr auto HasMotorFlag = [](const TFilterItem& AItem, int AFlag) {
   return SystemOf(AItem).GetMotor().HasPropFlag(static_cast<TMotPropFlag>(AFlag));
-}
+};
 
-bool HasBestFlag(const TFilterItem& AItem, int AMask) {
+constexpr auto HasBestFlag = [](const TFilterItem& AItem, int AMask) {
   return (SystemOf(AItem).GetBestFlags() & AMask) != 0;
-}
+};
 
 int32_t RefIdOf(const TReferenceEntry* AEntry) {
   return AEntry != nullptr ? AEntry->GetRefId() : 0;
@@ -83,7 +85,7 @@ void TMotorFilterManager::CreateFilters() {
   const auto YesNo = [&Engine](const char* ACaption, const char* AIdent, TMotPropFlag AFlag,
                                const char* AHint) -> TPropertyFilter& {
     TPropertyFilter& Filter =
-        Engine.CreateFilter<TYesNoPropertyFilter>(ACaption, AIdent, &HasMotorFlag, AFlag);
+        Engine.CreateFilter<TYesNoPropertyFilter>(ACaption, AIdent, HasMotorFlag, AFlag);
     Filter.SetHint(AHint);
     return Filter;
   };
@@ -140,15 +142,15 @@ void TMotorFilterManager::CreateFilters() {
 
   TPropertyFilter& Stroke = Special("Stroke", "ApplicationStroke", "Application Requirements",
                                     "Motors/Modules best suited for application specific stroke");
-  Stroke.AddSpecialProperty("Standard Stroke", &HasBestFlag, TSystemData::bfStandardStroke, false);
-  Stroke.AddSpecialProperty("Extended Stroke", &HasBestFlag, TSystemData::bfExtendedStroke, false);
+  Stroke.AddSpecialProperty("Standard Stroke", HasBestFlag, TSystemData::bfStandardStroke, false);
+  Stroke.AddSpecialProperty("Extended Stroke", HasBestFlag, TSystemData::bfExtendedStroke, false);
   TPropertyFilter& Speed = Special("Speed", "ApplicationSpeed", "",
                                    "Motors/Modules suited for application specific speed");
-  Speed.AddSpecialProperty("Motor Speed", &HasBestFlag, TSystemData::bfSpeed, false);
+  Speed.AddSpecialProperty("Motor Speed", HasBestFlag, TSystemData::bfSpeed, false);
   TPropertyFilter& Acceleration =
       Special("Acceleration", "ApplicationAcceleration", "",
               "Motors/Modules suited for application specific acceleration");
-  Acceleration.AddSpecialProperty("Motor Acceleration", &HasBestFlag, TSystemData::bfAcceleration,
+  Acceleration.AddSpecialProperty("Motor Acceleration", HasBestFlag, TSystemData::bfAcceleration,
                                   false);
   MotorBestFilterManager.SetStrokeFilter(&Stroke);
   MotorBestFilterManager.SetSpeedFilter(&Speed);
@@ -169,11 +171,11 @@ void TMotorFilterManager::CreateFilters() {
         "Motors with a 0.5mm gap between slider and stator bearing (usage with guides only)");
   YesNo("Hollow Slider", "HollowSlider", mpfHollowSlider, "Motors with a hollow slider");
   Special("Heavy Duty", "HeavyDuty", "", "Heavy duty motors/modules")
-      .AddSpecialProperty("Yes", &HasMotorFlag, mpfHeavyDuty, false);
+      .AddSpecialProperty("Yes", HasMotorFlag, mpfHeavyDuty, false);
   YesNo("Stainless Steel (SSC)", "SSC", mpfStainlessSteel,
         "Motors/Modules with a stainless steel case");
   Special("Explosive atmosphere (ATEX)", "ATEX", "", "Motors/Modules with ATEX certification")
-      .AddSpecialProperty("Yes", &HasMotorFlag, mpfAtexMotor, false);
+      .AddSpecialProperty("Yes", HasMotorFlag, mpfAtexMotor, false);
   Special("Safety 2S", "Safety2S", "", "Safety 2S")
       .AddSpecialProperty(
           "Yes", [](const TFilterItem& AItem, int) { return SystemOf(AItem).GetSafety2S(); }, 0,
@@ -298,11 +300,10 @@ TMotorFilterManager::TMotorFacts TMotorFilterManager::FactsOf(const TFilterItem&
   // The table keeps its configurations in one array, so a configuration's
   // position follows from its address; anything else is read directly.
   const TSystemData& System = SystemOf(AItem);
-  if (!FMotorFacts.empty()) {
-    const TSystemData* First = &FTable.GetConfiguration(0);
+  if (FFactsFirst != nullptr) {
     const std::less<const TSystemData*> Before;
-    if (!Before(&System, First) && Before(&System, First + FMotorFacts.size()))
-      return FMotorFacts[static_cast<std::size_t>(&System - First)];
+    if (!Before(&System, FFactsFirst) && Before(&System, FFactsFirst + FMotorFacts.size()))
+      return FMotorFacts[static_cast<std::size_t>(&System - FFactsFirst)];
   }
   return FactsFor(System);
 }
@@ -326,9 +327,12 @@ void TMotorFilterManager::Setup() {
   Hide();
   try {
     FMotorFacts.clear();
+    FFactsFirst = nullptr;
     FTable.Enumerate(FilterModelManager);
     for (int I = 0; I < FTable.GetCount(); ++I)
       FMotorFacts.push_back(FactsFor(FTable.GetConfiguration(I)));
+    if (!FMotorFacts.empty())
+      FFactsFirst = &FTable.GetConfiguration(0);
     FilterModelManager.Setup();
     MotorBestFilterManager.Invalidate();
   } catch (...) {

@@ -136,7 +136,9 @@ private:
     double DriveCurrentLimit;
     bool MovingPartRecommended;
   };
-  static TMotorFacts FactsFor(const TSystemData& ASystem);
+  // Out of line: the filters' checks take the read facts and should not
+  // carry the reading with them.
+  [[gnu::noinline]] static TMotorFacts FactsFor(const TSystemData& ASystem);
   TMotorFacts FactsOf(const TFilterItem& AItem) const;
 
   void CreateFilters();
@@ -148,7 +150,9 @@ private:
   const TSystemDataManager& FAdaptors;
   const TConvertDataFactory& FUnits;
   TSystemDataTable FTable;
+  // FMotorFacts[I] belongs to the configuration at FFactsFirst + I.
   std::vector<TMotorFacts> FMotorFacts;
+  const TSystemData* FFactsFirst = nullptr;
   TFilterModelManager FilterModelManager;
   TMotorBestFilterManager MotorBestFilterManager;
   std::function<TApplicationRequirements()> FRequirementsSource;

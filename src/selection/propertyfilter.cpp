@@ -216,18 +216,46 @@ void TPropertyFilter::ConfigureObject(const TFilterObject& AObject) {
 
 bool TPropertyFilter::Check(const TFilterObject& AObject) const {
   const TFilterItem& Item = AObject.GetItem();
-  const auto [Entry, Group] = RowEntries(AObject);
-  if (Entry != nullptr && Entry->IsSelected() && Entry->CheckConditions(Item))
-    return true;
-  if (Group != nullptr && Group->IsSelected() && Group->CheckConditions(Item))
-    return true;
-  for (int Position = 0; Position < SpecialPropertyCount; ++Position) {
-    const auto& Special =
-        static_cast<const TSpecialProperty&>(*PropertyList[static_cast<std::size_t>(Position)]);
-    if (Special.IsSelected() && Special.Matches(Item) && Special.CheckConditions(Item))
+  if (FValueEntrySelected) {
+    const auto [Entry, Group] = RowEntries(AObject);
+    if (Entry != nullptr && Entry->IsSelected() && Entry->CheckConditions(Item))
+      return true;
+    if (Group != nullptr && Group->IsSelected() && Group->CheckConditions(Item))
+      return true;
+  }
+  for (const TSpecialProperty* Special : FSelectedSpecials) {
+    if (Special->IsSelected() && Special->Matches(Item) && Special->CheckConditions(Item))
       return true;
   }
   return false;
+}
+
+void TPropertyFilter::CheckObjects(std::span<TFilterObject* const> AObjects, std::uint64_t ABit,
+                                   std::span<std::uint64_t> AFailed) const {
+  // Entry by entry rather than object by object, each entry asked only for
+  // the objects no earlier entry let pass: the same questions as Check asks.
+  for (std::uint64_t& Failed : AFailed)
+    Failed |= ABit;
+  if (FValueEntrySelected) {
+    for (std::size_t I = 0; I < AObjects.size(); ++I) {
+      const TFilterObject& Object = *AObjects[I];
+      const auto [Entry, Group] = RowEntries(Object);
+      if ((Entry != nullptr && Entry->IsSelected() && Entry->CheckConditions(Object.GetItem())) ||
+          (Group != nullptr && Group->IsSelected() && Group->CheckConditions(Object.GetItem())))
+        AFailed[I] &= ~ABit;
+    }
+  }
+  for (const TSpecialProperty* Special : FSelectedSpecials) {
+    if (!Special->IsSelected())
+      continue;
+    for (std::size_t I = 0; I < AObjects.size(); ++I) {
+      if ((AFailed[I] & ABit) == 0)
+        continue;
+      const TFilterItem& Item = AObjects[I]->GetItem();
+      if (Special->Matches(Item) && Special->CheckConditions(Item))
+        AFailed[I] &= ~ABit;
+    }
+  }
 }
 
 void TPropertyFilter::CountObject(const TFilterObject& AObject) {
@@ -263,9 +291,18 @@ void TPropertyFilter::UpdateGroupState(TPropertyGroupEntry& AGroup) {
 }
 
 void TPropertyFilter::UpdateEnabled() {
-  SetEnabled(
-      std::any_of(PropertyList.begin(), PropertyList.end(),
-                  [](const std::unique_ptr<TPropertyEntry>& Entry) { return Entry->FSelected; }));
+  FSelectedSpecials.clear();
+  FValueEntrySelected = false;
+  for (std::size_t Position = 0; Position < PropertyList.size(); ++Position) {
+    const TPropertyEntry& Entry = *PropertyList[Position];
+    if (!Entry.FSelected)
+      continue;
+    if (Position < static_cast<std::size_t>(SpecialPropertyCount))
+      FSelectedSpecials.push_back(static_cast<const TSpecialProperty*>(&Entry));
+    else
+      FValueEntrySelected = true;
+  }
+  SetEnabled(FValueEntrySelected || !FSelectedSpecials.empty());
 }
 
 void TPropertyFilter::EntrySelectionChanged(TPropertyEntry& AEntry) {
@@ -284,10 +321,7 @@ void TPropertyFilter::Reset(bool ADefault) {
       if (Entry->IsGroupEntry())
         UpdateGroupState(static_cast<TPropertyGroupEntry&>(*Entry));
     }
-    if (ADefault)
-      UpdateEnabled();
-    else
-      SetEnabled(false);
+    UpdateEnabled();
   });
 }
 

@@ -21,7 +21,8 @@ namespace strovia {
 // The entry and group each object matches are looked up when the rows are
 // configured, so a filter pass does no searching; special entries are
 // evaluated on every pass because their predicates may read state that
-// changes between passes.
+// changes between passes. What is selected is noted whenever the selection
+// changes, so that a check only looks at the selected entries.
 class TPropertyFilter : public TFilterModel {
 public:
   // AEntryClass null: special entries only.
@@ -46,6 +47,8 @@ public:
   void Configure() override;
   void ConfigureObject(const TFilterObject& AObject) override;
   bool Check(const TFilterObject& AObject) const override;
+  void CheckObjects(std::span<TFilterObject* const> AObjects, std::uint64_t ABit,
+                    std::span<std::uint64_t> AFailed) const override;
   void CountObject(const TFilterObject& AObject) override;
   void ResetCounts() override;
   void Reset(bool ADefault) override;
@@ -59,6 +62,7 @@ private:
   // Updates the entry's group and the filter's enabled state.
   void EntrySelectionChanged(TPropertyEntry& AEntry);
   void UpdateGroupState(TPropertyGroupEntry& AGroup);
+  // Notes what is selected and enables the filter while anything is.
   void UpdateEnabled();
   // Position of the first entry of [ABegin, AEnd) that does not sort before
   // the object (the entries there are kept in order), and whether that
@@ -81,6 +85,10 @@ private:
   TIntToStr FGrpToStr;
   std::vector<std::unique_ptr<TPropertyEntry>> PropertyList;
   int SpecialPropertyCount = 0;
+  // The selected special entries in list order, and whether any value or
+  // group entry is selected.
+  std::vector<const TSpecialProperty*> FSelectedSpecials;
+  bool FValueEntrySelected = false;
 
   // Per object (by its index): the value entry it matches, or the group
   // entry when only that matches, or null. Empty without an entry class.

@@ -6,8 +6,9 @@
 namespace strovia {
 
 // A fixed entry of a property filter defined by a predicate rather than by
-// the values of the objects.
-class TSpecialProperty : public TPropertyEntry {
+// the values of the objects. Final, so that a filter pass calls its
+// conditions directly.
+class TSpecialProperty final : public TPropertyEntry {
 public:
   TSpecialProperty(TPropertyFilter& AOwner, std::string ACaption, TObjToBool AObjToBool,
                    int ASelect)

@@ -64,12 +64,26 @@ double TSystemMotorDoubleParameterDataAdaptor::ObjToVal(const TFilterItem& AItem
 }
 
 TSystemEnumDataAdaptor::TSystemEnumDataAdaptor(std::string ACaption, TSysToEnum ASysToEnum,
-                                               int ASelect)
-    : TEnumDataAdaptor(std::move(ACaption)), FSysToEnum(ASysToEnum), FSelect(ASelect) {}
+                                               int ASelect, TSysToKey ASysToKey, bool AOfMotorOnly)
+    : TEnumDataAdaptor(std::move(ACaption)), FSysToEnum(ASysToEnum), FSysToKey(ASysToKey),
+      FSelect(ASelect), FOfMotorOnly(AOfMotorOnly) {}
 
 void TSystemEnumDataAdaptor::ObjToEnum(const TFilterItem& AItem, int& ANum, int& ASid,
                                        std::string& AStr) const {
   FSysToEnum(System(AItem), FSelect, ANum, ASid, AStr);
+}
+
+void TSystemEnumDataAdaptor::ObjToKey(const TFilterItem& AItem, int& ANum, int& ASid) const {
+  if (FSysToKey != nullptr)
+    FSysToKey(System(AItem), FSelect, ANum, ASid);
+  else
+    TEnumDataAdaptor::ObjToKey(AItem, ANum, ASid);
+}
+
+int TSystemEnumDataAdaptor::Compare(const TFilterItem& AItem1, const TFilterItem& AItem2) const {
+  if (FOfMotorOnly && &System(AItem1).GetMotor() == &System(AItem2).GetMotor())
+    return 0;
+  return TEnumDataAdaptor::Compare(AItem1, AItem2);
 }
 
 int TSystemMotorDataAdaptor::Compare(const TFilterItem&, const TFilterItem&) const {

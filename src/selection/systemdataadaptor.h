@@ -58,14 +58,24 @@ class TSystemEnumDataAdaptor : public TEnumDataAdaptor {
 public:
   using TSysToEnum = void (*)(const TSystemData& ASystemData, int ASelect, int& ANum, int& ASid,
                               std::string& AStr);
+  // Value and sort key alone; they must agree with those of TSysToEnum.
+  using TSysToKey = void (*)(const TSystemData& ASystemData, int ASelect, int& ANum, int& ASid);
 
-  TSystemEnumDataAdaptor(std::string ACaption, TSysToEnum ASysToEnum, int ASelect);
+  // Without ASysToKey comparisons go through ASysToEnum. AOfMotorOnly: the
+  // value depends on the configuration's motor alone, so configurations of
+  // one motor agree without reading it.
+  TSystemEnumDataAdaptor(std::string ACaption, TSysToEnum ASysToEnum, int ASelect,
+                         TSysToKey ASysToKey = nullptr, bool AOfMotorOnly = false);
 
   void ObjToEnum(const TFilterItem& AItem, int& ANum, int& ASid, std::string& AStr) const override;
+  void ObjToKey(const TFilterItem& AItem, int& ANum, int& ASid) const override;
+  int Compare(const TFilterItem& AItem1, const TFilterItem& AItem2) const override;
 
 private:
   TSysToEnum FSysToEnum;
+  TSysToKey FSysToKey;
   int FSelect;
+  bool FOfMotorOnly;
 };
 
 // The motor column: its name; every motor agrees with every other, so the

@@ -11,30 +11,44 @@
 namespace strovia {
 namespace {
 
-void MovingPartToEnum(const TSystemData& ASystem, int, int& ANum, int& ASid, std::string& AStr) {
+void MovingPartKey(const TSystemData& ASystem, int, int& ANum, int& ASid) {
   ANum = ASystem.GetMovingPart();
   ASid = ANum;
+}
+
+void MovingPartToEnum(const TSystemData& ASystem, int ASelect, int& ANum, int& ASid,
+                      std::string& AStr) {
+  MovingPartKey(ASystem, ASelect, ANum, ASid);
   AStr = GetMovingPartCaption(ANum);
 }
 
-void CoolingToEnum(const TSystemData& ASystem, int, int& ANum, int& ASid, std::string& AStr) {
+void CoolingKey(const TSystemData& ASystem, int, int& ANum, int& ASid) {
   const TCoolingData& Cooling = ASystem.GetCooling();
   ANum = Cooling.GetCoolingType()->GetRefId();
   ASid =
       Cooling.GetCoolingGroup()->GetSortIndex() * 1000 + Cooling.GetCoolingType()->GetSortIndex();
-  AStr = Cooling.GetCaption();
+}
+
+void CoolingToEnum(const TSystemData& ASystem, int ASelect, int& ANum, int& ASid,
+                   std::string& AStr) {
+  CoolingKey(ASystem, ASelect, ANum, ASid);
+  AStr = ASystem.GetCooling().GetCaption();
+}
+
+void MotorFlagKey(const TSystemData& ASystem, int AFlag, int& ANum, int& ASid) {
+  ANum = ASystem.GetMotor().HasPropFlag(static_cast<TMotPropFlag>(AFlag)) ? 1 : 0;
+  ASid = ANum;
 }
 
 void MotorFlagToEnum(const TSystemData& ASystem, int AFlag, int& ANum, int& ASid,
                      std::string& AStr) {
-  const bool Set = ASystem.GetMotor().HasPropFlag(static_cast<TMotPropFlag>(AFlag));
-  ANum = Set ? 1 : 0;
-  ASid = ANum;
-  AStr = Set ? "Yes" : "No";
+  MotorFlagKey(ASystem, AFlag, ANum, ASid);
+  AStr = ANum != 0 ? "Yes" : "No";
 }
 
 std::unique_ptr<TDataAdaptor> Flag(const char* ACaption, TMotPropFlag AFlag) {
-  return std::make_unique<TSystemEnumDataAdaptor>(ACaption, &MotorFlagToEnum, AFlag);
+  return std::make_unique<TSystemEnumDataAdaptor>(ACaption, &MotorFlagToEnum, AFlag, &MotorFlagKey,
+                                                  true);
 }
 
 } // namespace
@@ -52,9 +66,10 @@ std::unique_ptr<TDataAdaptor> TSystemDataManager::CreateAdaptor(int AId,
   case sysDat_Motor:
     return std::make_unique<TSystemMotorDataAdaptor>();
   case sysDat_MovingPart:
-    return std::make_unique<TSystemEnumDataAdaptor>("Moving Part", &MovingPartToEnum, 0);
+    return std::make_unique<TSystemEnumDataAdaptor>("Moving Part", &MovingPartToEnum, 0,
+                                                    &MovingPartKey);
   case sysDat_Cooling:
-    return std::make_unique<TSystemEnumDataAdaptor>("Cooling", &CoolingToEnum, 0);
+    return std::make_unique<TSystemEnumDataAdaptor>("Cooling", &CoolingToEnum, 0, &CoolingKey);
   case sysDat_Drive:
     return std::make_unique<TSystemDriveDataAdaptor>();
   case sysDat_Supply:

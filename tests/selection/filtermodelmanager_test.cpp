@@ -4,7 +4,11 @@
 #include "selection/yesnopropertyfilter.h"
 #include "support/expect_error.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace strovia::test {
 namespace {
@@ -158,6 +162,123 @@ TEST_F(FilterPassTest, ExpandingAFilterTellsItsListenerOnlyOnChange) {
   for (const bool Expanded : {true, true, false, false, true})
     Value.SetExpanded(Expanded);
   EXPECT_EQ(Seen, (std::vector<bool>{true, false, true}));
+}
+
+// A filter that only answers Check: the rows with a value of at least 1.
+class TLowValueFilter : public TFilterModel {
+public:
+  TLowValueFilter(TFilterModelManager& AOwner, TFilterIndex AIndex)
+      : TFilterModel(AOwner, AIndex, "Low", "Low") {
+    SetEnabled(true);
+  }
+  bool Check(const TFilterObject& AObject) const override {
+    return Row(AObject.GetItem()).Value >= 1.0;
+  }
+  void Reset(bool) override {}
+};
+
+// A pass checks the objects a run at a time, filter by filter; what it
+// records must be what asking every enabled filter about every object gives.
+// Several hundred rows make several runs, the last one partial; some rows
+// are disabled, and the filters mix value, group, special, yes/no and range
+// entries with a filter that only answers Check.
+TEST(FilterPassRunsTest, APassAgreesWithCheckingEveryObjectAlone) {
+  std::vector<TRow> Rows;
+  const int Families[] = {11, 12, 21, 22, 31};
+  for (int I = 0; I < 700; ++I)
+    Rows.emplace_back("R" + std::to_string(I), I % 4, Families[I % 5], I % 3 == 0,
+                      (I * 37 % 100) / 10.0, I % 8);
+  TFilterModelManager Manager;
+  const auto HasBit = [](const TFilterItem& I, int ABit) { return (Row(I).Bits & ABit) != 0; };
+  auto& Colour = Manager.CreateFilter<TPropertyFilter>(
+      "Colour", "Colour", std::make_unique<TPropertyEntryClassOf<TColorEntry>>());
+  Colour.AddSpecialProperty("Bit 1", HasBit, 1, false);
+  Colour.AddSpecialProperty("Bit 2", HasBit, 2, false);
+  auto& Family = Manager.CreateFilter<TPropertyFilter>(
+      "Family", "Family", std::make_unique<TPropertyEntryClassOf<TFamilyEntry>>());
+  Family.SetGrouped(FamilyGroup, FamilyGroupSort, FamilyGroupCaption);
+  auto& Bits = Manager.CreateFilter<TPropertyFilter>("Bits", "Bits", nullptr);
+  Bits.AddSpecialProperty("Bit 4", HasBit, 4, false);
+  Bits.AddSpecialProperty("Bit 2", HasBit, 2, false);
+  auto& Flag = Manager.CreateFilter<TYesNoPropertyFilter>(
+      "Flag", "Flag", [](const TFilterItem& I, int) { return Row(I).Flag; }, 0);
+  TMinMaxFilter& Value = AddValueFilter(Manager);
+  Manager.CreateFilter<TLowValueFilter>();
+  AddRows(Manager, Rows);
+  Manager.SetOnConfigItem([](TFilterItem& AItem, bool& AEnabled) {
+    AEnabled = ItemAs<TRow>(AItem).Name.back() != '7';
+  });
+  Manager.Setup();
+
+  // Entries by caption.
+  const auto Entry = [](TPropertyFilter& AFilter, const std::string& ACaption) -> TPropertyEntry& {
+    for (int Index = 0; Index < AFilter.GetPropertyCount(); ++Index) {
+      if (AFilter.GetPropertyEntry(Index).GetCaption() == ACaption)
+        return AFilter.GetPropertyEntry(Index);
+    }
+    throw std::runtime_error("no entry " + ACaption);
+  };
+  struct TCase {
+    std::string Name;
+    std::function<void()> Change;
+  };
+  const std::vector<TCase> Cases = {
+      {"nothing selected", [] {}},
+      {"a colour", [&] { Entry(Colour, "Blue").SetSelected(true); }},
+      {"a colour or a bit", [&] { Entry(Colour, "Bit 2").SetSelected(true); }},
+      {"a family group and a family of another group",
+       [&] {
+         Entry(Family, "Group 2").SetSelected(true);
+         Entry(Family, "F31").SetSelected(true);
+       }},
+      {"special entries only", [&] { Entry(Bits, "Bit 4").SetSelected(true); }},
+      {"two special entries", [&] { Entry(Bits, "Bit 2").SetSelected(true); }},
+      {"one of them dropped again", [&] { Entry(Bits, "Bit 4").SetSelected(false); }},
+      {"yes/no and a range",
+       [&] {
+         Entry(Flag, "Yes").SetSelected(true);
+         Value.SetMinLimit(3.0);
+         Value.SetMaxLimit(8.0);
+       }},
+      {"colour given up", [&] { Entry(Colour, "Blue").SetSelected(false); }},
+      {"everything back to nothing", [&] { Manager.Reset(false); }},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Manager.Modify(Case.Change);
+    std::vector<const TFilterObject*> Passing;
+    int Enabled = 0;
+    for (int Index = 0; Index < Manager.GetObjectCount(); ++Index) {
+      const TFilterObject& Object = Manager.GetObject(Index, false);
+      if (!Object.IsEnabled())
+        continue;
+      ++Enabled;
+      int Failing = 0;
+      const TFilterModel* Failed = nullptr;
+      for (int F = 0; F < Manager.GetFilterCount(); ++F) {
+        const TFilterModel& Filter = Manager.GetFilter(F);
+        if (Filter.IsEnabled() && !Filter.Check(Object)) {
+          ++Failing;
+          Failed = &Filter;
+        }
+      }
+      EXPECT_EQ(Object.GetBlockingCount(), Failing) << Object.GetCaption();
+      EXPECT_EQ(Object.GetSingleBlockingFilter(), Failing == 1 ? Failed : nullptr)
+          << Object.GetCaption();
+      if (Failing == 0)
+        Passing.push_back(&Object);
+    }
+    EXPECT_EQ(Manager.GetEnabledObjectCount(), Enabled);
+    ASSERT_EQ(Manager.GetFilteredObjectCount(), static_cast<int>(Passing.size()));
+    for (std::size_t Index = 0; Index < Passing.size(); ++Index)
+      EXPECT_EQ(&Manager.GetObject(static_cast<int>(Index), true), Passing[Index]);
+  }
+  // Only the low values are held back at the end.
+  EXPECT_EQ(Manager.GetFilteredObjectCount(),
+            Manager.GetEnabledObjectCount() -
+                static_cast<int>(std::count_if(Rows.begin(), Rows.end(), [](const TRow& ARow) {
+                  return ARow.Value < 1.0 && ARow.Name.back() != '7';
+                })));
 }
 
 TEST(FilterModelManagerTest, FilterCountAndIndexAreChecked) {

@@ -1,12 +1,18 @@
 #include "data/convertdatafactory.h"
 #include "data/convertunitid.h"
+#include "data/elecdata.h"
+#include "data/moduledata.h"
+#include "data/motordata.h"
 #include "script/sldictionary.h"
+#include "selection/bestconfigurationsearch.h"
 #include "selection/minmaxfilter.h"
 #include "selection/motorfiltermanager.h"
 #include "selection/propertyfilter.h"
 #include "selection/systemdatamanager.h"
 #include "systemdata_fixture.h"
 
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -389,6 +395,155 @@ TEST_F(MotorRankingTest, UpdateRunsOnChangeOnlyAndRewritesTheCaptions) {
   EXPECT_FALSE(Finder().Update());
   EXPECT_EQ(Engine().GetFilter(mfiApplicationStroke).GetCaption(),
             "Stroke (" + Units.ToDefaultStr(uidLength, 0.2) + ")");
+}
+
+// Two motors of equal stroke on one winding node, so that the first in the
+// engine's order wins a tie, and a custom drive whose configurations move to
+// another supply when the engine configures its objects again.
+class RankingReadingTest : public MotorFilterManagerTest {
+protected:
+  RankingReadingTest() {
+    ReadDrives({{{"EloName", "'Custom'"},
+                 {"RefId", "9"},
+                 {"EloPropFlags", "1"},
+                 {"EloSupportSup", "31"},
+                 {"EloSupTypeDef", "3"},
+                 {"EloPhCurMax", "9.5"},
+                 {"EloCaption", "'Custom'"}}});
+    // Without iron losses the top speed follows the link voltage.
+    const TValues Common = {{"SecLinActLen", "0.3"},     {"SecLen", "0.36"},
+                            {"MotTempCalc", "80.0"},     {"MotLossKoeffHyst", "0.0"},
+                            {"MotLossKoeffEddy", "0.0"}, {"PriPolePitch", "0.024"}};
+    TValues A = Common, B = Common;
+    A["PriLen"] = "0.2";
+    B["PriLen"] = "0.1";
+    ReadLinear({Motor("A", A), Motor("B", B)});
+    for (const char* Name : {"A", "B"})
+      Linear(Name).SetNode(nullptr, 5);
+  }
+
+  const TSystemData& SystemAt(int AIndex) {
+    return ItemAs<TSystemData>(Engine().GetObject(AIndex, false).GetItem());
+  }
+
+  // The best flags worked out the plain way on the engine's current order.
+  std::vector<int> PlainFlags(const TApplicationRequirements& ARequirements) {
+    std::vector<TRankEntry> Standard;
+    for (int I = 0; I < Engine().GetObjectCount(); ++I) {
+      const TSystemData& System = SystemAt(I);
+      const TModuleData* Module = System.GetMotor().GetModuleData();
+      Standard.push_back(
+          {System.GetMotor().GetNodeVariant(), &System.GetDrive(), &System.GetSupply(),
+           &System.GetCooling(), static_cast<int>(System.GetMovingPart()), Module != nullptr,
+           Module != nullptr ? Module->GetLvtData() : nullptr, System.GetShortStroke()});
+    }
+    std::vector<TRankEntry> Extended = Standard;
+    for (int I = 0; I < Engine().GetObjectCount(); ++I)
+      Extended[static_cast<std::size_t>(I)].Stroke = SystemAt(I).GetExtendedStroke();
+    std::vector<int> Flags;
+    for (int I = 0; I < Engine().GetObjectCount(); ++I) {
+      const TSystemData& System = SystemAt(I);
+      Flags.push_back(
+          (std::abs(ARequirements.Speed) > System.GetMaxSpeed() ? 0 : TSystemData::bfSpeed) |
+          (std::abs(ARequirements.Acceleration) > System.GetMaxAccl0()
+               ? 0
+               : TSystemData::bfAcceleration));
+    }
+    for (const int Best : FindBestByScan(Standard, ARequirements.Stroke))
+      Flags[static_cast<std::size_t>(Best)] |= TSystemData::bfStandardStroke;
+    for (const int Best : FindBestByScan(Extended, ARequirements.Stroke))
+      Flags[static_cast<std::size_t>(Best)] |= TSystemData::bfExtendedStroke;
+    return Flags;
+  }
+  std::vector<int> RankedFlags() {
+    std::vector<int> Flags;
+    for (int I = 0; I < Engine().GetObjectCount(); ++I)
+      Flags.push_back(SystemAt(I).GetBestFlags());
+    return Flags;
+  }
+  std::set<std::string> MotorsFlagged(int ABit) {
+    std::set<std::string> Motors;
+    for (int I = 0; I < Engine().GetObjectCount(); ++I)
+      if ((SystemAt(I).GetBestFlags() & ABit) != 0)
+        Motors.insert(SystemAt(I).GetMotor().GetName());
+    return Motors;
+  }
+  int ColumnIndex(const std::string& ACaption) {
+    for (int I = 0; I < Engine().GetColumnCount(); ++I)
+      if (Engine().GetColumn(I).GetCaption() == ACaption)
+        return I;
+    throw std::runtime_error("no column " + ACaption);
+  }
+  // The maximum speeds of the custom drive's configurations.
+  std::vector<double> CustomSpeeds() {
+    std::vector<double> Speeds;
+    for (int I = 0; I < Engine().GetObjectCount(); ++I)
+      if (SystemAt(I).GetDrive().GetEloName() == "Custom")
+        Speeds.push_back(SystemAt(I).GetMaxSpeed());
+    return Speeds;
+  }
+};
+
+// The ranking keeps what it read of the configurations between refreshes; a
+// new order of the objects or configurations recomputed by the engine must
+// reach it, with the same flags as the plain ranking of the current order.
+TEST_F(RankingReadingTest, RankingFollowsTheEnginesOrderAndConfiguration) {
+  struct TStep {
+    std::string Name;
+    // Changes the engine and gives the requirements to rank for.
+    std::function<TApplicationRequirements()> Change;
+    std::set<std::string> StandardStrokeMotors;
+  };
+  double CustomSpeedBefore = 0;
+  const std::vector<TStep> Steps = {
+      {"insertion order: the first motor wins the tie",
+       [] {
+         return TApplicationRequirements{0.01, 0.5, 1.0};
+       },
+       {"A"}},
+      {"sorted by stator length: the shorter stator comes first and wins",
+       [this] {
+         Engine().SetSortColumnIndex(ColumnIndex("Stator Length"));
+         return TApplicationRequirements{0.02, 0.5, 1.0};
+       },
+       {"B"}},
+      {"custom drive moved to a lower supply: its speeds fall",
+       [this, &CustomSpeedBefore] {
+         CustomSpeedBefore = CustomSpeeds().front();
+         TElecData& Custom = *Drives.GetElectronic("Custom");
+         Custom.SetFilteringEnabled(true);
+         Custom.SetEloSupTypeDef(1);
+         Engine().Config();
+         // Between the speeds before and after, so that only the current
+         // figures give the right flag.
+         return TApplicationRequirements{0.03, (CustomSpeedBefore + CustomSpeeds().front()) / 2,
+                                         1.0};
+       },
+       {"B"}},
+      {"back in insertion order",
+       [this] {
+         Engine().SetSortColumnIndex(0);
+         return TApplicationRequirements{0.04, 0.5, 1.0};
+       },
+       {"A"}},
+  };
+  Finder();
+  for (const TStep& Step : Steps) {
+    SCOPED_TRACE(Step.Name);
+    Requirements = Step.Change();
+    ASSERT_TRUE(Finder().Update());
+    EXPECT_EQ(RankedFlags(), PlainFlags(Requirements));
+    EXPECT_EQ(MotorsFlagged(TSystemData::bfStandardStroke), Step.StandardStrokeMotors);
+  }
+  // The custom drive's configurations really changed their speed.
+  ASSERT_LT(CustomSpeeds().front(), CustomSpeedBefore);
+
+  // A step run on its own writes its flags at once.
+  TMotorBestFilterManager& Ranking = Finder().GetMotorBestFilterManager();
+  Requirements.Speed = 1e9;
+  Ranking.UpdatePeakSpeed(Requirements.Speed);
+  EXPECT_EQ(RankedFlags(), PlainFlags(Requirements));
+  EXPECT_TRUE(MotorsFlagged(TSystemData::bfSpeed).empty());
 }
 
 } // namespace

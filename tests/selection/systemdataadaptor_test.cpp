@@ -1,5 +1,6 @@
 #include "data/convertdatafactory.h"
 #include "data/coolinginterface.h"
+#include "selection/enumdataadaptor.h"
 #include "selection/systemdata.h"
 #include "selection/systemdataadaptor.h"
 #include "selection/systemdatamanager.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace strovia::test {
@@ -127,6 +129,38 @@ TEST_F(SystemDataAdaptorTest, NamedColumns) {
   EXPECT_EQ(Water.GetNum(), 7);
   EXPECT_EQ(Water.GetSid(), 5001);
   EXPECT_EQ(Water.GetStr(), "Water @ Jacket");
+}
+
+// The named columns compare without building their text; the order must
+// still be the one of their values and sort keys, between configurations of
+// one motor as between different motors.
+TEST_F(SystemDataAdaptorTest, NamedColumnsCompareByTheirValuesAndSortKeys) {
+  std::vector<const TSystemData*> Systems;
+  for (const char* Motor : {"MA", "MB"})
+    for (const TMovingPart MovingPart : {mpSlider, mpStator})
+      for (int Cooling = 0; Cooling < 2; ++Cooling)
+        for (const int Supply : {0, 4})
+          Systems.push_back(&Make(Motor, MovingPart, Cooling, Cooling, Supply));
+  for (const TSysDatId Id :
+       {sysDat_MovingPart, sysDat_Cooling, sysDat_MotPropGuidedMotor, sysDat_MotPropShortMotor,
+        sysDat_MotPropStainlessSteel, sysDat_MotPropAtexMotor, sysDat_MotPropHighClearance,
+        sysDat_MotPropHighPerformance, sysDat_MotPropExtendedStroke,
+        sysDat_MotPropIntegratedDrive}) {
+    SCOPED_TRACE(Adaptor(Id).GetCaption());
+    const auto& Column = dynamic_cast<const TEnumDataAdaptor&>(Adaptor(Id));
+    const auto Key = [&Column](const TSystemData& ASystem) {
+      int Num = 0, Sid = 0;
+      std::string Text;
+      Column.ObjToEnum(ASystem, Num, Sid, Text);
+      return std::pair{Sid, Num};
+    };
+    for (const TSystemData* A : Systems)
+      for (const TSystemData* B : Systems) {
+        const int Plain = Key(*A) < Key(*B) ? -1 : (Key(*B) < Key(*A) ? 1 : 0);
+        EXPECT_EQ(Column.Compare(*A, *B), Plain);
+        EXPECT_EQ(Column.CreateDataValue(*B)->Compare(*A), Plain);
+      }
+  }
 }
 
 TEST_F(SystemDataAdaptorTest, EveryMotorAgreesInTheMotorColumn) {
