@@ -76,4 +76,13 @@ using TCustomForceMethod = TBoundMethod<double(int, double)>;
 // (stroke, velocity, force offset, link voltage) -> force
 using TLimitForceMethod = TParNum4Method;
 
+// What a force limit method promises, so that readers may skip work: the
+// sign its value never has, and whether it reads the force offset at all.
+// Nothing is promised by default.
+struct TLimitForceTraits {
+  enum TSign { sgAny, sgNeverNegative, sgNeverPositive };
+  TSign Sign = sgAny;
+  bool ReadsForceOffset = true;
+};
+
 } // namespace strovia

@@ -54,9 +54,12 @@ struct TDesignMethods {
   // (stroke, velocity, force, braking power) -> dissipated power.
   TParNum4Method CalcPowerThermMotor;
   TParNum4Method CalcTotalPowerThermMotor;
-  // (stroke, velocity, force offset, link voltage) -> force limit.
+  // (stroke, velocity, force offset, link voltage) -> force limit, and what
+  // the two methods promise (nothing unless stated).
   TLimitForceMethod CalcForceLowerLimit;
   TLimitForceMethod CalcForceUpperLimit;
+  TLimitForceTraits ForceLowerLimitTraits;
+  TLimitForceTraits ForceUpperLimitTraits;
   // Motor temperature -> overload protection temperature limit.
   TParNum1Method CalcTempVirtMax;
   TGetValueMethod GetTempMotMax;

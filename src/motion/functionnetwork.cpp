@@ -119,6 +119,9 @@ TDesignMethods BindDesignMethods(TGlobData& AGlobData) {
   M.CalcTotalPowerThermMotor = TParNum4Method::Bind<&G::CalcTotalPowerThermMotor>(A);
   M.CalcForceLowerLimit = TLimitForceMethod::Bind<&G::CalcForceLowerLimit>(A);
   M.CalcForceUpperLimit = TLimitForceMethod::Bind<&G::CalcForceUpperLimit>(A);
+  // The design's limits ignore the offset and never have the wrong sign.
+  M.ForceLowerLimitTraits = {TLimitForceTraits::sgNeverPositive, false};
+  M.ForceUpperLimitTraits = {TLimitForceTraits::sgNeverNegative, false};
   M.CalcTempVirtMax = TParNum1Method::Bind<&G::CalcTempVirtMax>(A);
   M.GetTempMotMax = TGetValueMethod::Bind<&G::GetTempMotMax>(A);
   M.GetAmbTemp = TGetValueMethod::Bind<&G::GetAmbTemp>(A);
@@ -203,9 +206,9 @@ void BuildFunctionNetwork(TSegment& ASegment, const TDesignMethods& G) {
   B.Add<TParNum4SegmentFunction>(43, G.CalcTotalPowerThermMotor, idxStroke, idxVelocity,
                                  idxMotorForce, idxLinkBrakePower);
   B.Add<TLimitForceFunction>(44, idxStroke, idxVelocity, idxIronForce, idxLinkVoltageLowerLimit,
-                             G.CalcForceLowerLimit);
+                             G.CalcForceLowerLimit, G.ForceLowerLimitTraits);
   B.Add<TLimitForceFunction>(45, idxStroke, idxVelocity, idxIronForce, idxLinkVoltageLowerLimit,
-                             G.CalcForceUpperLimit);
+                             G.CalcForceUpperLimit, G.ForceUpperLimitTraits);
   B.Add<TScaledValueFunction>(46, idxMotorForce, idxUpperForceLimit, idxLowerForceLimit, None);
   // Temperatures; 47 and 50 are filled by the spectral filter.
   B.Add<TValueArrayFunction>(47);

@@ -7,10 +7,11 @@
 namespace strovia {
 
 TLimitForceFunction::TLimitForceFunction(int idStroke, int idVelocity, int idOffsetForce,
-                                         int idLinkVoltage, TLimitForceMethod GetForce)
+                                         int idLinkVoltage, TLimitForceMethod GetForce,
+                                         TLimitForceTraits ATraits)
     : FStrokeFunction(idStroke), FVelocityFunction(idVelocity),
       FOffsetForceFunction(idOffsetForce), FLinkVoltageFunction(idLinkVoltage),
-      GetLimitForce(std::move(GetForce)) {}
+      GetLimitForce(std::move(GetForce)), FTraits(ATraits) {}
 
 void TLimitForceFunction::Update(int APass) {
   if (APass != 1)
@@ -23,26 +24,36 @@ void TLimitForceFunction::Update(int APass) {
 }
 
 double TLimitForceFunction::GetValue(std::int32_t AIndex) const {
-  return GetLimitForce(FStrokeFunction.Value(AIndex), FVelocityFunction.Value(AIndex),
-                       FOffsetForceFunction.Value(AIndex), FLinkVoltageFunction.Value(AIndex));
+  return ValueFrom(ReadInputs(AIndex));
 }
 
 bool TLimitForceFunction::SharesInputsWith(const TLimitForceFunction& AOther) const {
-  return FStrokeFunction.SameAs(AOther.FStrokeFunction) &&
+  return FTraits.ReadsForceOffset == AOther.FTraits.ReadsForceOffset &&
+         FStrokeFunction.SameAs(AOther.FStrokeFunction) &&
          FVelocityFunction.SameAs(AOther.FVelocityFunction) &&
          FOffsetForceFunction.SameAs(AOther.FOffsetForceFunction) &&
          FLinkVoltageFunction.SameAs(AOther.FLinkVoltageFunction);
 }
 
 TLimitForceFunction::TInputs TLimitForceFunction::ReadInputs(std::int32_t AIndex) const {
+  // An offset the method ignores is not computed.
   return {FStrokeFunction.Value(AIndex), FVelocityFunction.Value(AIndex),
-          FOffsetForceFunction.Value(AIndex), FLinkVoltageFunction.Value(AIndex)};
+          FTraits.ReadsForceOffset ? FOffsetForceFunction.Value(AIndex) : 0.0,
+          FLinkVoltageFunction.Value(AIndex)};
 }
 
-std::pair<double, double> TLimitForceFunction::GetValuePair(const TLimitForceFunction& AOther,
-                                                            std::int32_t AIndex) const {
-  const TInputs In = ReadInputs(AIndex);
-  return {ValueFrom(In), AOther.ValueFrom(In)};
+bool TLimitForceFunction::IsExceeded(double AValue, const TInputs& AInputs, bool AUpper,
+                                     double ATolerance) const {
+  // An upper limit that is never negative (or NaN) cannot be exceeded by a
+  // value <= 0, nor a lower one that is never positive by a value >= 0.
+  if (AUpper) {
+    if (FTraits.Sign == TLimitForceTraits::sgNeverNegative && AValue <= 0)
+      return false;
+    return AValue > ValueFrom(AInputs) + ATolerance;
+  }
+  if (FTraits.Sign == TLimitForceTraits::sgNeverPositive && AValue >= 0)
+    return false;
+  return AValue < ValueFrom(AInputs) - ATolerance;
 }
 
 } // namespace strovia

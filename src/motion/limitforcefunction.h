@@ -15,15 +15,12 @@ namespace strovia {
 class TLimitForceFunction final : public TSegmentFunction {
 public:
   TLimitForceFunction(int idStroke, int idVelocity, int idOffsetForce, int idLinkVoltage,
-                      TLimitForceMethod GetForce);
+                      TLimitForceMethod GetForce, TLimitForceTraits ATraits = {});
   void Update(int APass) override;
   double GetValue(std::int32_t AIndex) const override;
-  // Whether AOther reads the very same four functions (both resolved).
+  // Whether AOther reads the very same functions (both resolved), the
+  // offset included or left out by both.
   bool SharesInputsWith(const TLimitForceFunction& AOther) const;
-  // This function's and AOther's value at AIndex from one reading of their
-  // shared inputs; only valid when SharesInputsWith(AOther).
-  std::pair<double, double> GetValuePair(const TLimitForceFunction& AOther,
-                                         std::int32_t AIndex) const;
 
   // The four inputs at one sample, and the limit from inputs read so.
   struct TInputs {
@@ -38,6 +35,10 @@ public:
                          AInputs.LinkVoltage);
   }
   const TFunctionReference<>& GetStrokeReference() const { return FStrokeFunction; }
+  // Whether AValue lies beyond this limit by more than ATolerance: above an
+  // upper limit (AUpper) or below a lower one. A limit that never has the
+  // sign opposite to AValue cannot be crossed, and is then not computed.
+  bool IsExceeded(double AValue, const TInputs& AInputs, bool AUpper, double ATolerance) const;
 
 private:
   TFunctionReference<> FStrokeFunction;
@@ -45,6 +46,7 @@ private:
   TFunctionReference<> FOffsetForceFunction;
   TFunctionReference<> FLinkVoltageFunction;
   TLimitForceMethod GetLimitForce;
+  TLimitForceTraits FTraits;
 };
 
 } // namespace strovia

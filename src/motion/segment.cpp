@@ -136,8 +136,9 @@ bool TSegment::IsValueInForceLimits(int AFunctionIndex, int ALowerIndex, int AUp
   const std::int32_t N = FSegmentData.GetSampleCount();
   for (std::int32_t I = 0; I < N; ++I) {
     const double Value = F.GetValue(I);
-    const auto [LowerLimit, UpperLimit] = Lower->GetValuePair(*Upper, I);
-    if (Value < LowerLimit - Tolerance || Value > UpperLimit + Tolerance)
+    const TLimitForceFunction::TInputs In = Lower->ReadInputs(I);
+    if (Lower->IsExceeded(Value, In, false, Tolerance) ||
+        Upper->IsExceeded(Value, In, true, Tolerance))
       return false;
   }
   return true;
@@ -163,7 +164,8 @@ std::pair<bool, bool> TSegment::IsValueInForceAndAccelLimits(int AForceIndex, in
     const TLimitForceFunction::TInputs In = Lower->ReadInputs(I);
     if (ForceInside) {
       const double Value = Force.GetValue(I);
-      if (Value < Lower->ValueFrom(In) - Tolerance || Value > Upper->ValueFrom(In) + Tolerance)
+      if (Lower->IsExceeded(Value, In, false, Tolerance) ||
+          Upper->IsExceeded(Value, In, true, Tolerance))
         ForceInside = false;
     }
     if (AccelInside && !AccelLower.IsNone()) {

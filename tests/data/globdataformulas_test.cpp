@@ -108,8 +108,11 @@ TEST_F(TGlobDataFormulas, ForceLimitProperties) {
       const double Lower = G->CalcForceLowerLimit(S, V, 0, LinkVoltage);
       ASSERT_TRUE(std::isfinite(Upper) && std::isfinite(Lower))
           << S << ' ' << V << ' ' << LinkVoltage;
+      // Both promise their sign and that the force offset changes nothing.
       ASSERT_GE(Upper, 0.0);
       ASSERT_LE(Lower, 0.0);
+      ASSERT_EQ(G->CalcForceUpperLimit(S, V, 1234.5, LinkVoltage), Upper);
+      ASSERT_EQ(G->CalcForceLowerLimit(S, V, -1234.5, LinkVoltage), Lower);
       if (std::abs(X) >= 1 / K) {
         ASSERT_EQ(Upper, 0.0);
         ASSERT_EQ(Lower, 0.0);

@@ -199,8 +199,15 @@ TEST(LimitForceFunctionTest, AppliesTheLimitToStrokeVelocityOffsetAndVoltage) {
   };
   const int Limit =
       S.Add(std::make_unique<TLimitForceFunction>(Stroke, Velocity, Offset, Voltage, Code));
+  // A method that ignores the offset gets 0 for it, and the offset function
+  // (here one without samples) is never read.
+  const int Unreadable = S.AddTable({});
+  const int NoOffset = S.Add(std::make_unique<TLimitForceFunction>(
+      Stroke, Velocity, Unreadable, Voltage, Code,
+      TLimitForceTraits{TLimitForceTraits::sgAny, false}));
   S.UpdatePass(1);
   EXPECT_EQ(S.Values(Limit), (std::vector<double>{1357, 2468}));
+  EXPECT_EQ(S.Values(NoOffset), (std::vector<double>{1307, 2408}));
 }
 
 // The force check reads the inputs of both limits once per sample; it must
@@ -227,29 +234,38 @@ TEST(LimitForceFunctionTest, ForceCheckOverSharedInputsMatchesThePlainCheck) {
       {"above the upper limit at the first sample", {10, 0, 0, 0}, false},
       {"closing sample not tested", {0, 0, 0, -1000}, true},
   };
-  for (const auto& Case : Cases) {
-    SCOPED_TRACE(Case.Name);
-    auto S = KinematicSegment(3);
-    S.Curve->Strokes = {1, 2, 3, 4};
-    S.Curve->Velocities = {3, 4, 5, 6};
-    const int Offset = S.AddTable({2, 3, 4, 5});
-    const int Voltage = S.AddTable({4, 5, 6, 7});
-    const int OtherVoltage = S.AddTable({40, 50, 60, 70});
-    const int Force = S.AddTable(Case.Force);
-    const int Low =
-        S.Add(std::make_unique<TLimitForceFunction>(Stroke, Velocity, Offset, Voltage, Lower));
-    const int High =
-        S.Add(std::make_unique<TLimitForceFunction>(Stroke, Velocity, Offset, Voltage, Upper));
-    const int OtherHigh = S.Add(
-        std::make_unique<TLimitForceFunction>(Stroke, Velocity, Offset, OtherVoltage, Upper));
-    S.UpdatePass(1);
-    EXPECT_EQ(S.Segment->IsValueInForceLimits(Force, Low, High), Case.Inside);
-    EXPECT_EQ(S.Segment->IsValueInLimits(Force, Low, High), Case.Inside);
-    EXPECT_EQ(S.Segment->IsValueInForceLimits(Force, Low, OtherHigh),
-              S.Segment->IsValueInLimits(Force, Low, OtherHigh));
-    // Limits of another kind: the plain test.
-    EXPECT_EQ(S.Segment->IsValueInForceLimits(Force, Offset, Voltage),
-              S.Segment->IsValueInLimits(Force, Offset, Voltage));
+  // Once more with limits that promise their sign, so that only the limit on
+  // the force's side is computed: the results must not change.
+  for (const bool Signed : {false, true}) {
+    for (const auto& Case : Cases) {
+      SCOPED_TRACE(Case.Name);
+      SCOPED_TRACE(Signed ? "limits of known sign" : "limits of any sign");
+      const TLimitForceTraits LowerTraits{
+          Signed ? TLimitForceTraits::sgNeverPositive : TLimitForceTraits::sgAny, true};
+      const TLimitForceTraits UpperTraits{
+          Signed ? TLimitForceTraits::sgNeverNegative : TLimitForceTraits::sgAny, true};
+      auto S = KinematicSegment(3);
+      S.Curve->Strokes = {1, 2, 3, 4};
+      S.Curve->Velocities = {3, 4, 5, 6};
+      const int Offset = S.AddTable({2, 3, 4, 5});
+      const int Voltage = S.AddTable({4, 5, 6, 7});
+      const int OtherVoltage = S.AddTable({40, 50, 60, 70});
+      const int Force = S.AddTable(Case.Force);
+      const int Low = S.Add(std::make_unique<TLimitForceFunction>(Stroke, Velocity, Offset, Voltage,
+                                                                  Lower, LowerTraits));
+      const int High = S.Add(std::make_unique<TLimitForceFunction>(Stroke, Velocity, Offset,
+                                                                   Voltage, Upper, UpperTraits));
+      const int OtherHigh = S.Add(std::make_unique<TLimitForceFunction>(
+          Stroke, Velocity, Offset, OtherVoltage, Upper, UpperTraits));
+      S.UpdatePass(1);
+      EXPECT_EQ(S.Segment->IsValueInForceLimits(Force, Low, High), Case.Inside);
+      EXPECT_EQ(S.Segment->IsValueInLimits(Force, Low, High), Case.Inside);
+      EXPECT_EQ(S.Segment->IsValueInForceLimits(Force, Low, OtherHigh),
+                S.Segment->IsValueInLimits(Force, Low, OtherHigh));
+      // Limits of another kind: the plain test.
+      EXPECT_EQ(S.Segment->IsValueInForceLimits(Force, Offset, Voltage),
+                S.Segment->IsValueInLimits(Force, Offset, Voltage));
+    }
   }
 }
 
