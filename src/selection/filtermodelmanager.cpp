@@ -205,6 +205,8 @@ void TFilterModelManager::FilterPass() {
       FPassObjects.push_back(Object.get());
   }
   FEnabledObjectCount = static_cast<int>(FPassObjects.size());
+  // One bit per enabled filter: the manager never holds more than a word's.
+  static_assert(MaxFilterCount <= 64);
   FFailedFilters.assign(FPassObjects.size(), 0);
   constexpr std::size_t RunLength = 256;
   for (std::size_t First = 0; First < FPassObjects.size(); First += RunLength) {
