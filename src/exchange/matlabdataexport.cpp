@@ -10,6 +10,7 @@
 #include "exchange/appversion.h"
 #include "exchange/generalnumber.h"
 #include "exchange/scripttext.h"
+#include "motion/functionindex.h"
 #include "motion/segmentfactory.h"
 #include "script/error.h"
 
@@ -24,13 +25,6 @@ namespace strovia {
 namespace {
 
 using enum TCharValueType;
-
-constexpr int TimeIndex = 0;
-constexpr int StrokeIndex = 1;
-constexpr int SpeedIndex = 2;
-constexpr int AccelerationIndex = 3;
-constexpr int MotorForceIndex = 25;
-constexpr int PowerDissipationIndex = 42;
 
 struct TVectorEntry {
   const char* Name;
@@ -122,14 +116,14 @@ void TMatlabDataExport::WriteConfiguration() {
 }
 
 const std::array<TMatlabDataExport::TCharValueField, 15> TMatlabDataExport::CycleValueFields{{
-      {"T", TimeIndex, cvtDelta},
-      {"S", StrokeIndex, cvtDiff},
-      {"s_Min", StrokeIndex, cvtMin},
-      {"s_Max", StrokeIndex, cvtMax},
-      {"v_Max", SpeedIndex, cvtAbsMax},
-      {"a_Max", AccelerationIndex, cvtAbsMax},
-      {"F_Max", MotorForceIndex, cvtAbsMax},
-      {"F_Rms", MotorForceIndex, cvtRms},
+      {"T", idxTime, cvtDelta},
+      {"S", idxStroke, cvtDiff},
+      {"s_Min", idxStroke, cvtMin},
+      {"s_Max", idxStroke, cvtMax},
+      {"v_Max", idxVelocity, cvtAbsMax},
+      {"a_Max", idxAcceleration, cvtAbsMax},
+      {"F_Max", idxMotorForce, cvtAbsMax},
+      {"F_Rms", idxMotorForce, cvtRms},
       {"OL_ShortMax", 49, cvtMax},
       {"OL_ThermMax", 52, cvtMax},
       {"P_Sup", 40, cvtMean},
@@ -153,15 +147,15 @@ void TMatlabDataExport::WriteCycleWarnings() {
 }
 
 const std::array<TMatlabDataExport::TCharValueField, 9> TMatlabDataExport::SegmentValueFields{{
-      {"t0", TimeIndex, cvtFirst},
-      {"T", TimeIndex, cvtDelta},
-      {"s0", StrokeIndex, cvtFirst},
-      {"S", StrokeIndex, cvtDelta},
-      {"v_Max", SpeedIndex, cvtAbsMax},
-      {"a_Max", AccelerationIndex, cvtAbsMax},
-      {"F_Max", MotorForceIndex, cvtAbsMax},
-      {"F_Rms", MotorForceIndex, cvtRms},
-      {"P", PowerDissipationIndex, cvtMean},
+      {"t0", idxTime, cvtFirst},
+      {"T", idxTime, cvtDelta},
+      {"s0", idxStroke, cvtFirst},
+      {"S", idxStroke, cvtDelta},
+      {"v_Max", idxVelocity, cvtAbsMax},
+      {"a_Max", idxAcceleration, cvtAbsMax},
+      {"F_Max", idxMotorForce, cvtAbsMax},
+      {"F_Rms", idxMotorForce, cvtRms},
+      {"P", idxPowerDissipation, cvtMean},
 }};
 
 void TMatlabDataExport::WriteSegmentValues() {

@@ -7,6 +7,7 @@
 #include "motion/customforcefunction.h"
 #include "motion/designmethods.h"
 #include "motion/frictionforcefunction.h"
+#include "motion/functionindex.h"
 #include "motion/functionvaluefunction.h"
 #include "motion/gravityforcefunction.h"
 #include "motion/kinematicfunction.h"
@@ -30,33 +31,6 @@ namespace strovia {
 namespace {
 
 constexpr int None = -1;
-
-// Global function indices the wiring refers to.
-enum : int {
-  idxTime = 0,
-  idxStroke = 1,
-  idxVelocity = 2,
-  idxAcceleration = 3,
-  idxMotorMass = 5,
-  idxTotalMass = 8,
-  idxLoadForce = 9,
-  idxIronForce = 18,
-  idxTotalForce = 24,
-  idxMotorForce = 25,
-  idxElectricalPower = 32,
-  idxLinkEnergy = 34,
-  idxLinkBrakePower = 37,
-  idxLinkVoltage = 38,
-  idxSupplyPower = 40,
-  idxLinkVoltageLowerLimit = 41,
-  idxLowerForceLimit = 44,
-  idxUpperForceLimit = 45,
-  idxOverloadTemperature = 47,
-  idxOverloadTemperatureLimit = 48,
-  idxMotorTemperature = 50,
-  idxMotorTemperatureLimit = 51,
-  idxAmbientTemperature = 56,
-};
 
 // Appends functions and checks that each lands on the index the table gives.
 class TNetworkBuilder {

@@ -4,6 +4,7 @@
 #include "data/convertunitid.h"
 #include "data/segmentdatadict.h"
 #include "motion/curveregistry.h"
+#include "motion/functionindex.h"
 #include "motion/globalfunctionlist.h"
 #include "script/error.h"
 #include "script/slarray.h"
@@ -18,8 +19,6 @@
 
 namespace strovia {
 namespace {
-
-constexpr int fidStroke = 1;
 
 const char* CheckResult(TWarnFlagSet AFlags, TWarnFlag AFlag) {
   return AFlags.Contains(AFlag) ? "Warning" : "OK";
@@ -498,14 +497,14 @@ void TSegmentFactory::UpdateFunctions() {
 }
 
 bool TSegmentFactory::HasStrokeFunction() const {
-  return !SegmentList.empty() && SegmentList.front()->GetFunctionCount() > fidStroke;
+  return !SegmentList.empty() && SegmentList.front()->GetFunctionCount() > idxStroke;
 }
 
 TSegmentFactory::TStrokeRange TSegmentFactory::CycleStrokeRange() const {
   TStrokeRange Range;
   bool First = true;
   for (const auto& Segment : SegmentList) {
-    const TSegmentFunction& Stroke = Segment->GetFunction(fidStroke);
+    const TSegmentFunction& Stroke = Segment->GetFunction(idxStroke);
     const std::int32_t N = Segment->GetSegmentData().GetSampleCount();
     for (std::int32_t i = 0; i <= N; ++i) {
       const double V = Stroke.GetValue(i);

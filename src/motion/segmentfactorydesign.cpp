@@ -5,6 +5,7 @@
 #include "data/lvtconfig.h"
 #include "data/motordata.h"
 #include "data/paramtype.h"
+#include "motion/functionindex.h"
 #include "motion/functionnetwork.h"
 #include "motion/globalfunctionlist.h"
 #include "motion/segmentfactory.h"
@@ -17,11 +18,6 @@
 namespace strovia {
 namespace {
 
-constexpr int fidTime = 0;
-constexpr int fidPowerDissipation = 42;
-constexpr int fidTotalPowerDissipation = 43;
-constexpr int fidOverloadTemperature = 47;
-constexpr int fidMotorTemperature = 50;
 constexpr int FilterPoints = 16384;
 
 // The values of one function at the cycle's global samples 0..M, read in one
@@ -121,8 +117,8 @@ void TSegmentFactory::UpdateTemperatures() {
   if (FGlobData == nullptr || SegmentList.empty() ||
       SegmentList.front()->GetFunctionCount() < GlobalFunctionCount)
     return;
-  const std::vector<double> Time = CycleValues(*this, fidTime, FSampleCount);
-  const std::vector<double> Source = CycleValues(*this, fidTotalPowerDissipation, FSampleCount);
+  const std::vector<double> Time = CycleValues(*this, idxTime, FSampleCount);
+  const std::vector<double> Source = CycleValues(*this, idxTotalPowerDissipation, FSampleCount);
   // Both temperatures come from the same dissipation, so it is resampled and
   // transformed once.
   const TComplexFreqFunc Overload = VirtualThermalModel(*FGlobData).AsFunction();
@@ -146,8 +142,8 @@ void TSegmentFactory::UpdateTemperatures() {
         Destination.SetValue(i, AResult[Offset + static_cast<size_t>(i)]);
     }
   };
-  Store(fidOverloadTemperature, OverloadResult);
-  Store(fidMotorTemperature, MotorResult);
+  Store(idxOverloadTemperature, OverloadResult);
+  Store(idxMotorTemperature, MotorResult);
 }
 
 bool TSegmentFactory::ExtMotorTemperatureWarning() const {
@@ -157,7 +153,7 @@ bool TSegmentFactory::ExtMotorTemperatureWarning() const {
   if (Cooling == nullptr || Cooling->GetMotPowCoupFact() == 0)
     return false;
   const double MeanDissipation =
-      SegmentList.empty() ? 0.0 : GetCharValue(fidPowerDissipation, TCharValueType::cvtMean, true);
+      SegmentList.empty() ? 0.0 : GetCharValue(idxPowerDissipation, TCharValueType::cvtMean, true);
   const double Temperature =
       FGlobData->GetAmbTemp() +
       (MeanDissipation * Cooling->GetMotPowCoupFact() + FGlobData->GetExtPower()) *
