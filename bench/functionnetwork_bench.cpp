@@ -4,23 +4,19 @@
 // The goal is a full update, the filter's and the checks' reads included,
 // within 16 ms.
 
-#include "data/componentcatalog.h"
+#include "benchcatalog.h"
 #include "data/convertdatafactory.h"
 #include "data/globdata.h"
-#include "data/parammanager.h"
 #include "motion/curveregistry.h"
 #include "motion/functionnetwork.h"
 #include "motion/segment.h"
 #include "motion/segmentsequence.h"
-#include "script/filestorageplugin.h"
-#include "script/storagemanager.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
 #include <numbers>
-#include <stdexcept>
 #include <vector>
 
 namespace strovia {
@@ -29,10 +25,7 @@ namespace {
 class TBenchCycle final : public TSegmentSequence {
 public:
   TBenchCycle() {
-    Storage.AnnounceStoragePlugin(std::make_unique<TFileStoragePlugin>(Storage), true);
-    if (!Catalog.LoadStartupFiles(STROVIA_SOURCE_DIR "/data/catalog/", gmodLinear))
-      throw std::runtime_error("no catalogue");
-    Design = std::make_unique<TGlobData>(Catalog, Units);
+    Design = std::make_unique<TGlobData>(Catalog.Get(), Units);
     Design->SetLoadMass(5);
     Design->SetLoadAngle(std::numbers::pi / 4);
     Design->SetLoadDryFriction(10);
@@ -106,9 +99,7 @@ public:
   int GetSegmentCount() const override { return static_cast<int>(Segments.size()); }
   TSegment& GetSegment(int AIndex) const override { return *Segments.at(AIndex); }
 
-  TStorageManager Storage;
-  const TParamManager Params;
-  TComponentCatalog Catalog{Params, Storage};
+  bench::TLoadedCatalog Catalog{bench::ShippedCatalogFolder()};
   TConvertDataFactory Units;
   std::unique_ptr<TGlobData> Design;
   std::vector<std::unique_ptr<TSegment>> Segments;

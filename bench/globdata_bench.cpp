@@ -1,15 +1,12 @@
-#include "data/componentcatalog.h"
+#include "benchcatalog.h"
 #include "data/convertdatafactory.h"
 #include "data/coolinginterface.h"
 #include "data/globdata.h"
 #include "data/motordata.h"
-#include "script/filestorageplugin.h"
 #include "script/refobjmanager.h"
-#include "script/storagemanager.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <stdexcept>
 
 namespace strovia {
 namespace {
@@ -17,10 +14,7 @@ namespace {
 // The shipped catalogue and a design of one linear motor on its drive.
 struct TDesign {
   TDesign() {
-    Storage.AnnounceStoragePlugin(std::make_unique<TFileStoragePlugin>(Storage), true);
-    if (!Catalog.LoadStartupFiles(STROVIA_SOURCE_DIR "/data/catalog", gmodLinear))
-      throw std::runtime_error("no catalogue");
-    G = std::make_unique<TGlobData>(Catalog, Units);
+    G = std::make_unique<TGlobData>(Catalog.Get(), Units);
     G->SetMotor("KVL37-120S-360");
     G->SetElectronic("KD72-15");
     G->SetSupplyType("DC72V");
@@ -32,9 +26,7 @@ struct TDesign {
     G.reset();
     PurgeAutoReleasePool();
   }
-  TStorageManager Storage;
-  const TParamManager Params;
-  TComponentCatalog Catalog{Params, Storage};
+  bench::TLoadedCatalog Catalog{bench::ShippedCatalogFolder()};
   TConvertDataFactory Units;
   std::unique_ptr<TGlobData> G;
 };

@@ -2,23 +2,17 @@
 // ranking (four steps) followed by one filter pass with the default filters
 // and the three application filters on, for the shipped catalogue and the
 // synthetic catalogue of about 100,000 configurations (generated into the
-// build folder on first use, see selection_bench.cpp).
+// build folder on first use, see benchcatalog.h).
 
-#include "data/componentcatalog.h"
+#include "benchcatalog.h"
 #include "data/convertdatafactory.h"
-#include "data/parammanager.h"
-#include "script/filestorageplugin.h"
-#include "script/storagemanager.h"
 #include "selection/motorfiltermanager.h"
 #include "selection/propertyfilter.h"
 #include "selection/systemdata.h"
 #include "selection/systemdatamanager.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace strovia {
@@ -27,12 +21,9 @@ namespace {
 // A catalogue with a finder on it, built once per process.
 class TFinderSetup {
 public:
-  explicit TFinderSetup(const std::string& AFolder) {
-    FStorage.AnnounceStoragePlugin(std::make_unique<TFileStoragePlugin>(FStorage), true);
-    if (!FCatalog.LoadStartupFiles(AFolder, gmodLinear))
-      throw std::runtime_error("no catalogue in " + AFolder);
-    Finder =
-        std::make_unique<TMotorFilterManager>(TMotorFilterCatalog::Of(FCatalog), FAdaptors, FUnits);
+  explicit TFinderSetup(const std::string& AFolder) : FCatalog(AFolder) {
+    Finder = std::make_unique<TMotorFilterManager>(TMotorFilterCatalog::Of(FCatalog.Get()),
+                                                   FAdaptors, FUnits);
     Finder->SetRequirementsSource([this] { return Requirements; });
     TFilterModelManager& Engine = Finder->GetFilterModelManager();
     for (const int Filter : {mfiApplicationStroke, mfiApplicationSpeed, mfiApplicationAcceleration})
@@ -45,29 +36,18 @@ public:
   std::unique_ptr<TMotorFilterManager> Finder;
 
 private:
-  TStorageManager FStorage;
-  const TParamManager FParams;
-  TComponentCatalog FCatalog{FParams, FStorage};
+  bench::TLoadedCatalog FCatalog;
   TConvertDataFactory FUnits;
   TSystemDataManager FAdaptors{FUnits};
 };
 
 TFinderSetup& Shipped() {
-  static TFinderSetup Setup(STROVIA_SOURCE_DIR "/data/catalog");
+  static TFinderSetup Setup(bench::ShippedCatalogFolder());
   return Setup;
 }
 
 TFinderSetup& Synthetic() {
-  static TFinderSetup Setup([] {
-    const std::string Folder = STROVIA_BINARY_DIR "/synthetic-catalog";
-    if (!std::filesystem::exists(Folder + "/DEFAULT.DAT")) {
-      const std::string Command =
-          "python3 " STROVIA_SOURCE_DIR "/tools/catalog/generate.py --scale 20 --out " + Folder;
-      if (std::system(Command.c_str()) != 0)
-        throw std::runtime_error("could not generate the synthetic catalogue: " + Command);
-    }
-    return Folder;
-  }());
+  static TFinderSetup Setup(bench::SyntheticCatalogFolder());
   return Setup;
 }
 

@@ -1,57 +1,22 @@
-// Construction of the system configuration table: the shipped catalogue, and
-// a synthetic catalogue of about 1,300 motors and 100,000 configurations.
-// The synthetic catalogue is generated once into the build folder with
-//   python3 tools/catalog/generate.py --scale 20 --out <build>/synthetic-catalog
-// (about ten seconds) when that folder holds no catalogue yet.
+// Construction of the system configuration table on the shipped and the
+// synthetic catalogue.
 
-#include "data/componentcatalog.h"
-#include "data/parammanager.h"
-#include "script/filestorageplugin.h"
-#include "script/storagemanager.h"
+#include "benchcatalog.h"
 #include "selection/filtermodelmanager.h"
 #include "selection/systemdatatable.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
-#include <string>
 
 namespace strovia {
 namespace {
 
-class TLoadedCatalog {
-public:
-  explicit TLoadedCatalog(const std::string& AFolder) {
-    FStorage.AnnounceStoragePlugin(std::make_unique<TFileStoragePlugin>(FStorage), true);
-    if (!FCatalog.LoadStartupFiles(AFolder, gmodLinear))
-      throw std::runtime_error("no catalogue in " + AFolder);
-  }
-  const TComponentCatalog& Get() const { return FCatalog; }
-
-private:
-  TStorageManager FStorage;
-  const TParamManager FParams;
-  TComponentCatalog FCatalog{FParams, FStorage};
-};
-
 const TComponentCatalog& Shipped() {
-  static const TLoadedCatalog Catalog(STROVIA_SOURCE_DIR "/data/catalog");
+  static bench::TLoadedCatalog Catalog(bench::ShippedCatalogFolder());
   return Catalog.Get();
 }
 
 const TComponentCatalog& Synthetic() {
-  static const TLoadedCatalog Catalog([] {
-    const std::string Folder = STROVIA_BINARY_DIR "/synthetic-catalog";
-    if (!std::filesystem::exists(Folder + "/DEFAULT.DAT")) {
-      const std::string Command =
-          "python3 " STROVIA_SOURCE_DIR "/tools/catalog/generate.py --scale 20 --out " + Folder;
-      if (std::system(Command.c_str()) != 0)
-        throw std::runtime_error("could not generate the synthetic catalogue: " + Command);
-    }
-    return Folder;
-  }());
+  static bench::TLoadedCatalog Catalog(bench::SyntheticCatalogFolder());
   return Catalog.Get();
 }
 
