@@ -50,12 +50,7 @@ void TCustomForceData::Clear() {
   FSegmentMode = false;
   // Without points nothing may act, even before the next Update.
   FCanEnable = false;
-  FForceLeft = 0;
-  FForceRight = 0;
-  FMinPos = 0;
-  FMaxPos = 0;
-  FMinForce = 0;
-  FMaxForce = 0;
+  ResetRangeValues();
   FSegmentMarks.clear();
   if (FSegments) {
     FSegments([this](TSegmentData& ASegment) {
@@ -102,13 +97,17 @@ void TCustomForceData::Assign(const TCustomForceData& AFrom) {
   CollectSegmentMarks(Segments);
 }
 
-void TCustomForceData::Update(TGlobalMode AMode) {
+void TCustomForceData::ResetRangeValues() {
   FForceLeft = 0;
   FForceRight = 0;
   FMinPos = 0;
   FMaxPos = 0;
   FMinForce = 0;
   FMaxForce = 0;
+}
+
+void TCustomForceData::Update(TGlobalMode AMode) {
+  ResetRangeValues();
   const bool Rotary = AMode == gmodRotary;
   FPosUnitId = Rotary ? 7 : 1;
   FForceUnitId = Rotary ? 22 : 3;

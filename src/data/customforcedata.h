@@ -97,6 +97,8 @@ public:
 
 private:
   void CheckIndex(int AIndex) const;
+  // The side forces and the point table's extent, before Update fills them.
+  void ResetRangeValues();
   // The first segment with that index carries this element's bit.
   bool IsSegmentMarked(int ASegmentIndex) const;
   // The force is read once per sample of every segment, so the marks are
