@@ -106,28 +106,28 @@ bool MatchPlainNumber(std::string_view Ahead, TPlainNumber& Out) {
     return false;
   // Up to 19 digits cannot overflow; longer tokens are refused below.
   uint64_t Mantissa = static_cast<uint64_t>(C - '0');
-  const char* const IntegerBegin = P - 1;
-  for (;;) {
-    if (P == End)
-      return false;
-    C = static_cast<unsigned char>(*P++);
-    if (!IsDigit(C))
-      break;
-    Mantissa = Mantissa * 10 + static_cast<uint64_t>(C - '0');
-  }
-  auto Digits = P - 1 - IntegerBegin;
-  std::ptrdiff_t FractionDigits = 0;
-  if (C == '.') {
-    Out.IsDouble = true;
-    const char* const FractionBegin = P;
+  // Adds digits to the mantissa up to the next other character, left in C;
+  // false when the characters at hand end first.
+  const auto AddDigits = [&] {
     for (;;) {
       if (P == End)
         return false;
       C = static_cast<unsigned char>(*P++);
       if (!IsDigit(C))
-        break;
+        return true;
       Mantissa = Mantissa * 10 + static_cast<uint64_t>(C - '0');
     }
+  };
+  const char* const IntegerBegin = P - 1;
+  if (!AddDigits())
+    return false;
+  auto Digits = P - 1 - IntegerBegin;
+  std::ptrdiff_t FractionDigits = 0;
+  if (C == '.') {
+    Out.IsDouble = true;
+    const char* const FractionBegin = P;
+    if (!AddDigits())
+      return false;
     FractionDigits = P - 1 - FractionBegin;
     Digits += FractionDigits;
   }
