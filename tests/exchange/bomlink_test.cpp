@@ -42,7 +42,7 @@ class BomLinkDesignTest : public ::testing::Test {
 protected:
   TBomLink Load(const std::string& AExample) {
     F.File().LoadFile(STROVIA_SOURCE_DIR "/examples/" + AExample);
-    F.File().Recalculate();
+    F.Workspace.Recalculate();
     return Build();
   }
   TBomLink Build() {

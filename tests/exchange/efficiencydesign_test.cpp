@@ -14,7 +14,7 @@ namespace {
 TEST(EfficiencyDesignTest, OneCycleOfAnExampleByHand) {
   test::TWorkspaceFixture F;
   F.File().LoadFile(STROVIA_SOURCE_DIR "/examples/pick_and_place.qxc");
-  F.File().Recalculate();
+  F.Workspace.Recalculate();
   const TSegmentFactory& Factory = F.Workspace.GetFactory();
 
   TEfficiency E;

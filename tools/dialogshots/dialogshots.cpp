@@ -5,13 +5,12 @@
 //   strovia-dialogshots CATALOG_DIR DESIGN.qxc OUT_DIR
 
 #include "exchange/bomlink.h"
-#include "exchange/designfilenotices.h"
-#include "exchange/designworkspace.h"
 #include "exchange/programinfo.h"
 #include "gui/about/aboutdialog.h"
 #include "gui/about/bomdialog.h"
 #include "gui/about/releaseinfo.h"
 #include "gui/about/updatedialog.h"
+#include "workspace/designworkspace.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,11 +20,16 @@
 
 namespace {
 
-class TQuietNotices final : public strovia::IDesignFileNotices {
+// Notices go to stderr; questions are answered No or cancelled.
+class TQuietUser final : public strovia::IWorkspaceUser {
 public:
   void ShowWarning(const std::string& AText) override { std::cerr << AText << '\n'; }
   void ShowError(const std::string& AText) override { std::cerr << AText << '\n'; }
   std::string AskSelection(const strovia::TSelectionRequest&) override { return {}; }
+  TAnswer AskYesNoCancel(const std::string&) override { return TAnswer::No; }
+  bool AskYesNo(const std::string&, bool) override { return false; }
+  void ShowInformation(const std::string& AText) override { std::cerr << AText << '\n'; }
+  std::string AskSaveFileName(const std::string&) override { return {}; }
 };
 
 void Save(QWidget& AWidget, const QString& APath) {
@@ -46,10 +50,14 @@ int main(int argc, char** argv) {
   const QString Folder = QString::fromLocal8Bit(argv[1]);
   const QDir Out(QString::fromLocal8Bit(argv[3]));
 
-  TQuietNotices Notices;
-  strovia::TDesignWorkspace Workspace(argv[1], Notices);
-  Workspace.GetDesignFile().LoadFile(argv[2]);
-  Workspace.GetDesignFile().Recalculate();
+  TQuietUser User;
+  strovia::TWorkspaceOptions Options;
+  Options.CatalogFolder = argv[1];
+  Options.ReadSettings = false;
+  Options.CreateSettingsFolder = false;
+  Options.MotorFinder = false;
+  strovia::TDesignWorkspace Workspace(User, Options);
+  Workspace.LoadDesignFile(argv[2]);
 
   strovia::TUpdateDialog Update({}, nullptr);
   strovia::TAboutDialog About(strovia::ReadProgramInfo(Workspace.GetCatalog().GetFiles()), Folder,

@@ -1,6 +1,5 @@
 #include "commands.h"
 #include "designsupport.h"
-#include "exchange/designworkspace.h"
 #include "gui/updatecheck/updatethread.h"
 #include "script/error.h"
 
@@ -33,8 +32,8 @@ const char* StatusName(TUpdateStatus AStatus) {
 }
 
 void RunUpdateCheck(const TUpdateCheckOptions& Options) {
-  TCliDesignNotices Notices;
-  TDesignWorkspace Workspace(CatalogFolder(Options.Folder), Notices, PrintCatalogNotice);
+  TCliUser User;
+  TDesignWorkspace Workspace(User, CliWorkspaceOptions(Options.Folder, false, {}, false));
   const TDataFileManager& Catalog = Workspace.GetCatalog().GetFiles();
 
   // The network code runs on Qt's event loop; the batch program needs no
