@@ -28,6 +28,13 @@ TAboutDialog::TAboutDialog(const TProgramInfo& AInfo, QString AProgramFolder,
   else
     FUi->LogoLabel->hide();
   FUi->LogoLabel->installEventFilter(this);
+  // Extra height goes to the contact memo, not between the header lines.
+  FUi->HeaderLayout->setAlignment(FUi->LogoLabel, Qt::AlignTop);
+  FUi->MainLayout->setStretchFactor(FUi->ContactMemo, 1);
+  for (QLabel* Line : {FUi->ApplNameLabel, FUi->VersionLabel, FUi->DataFileVersionLabel,
+                       FUi->CopyrightLabel, FUi->HomePageLabel})
+    Line->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  FUi->TextLayout->addStretch(1);
 
   QFont TitleFont = FUi->ApplNameLabel->font();
   TitleFont.setBold(true);

@@ -21,9 +21,9 @@ TReleaseInfo::TReleaseInfo(QWidget* AParent) : QDialog(AParent), FMemo(new QPlai
   auto* Layout = new QVBoxLayout(this);
   Layout->addWidget(FMemo);
   Layout->addWidget(Buttons);
-  // About 80 columns by 30 lines of the memo's font.
+  // About 90 columns by 30 lines of the memo's font.
   const QFontMetrics Metrics(FMemo->font());
-  resize(Metrics.horizontalAdvance(QString(84, u'x')), Metrics.lineSpacing() * 32);
+  resize(Metrics.horizontalAdvance(QString(92, u'x')), Metrics.lineSpacing() * 32);
 }
 
 bool TReleaseInfo::LoadInfo(const QString& AFileName) {
