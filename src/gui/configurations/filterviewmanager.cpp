@@ -266,8 +266,14 @@ void TFilterViewManager::Setup() {
     Topic->Setup();
   }
   QHeaderView* Header = DataListView->header();
-  for (int Column = 0; Column < FilterModelManager.GetColumnCount(); ++Column)
-    Header->resizeSection(Column, FilterModelManager.GetColumn(Column).GetWidth());
+  // At least as wide as the caption, so that no heading is cut.
+  const QFontMetrics Metrics = Header->fontMetrics();
+  for (int Column = 0; Column < FilterModelManager.GetColumnCount(); ++Column) {
+    const TFilterColumn& Spec = FilterModelManager.GetColumn(Column);
+    Header->resizeSection(
+        Column,
+        qMax(Spec.GetWidth(), Metrics.horizontalAdvance(ToQString(Spec.GetCaption())) + 24));
+  }
 
   FilterModelManager.SetOnUpdate([this] { UpdateFilters(); });
   FilterModelManager.SetOnUpdateResultList([this] { UpdateResultList(); });

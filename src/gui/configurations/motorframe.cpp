@@ -48,8 +48,14 @@ TMotorFrame::TMotorFrame(const TConvertDataFactory& AUnits, TUserGroupTexts AUse
   ListView->header()->setSectionsClickable(true);
   ListView->header()->setSortIndicatorShown(true);
   ListView->header()->setStretchLastSection(false);
-  for (int Column = 0; Column < TMotorFrameModel::mcColumnCount; ++Column)
-    ListView->header()->resizeSection(Column, TMotorFrameModel::GetColumn(Column).Width);
+  // At least as wide as the caption, so that no heading is cut.
+  const QFontMetrics Metrics = ListView->header()->fontMetrics();
+  for (int Column = 0; Column < TMotorFrameModel::mcColumnCount; ++Column) {
+    const TMotorListColumn& Spec = TMotorFrameModel::GetColumn(Column);
+    ListView->header()->resizeSection(
+        Column,
+        qMax(Spec.Width, Metrics.horizontalAdvance(QString::fromLatin1(Spec.Caption)) + 24));
+  }
   ListView->installEventFilter(this);
   ListLayout->addWidget(ListView);
   Splitter1->addWidget(FilterPanel);
