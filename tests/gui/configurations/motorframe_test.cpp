@@ -1,3 +1,4 @@
+#include "data/convertunitid.h"
 #include "data/datafilemanager.h"
 #include "data/motdatamanager.h"
 #include "data/motordata.h"
@@ -7,9 +8,11 @@
 #include "gui/configurations/filterdatadisplay.h"
 #include "gui/configurations/framedialog.h"
 #include "gui/configurations/motorframe.h"
+#include "selection/motorlist/motorfilterentries.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -117,6 +120,45 @@ TEST_F(MotorFrameTest, TheHostDialogReturnsTheMotorAndHandsTheFrameBack) {
   QTimer::singleShot(0, [this] { Frame.GetOkButton().click(); });
   EXPECT_EQ(Dialog.ShowModalWithFrame(Frame), QDialog::Accepted);
   EXPECT_EQ(Frame.GetCurrentMotor(), Third);
+}
+
+TEST_F(MotorFrameTest, ADoubleClickedBoundAsksForItsValueInTheDisplayUnit) {
+  Frame.resize(1200, 600);
+  Owner.resize(1200, 600);
+  Owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Owner));
+  QListWidget& Stroke = Frame.GetFilterDisplay().GetBox(TMotorFrameModel::fcStroke);
+  auto& MinStroke =
+      dynamic_cast<TMotorMinMaxFilter&>(Frame.GetModel()
+                                            .GetFilterManager()
+                                            .GetFilterContainer(TMotorFrameModel::fcStroke)
+                                            .GetFilterEntry(1));
+  const QString Typed = ToQString(Workspace.GetUnits().ToDefaultStr(uidLength, 0.2));
+  QString Prompt;
+  QTimer::singleShot(0, [&] {
+    auto* Dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    if (Dialog == nullptr) {
+      ADD_FAILURE() << "no input dialog";
+      return;
+    }
+    Prompt = Dialog->labelText();
+    EXPECT_EQ(Dialog->windowTitle(), QStringLiteral("Change filter value"));
+    Dialog->setTextValue(Typed);
+    Dialog->accept();
+  });
+  const QPoint OnText = Stroke.visualItemRect(Stroke.item(1)).center();
+  QTest::mouseClick(Stroke.viewport(), Qt::LeftButton, {}, OnText);
+  QTest::mouseDClick(Stroke.viewport(), Qt::LeftButton, {}, OnText);
+  EXPECT_TRUE(Prompt.startsWith(QStringLiteral("Min: ")));
+  EXPECT_NEAR(MinStroke.GetFilterValue(), 0.2, 1e-9);
+  EXPECT_EQ(Stroke.item(1)->text(), QStringLiteral("Min: %1 [edit]").arg(Typed));
+
+  // Ticked, it lists only motors whose extended stroke reaches 0.2 m.
+  Stroke.item(1)->setCheckState(Qt::Checked);
+  ASSERT_GT(Rows().rowCount(), 0);
+  EXPECT_LT(Rows().rowCount(), Motors().LinearMotorCount());
+  for (int Row = 0; Row < Frame.GetModel().GetMotorCount(); ++Row)
+    EXPECT_GE(Frame.GetModel().GetMotor(Row)->CalcDefaultLongStroke(), 0.2);
 }
 
 } // namespace
