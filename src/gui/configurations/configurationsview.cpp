@@ -1,9 +1,11 @@
 #include "gui/configurations/configurationsview.h"
 
 #include "gui/configurations/filterviewmanager.h"
+#include "script/error.h"
 #include "selection/filteritem.h"
 #include "selection/motorfiltermanager.h"
 #include "selection/systemdata.h"
+#include "workspace/designworkspace.h"
 
 #include <QLabel>
 #include <QShowEvent>
@@ -11,8 +13,29 @@
 
 namespace strovia {
 
+namespace {
+
+TMotorFilterManager& FinderOf(TDesignWorkspace& AWorkspace) {
+  TMotorFilterManager* Finder = AWorkspace.GetMotorFinder();
+  if (Finder == nullptr)
+    RaiseError("The workspace has no configuration finder");
+  return *Finder;
+}
+
+} // namespace
+
+TConfigurationsView::TConfigurationsView(TDesignWorkspace& AWorkspace, QWidget* AParent)
+    : QWidget(AParent), FWorkspace(&AWorkspace), FFinder(FinderOf(AWorkspace)) {
+  Build();
+  FWorkspace->AddObserver(*this);
+}
+
 TConfigurationsView::TConfigurationsView(TMotorFilterManager& AFinder, QWidget* AParent)
     : QWidget(AParent), FFinder(AFinder) {
+  Build();
+}
+
+void TConfigurationsView::Build() {
   auto* Layout = new QVBoxLayout(this);
   Layout->setContentsMargins(0, 0, 0, 0);
   FFilterView = new TFilterViewManager(FFinder.GetFilterModelManager(), this);
@@ -27,17 +50,31 @@ TConfigurationsView::TConfigurationsView(TMotorFilterManager& AFinder, QWidget* 
     FFinder.SelectConfiguration(ItemAs<TSystemData>(AObject.GetItem()));
   });
   FFilterView->SetOnGetDescription([this](TFilterObject&) { return FFinder.GetDescription(); });
-  FFilterView->SetOnChooseObject([this](TFilterObject& AObject) {
-    const auto& Configuration = ItemAs<TSystemData>(AObject.GetItem());
-    FFinder.SelectConfiguration(Configuration);
-    emit configurationChosen(Configuration);
-  });
+  FFilterView->SetOnChooseObject(
+      [this](TFilterObject& AObject) { Choose(ItemAs<TSystemData>(AObject.GetItem())); });
   FFilterView->Setup();
   FFinder.SetViewHooks([this] { FinderHidden(); }, [this] { FinderShown(); });
 }
 
 TConfigurationsView::~TConfigurationsView() {
+  if (FWorkspace != nullptr)
+    FWorkspace->RemoveObserver(*this);
   FFinder.SetViewHooks({}, {});
+}
+
+void TConfigurationsView::Choose(const TSystemData& AConfiguration) {
+  FFinder.SelectConfiguration(AConfiguration);
+  if (FWorkspace != nullptr)
+    FWorkspace->ChooseMotor(AConfiguration);
+  emit configurationChosen(AConfiguration);
+}
+
+bool TConfigurationsView::IsLinear() const {
+  return FWorkspace == nullptr || FWorkspace->GetGlobData().GetMode() == gmodLinear;
+}
+
+void TConfigurationsView::WorkspaceChanged(TWorkspaceChanges) {
+  Refresh();
 }
 
 void TConfigurationsView::FinderHidden() {
@@ -60,12 +97,16 @@ void TConfigurationsView::FinderShown() {
 }
 
 void TConfigurationsView::Refresh() {
-  FFilterView->Run([&] { FFinder.Update(); });
+  FFilterView->Run([&] {
+    if (FWorkspace == nullptr)
+      FFinder.Update();
+    FFilterView->SyncWithEngine();
+  });
 }
 
 void TConfigurationsView::showEvent(QShowEvent* AEvent) {
   QWidget::showEvent(AEvent);
-  if (!AEvent->spontaneous())
+  if (!AEvent->spontaneous() && IsLinear())
     FFilterView->Run([&] { FFinder.SetUpdateHold(false); });
 }
 

@@ -351,20 +351,22 @@ void TFilterViewManager::Suspend() {
 }
 
 void TFilterViewManager::Resume() {
+  FResultListModel->Resume();
+  SyncWithEngine();
+  DataListView->setUpdatesEnabled(true);
+}
+
+void TFilterViewManager::SyncWithEngine() {
   // Objects made anew without a filter pass after them: the rows shown
   // point at objects that are gone.
-  const bool Stale = FResultListModel->GetSnapshot().GetObjectListVersion() !=
-                     FilterModelManager.GetObjectListVersion();
-  if (Stale) {
-    FListDeferred = false;
-    FListTimer.stop();
-    FSelectedObject = nullptr;
-    FSelectedGroup = nullptr;
-  }
-  FResultListModel->Resume();
-  if (Stale)
-    PublishResultList();
-  DataListView->setUpdatesEnabled(true);
+  if (FResultListModel->GetSnapshot().GetObjectListVersion() ==
+      FilterModelManager.GetObjectListVersion())
+    return;
+  FListDeferred = false;
+  FListTimer.stop();
+  FSelectedObject = nullptr;
+  FSelectedGroup = nullptr;
+  PublishResultList();
 }
 
 void TFilterViewManager::DeferResultList() {

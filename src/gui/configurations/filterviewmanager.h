@@ -78,6 +78,8 @@ public:
   // painting stops until Resume, which shows the engine's state again.
   void Suspend();
   void Resume();
+  // Publishes the engine's rows when the list shows objects that are gone.
+  void SyncWithEngine();
 
   // Filter passes caused by a slider keep the list until the movement
   // pauses (or the drag ends with Flush).

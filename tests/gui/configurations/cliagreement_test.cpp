@@ -58,7 +58,7 @@ TEST_P(CliAgreementTest, TheViewListsWhatTheBatchProgramListsWithTheApplicationF
   const std::string Design = std::string(STROVIA_SOURCE_DIR "/examples/") + GetParam();
   TFinderSession Session;
   Session.Load(Design);
-  TConfigurationsView View(Session.Finder);
+  TConfigurationsView View(Session.Workspace);
   View.resize(1400, 900);
   View.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&View));

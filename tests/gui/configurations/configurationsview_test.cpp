@@ -1,3 +1,6 @@
+#include "data/coolingdata.h"
+#include "data/globdata.h"
+#include "data/referenceentry.h"
 #include "drawing/textcodec.h"
 #include "finderfixture.h"
 #include "gui/configurations/clicklabel.h"
@@ -43,7 +46,7 @@ int ItemsIn(const QLabel& ALabel) {
 
 class ConfigurationsViewTest : public ::testing::Test {
 protected:
-  ConfigurationsViewTest() : View(Session.Finder) {
+  ConfigurationsViewTest() : View(Session.Workspace) {
     View.resize(1400, 900);
     View.show();
     QApplication::setActiveWindow(&View);
@@ -346,25 +349,89 @@ TEST_F(ConfigurationsViewTest, ChoosingByButtonDoubleClickOrEnterReportsTheConfi
 
 TEST_F(ConfigurationsViewTest, TheWaitNoticeGoesUpOnlyWhenTheRefreshBeforeWasSlow) {
   std::vector<bool> NoticeDuringRefresh;
-  const TSegmentFactory& Factory = Session.Workspace.GetFactory();
   double Stroke = 0.1;
   Session.Finder.SetRequirementsSource([&] {
     NoticeDuringRefresh.push_back(View.GetNotice().isVisible());
     Stroke += 0.01; // a new cycle every time: the ranking runs
-    return TApplicationRequirements{Stroke,
-                                    Factory.GetCharValue(2, TCharValueType::cvtAbsMax, true), 1.0};
+    return TApplicationRequirements{Stroke, 1.0, 10.0};
   });
-  View.Refresh();
-  View.Refresh();
+  Session.Workspace.Refresh();
+  Session.Workspace.Refresh();
   // Any refresh counts as slow now, the one before included: every further
   // refresh puts the notice up before it starts.
   View.SetSlowRefreshThreshold(0.0);
-  View.Refresh();
-  View.Refresh();
+  Session.Workspace.Refresh();
+  Session.Workspace.Refresh();
   EXPECT_EQ(NoticeDuringRefresh, (std::vector<bool>{false, false, true, true}));
   EXPECT_FALSE(View.GetNotice().isVisible());
   EXPECT_EQ(View.GetNotice().text(),
             QStringLiteral("Updating the configuration list. Please wait..."));
+}
+
+// Counts the workspace's notifications.
+class TCountingObserver final : public IWorkspaceObserver {
+public:
+  void WorkspaceChanged(TWorkspaceChanges) override { ++Count; }
+  int Count = 0;
+};
+
+TEST_F(ConfigurationsViewTest, ChoosingAppliesTheConfigurationAsOneUndoStep) {
+  struct TState {
+    const TMotorData* Motor;
+    const TElecData* Drive;
+    const TSupplyData* Supply;
+    int32_t Cooling;
+    TMovingPart MovingPart;
+    bool operator==(const TState&) const = default;
+  };
+  const TGlobData& Design = Session.Workspace.GetGlobData();
+  const auto DesignState = [&Design] {
+    return TState{Design.GetMotorData(), Design.GetActEloData(), Design.GetActSupData(),
+                  Design.GetCoolingType(), Design.GetMotorConfig().MovingPart};
+  };
+  const auto StateOf = [](const TSystemData& AConfiguration) {
+    const TReferenceEntry* Type = AConfiguration.GetCooling().GetCoolingType();
+    return TState{&AConfiguration.GetMotor(), &AConfiguration.GetDrive(),
+                  &AConfiguration.GetSupply(), Type != nullptr ? Type->GetRefId() : 0,
+                  AConfiguration.GetMovingPart()};
+  };
+  const TState Before = DesignState();
+
+  // A configuration that differs from the design in all five parts.
+  Engine().Reset(false);
+  Manager().GetStructViewAction().trigger();
+  int Row = -1;
+  for (int I = 0; I < Model().rowCount() && Row < 0; ++I) {
+    const TState Candidate = StateOf(ItemAs<TSystemData>(Model().ObjectAt(I)->GetItem()));
+    if (Candidate.Motor != Before.Motor && Candidate.Drive != Before.Drive &&
+        Candidate.Supply != Before.Supply && Candidate.Cooling != Before.Cooling &&
+        Candidate.MovingPart != Before.MovingPart)
+      Row = I;
+  }
+  ASSERT_GE(Row, 0);
+  const TState Chosen = StateOf(ItemAs<TSystemData>(Model().ObjectAt(Row)->GetItem()));
+  List().scrollTo(Model().index(Row, 0));
+
+  TCountingObserver Notifications;
+  Session.Workspace.AddObserver(Notifications);
+  int Refreshes = 0;
+  Session.Workspace.SetRefreshStepObserver([&Refreshes](TRefreshStep AStep) {
+    Refreshes += AStep == TRefreshStep::DesignUpdate ? 1 : 0;
+  });
+  ClickRow(Row);
+  DoubleClickRow(Row);
+  Session.Workspace.SetRefreshStepObserver({});
+  Session.Workspace.RemoveObserver(Notifications);
+
+  EXPECT_EQ(DesignState(), Chosen);
+  EXPECT_EQ(Refreshes, 1);
+  EXPECT_EQ(Notifications.Count, 1);
+  EXPECT_EQ(Session.Workspace.GetUndoCaption(), "Choose Motor");
+  EXPECT_TRUE(Session.Workspace.GetModified());
+
+  Session.Workspace.Undo();
+  EXPECT_EQ(DesignState(), Before);
+  EXPECT_FALSE(Session.Workspace.CanUndo());
 }
 
 TEST_F(ConfigurationsViewTest, CopyAllPutsTheCaptionsAndEveryRowOnTheClipboard) {

@@ -1,64 +1,53 @@
 #pragma once
 
-// The configuration finder on the shipped catalogue, as the desktop program
-// builds it, with a design whose cycle the ranking reads.
+// A workspace on the shipped catalogue with its configuration finder, as
+// the desktop program builds it, with a settings folder of its own and a
+// user who is told everything and answers every question with no.
 
-#include "exchange/designfile.h"
-#include "exchange/designfilenotices.h"
-#include "exchange/designworkspace.h"
-#include "exchange/filtersettings.h"
-#include "motion/charvaluetype.h"
 #include "selection/motorfiltermanager.h"
-#include "selection/systemdatamanager.h"
+#include "workspace/designworkspace.h"
+#include "workspace/workspaceuser.h"
 
-#include <memory>
+#include <QTemporaryDir>
 #include <string>
+#include <vector>
 
 namespace strovia::test {
 
-class TFinderSettings final : public IFilterSettings {
+class TQuietUser final : public IWorkspaceUser {
 public:
-  explicit TFinderSettings(TMotorFilterManager& AFinder) : FFinder(AFinder) {}
-  void WriteToDict(TSLDictionary& ARootDict, const std::string& AName) const override {
-    FFinder.WriteToDict(ARootDict, AName);
-  }
-  void ReadFromDict(const TSLDictionary& ARootDict, const std::string& AName) override {
-    FFinder.ReadFromDict(ARootDict, AName);
-  }
+  void ShowWarning(const std::string& AText) override { Notices.push_back(AText); }
+  void ShowError(const std::string& AText) override { Notices.push_back(AText); }
+  void ShowInformation(const std::string& AText) override { Notices.push_back(AText); }
+  std::string AskSelection(const TSelectionRequest&) override { return {}; }
+  TAnswer AskYesNoCancel(const std::string&) override { return TAnswer::No; }
+  bool AskYesNo(const std::string&, bool) override { return false; }
+  std::string AskSaveFileName(const std::string&) override { return {}; }
 
-private:
-  TMotorFilterManager& FFinder;
+  std::vector<std::string> Notices;
 };
+
+inline TWorkspaceOptions FinderOptions(const std::string& ASettingsFolder) {
+  TWorkspaceOptions Options;
+  Options.CatalogFolder = STROVIA_SOURCE_DIR "/data/catalog";
+  Options.SettingsFolder = ASettingsFolder;
+  Options.MotorFinder = true;
+  return Options;
+}
 
 struct TFinderSession {
   TFinderSession()
-      : Workspace(STROVIA_SOURCE_DIR "/data/catalog", Notices), Adaptors(Workspace.GetUnits()),
-        Finder(TMotorFilterCatalog::Of(Workspace.GetCatalog()), Adaptors, Workspace.GetUnits()),
-        Settings(Finder),
-        DesignFile(Workspace.GetCatalog(), Workspace.GetGlobData(), Workspace.GetFactory(),
-                   Workspace.GetStorage(), Settings, Notices) {
-    const TSegmentFactory& Factory = Workspace.GetFactory();
-    Finder.SetRequirementsSource([&Factory] {
-      return TApplicationRequirements{Factory.GetCharValue(1, TCharValueType::cvtDiff, true),
-                                      Factory.GetCharValue(2, TCharValueType::cvtAbsMax, true),
-                                      Factory.GetCharValue(3, TCharValueType::cvtAbsMax, true)};
-    });
-  }
+      : Workspace(User, FinderOptions(Settings.path().toStdString())),
+        Finder(*Workspace.GetMotorFinder()) {}
 
-  // Loads a design and ranks the finder for its cycle, as the batch program
-  // does before it lists.
-  void Load(const std::string& AFileName) {
-    DesignFile.LoadFile(AFileName);
-    DesignFile.Recalculate();
-    Finder.Update();
-  }
+  // Loads a design; its refresh ranks the finder for the cycle, as the
+  // batch program does before it lists.
+  void Load(const std::string& AFileName) { Workspace.LoadDesignFile(AFileName); }
 
-  TSilentDesignFileNotices Notices;
+  QTemporaryDir Settings;
+  TQuietUser User;
   TDesignWorkspace Workspace;
-  TSystemDataManager Adaptors;
-  TMotorFilterManager Finder;
-  TFinderSettings Settings;
-  TDesignFile DesignFile;
+  TMotorFilterManager& Finder;
 };
 
 } // namespace strovia::test

@@ -3,8 +3,7 @@
 #include "data/motdatamanager.h"
 #include "data/motordata.h"
 #include "drawing/textcodec.h"
-#include "exchange/designfilenotices.h"
-#include "exchange/designworkspace.h"
+#include "finderfixture.h"
 #include "gui/configurations/filterdatadisplay.h"
 #include "gui/configurations/framedialog.h"
 #include "gui/configurations/motorframe.h"
@@ -27,7 +26,7 @@ namespace {
 class MotorFrameTest : public ::testing::Test {
 protected:
   MotorFrameTest()
-      : Workspace(STROVIA_SOURCE_DIR "/data/catalog", Notices),
+      : Workspace(User, WithoutFinder()),
         Frame(Workspace.GetUnits(), TUserGroupTexts::Of(Workspace.GetCatalog().GetFiles()),
               &Owner) {
     Frame.Init(Motors());
@@ -36,7 +35,14 @@ protected:
   const TMotDataManager& Motors() { return Workspace.GetCatalog().GetMotData(); }
   QAbstractItemModel& Rows() { return *Frame.GetListView().model(); }
 
-  TSilentDesignFileNotices Notices;
+  TWorkspaceOptions WithoutFinder() {
+    TWorkspaceOptions Options = FinderOptions(Settings.path().toStdString());
+    Options.MotorFinder = false;
+    return Options;
+  }
+
+  QTemporaryDir Settings;
+  TQuietUser User;
   TDesignWorkspace Workspace;
   QWidget Owner;
   TMotorFrame Frame;

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   test::TFinderSession Session;
   Session.Load(STROVIA_SOURCE_DIR "/examples/pick_and_place.qxc");
 
-  TConfigurationsView View(Session.Finder);
+  TConfigurationsView View(Session.Workspace);
   View.setWindowTitle(QStringLiteral("Configurations"));
   View.resize(1400, 860);
   View.show();
