@@ -201,6 +201,37 @@ TEST_F(ConfigurationsViewTest, KeysMoveARangeHandleAndTheEditsCountsAndListFollo
   EXPECT_FALSE(Filter.IsEnabled());
 }
 
+TEST_F(ConfigurationsViewTest, DraggingAHandleCountsLiveAndListsWhenLetGo) {
+  TFilterTopicView& Topic = ExpandedTopic(mfiMaxForce);
+  auto& Body = dynamic_cast<TMinMaxFilterView&>(Topic.GetFilterView());
+  TMinMaxFilter& Filter = Body.GetMinMaxFilter();
+  TRangeSlider& Slider = Body.GetRangeSlider();
+  Manager().GetStructViewAction().trigger();
+  const int Before = Model().rowCount();
+
+  const int Start = Slider.GetModel().GetPosMinLimit();
+  const int Base = TRangeSliderModel::BaseLine;
+  QTest::mouseMove(&Slider, QPoint(Start, Base));
+  QTest::mousePress(&Slider, Qt::LeftButton, {}, QPoint(Start, Base));
+  ASSERT_EQ(Slider.GetModel().GetState(), rssMinDragging);
+  QTest::mouseMove(&Slider, QPoint(Start + Slider.width() / 3, Base));
+  // The counts follow the handle at once; the list waits.
+  EXPECT_TRUE(Filter.IsMinLimited());
+  EXPECT_EQ(Body.GetSmallerLabel().text(), QStringLiteral("(%1)").arg(Filter.GetSmallerCount()));
+  EXPECT_EQ(ItemsIn(Manager().GetResultCountLabel()), Engine().GetFilteredObjectCount());
+  EXPECT_LT(Engine().GetFilteredObjectCount(), Before);
+  EXPECT_TRUE(Manager().IsResultListPending());
+  EXPECT_EQ(Model().rowCount(), Before);
+
+  // Let go: the limit is the value under the handle and the list follows.
+  QTest::mouseRelease(&Slider, Qt::LeftButton, {}, QPoint(Start + Slider.width() / 3, Base));
+  EXPECT_EQ(Slider.GetModel().GetState(), rssIdle);
+  EXPECT_DOUBLE_EQ(Filter.GetMinLimit(),
+                   Slider.GetModel().PosToValue(Slider.GetModel().GetPosMinLimit()));
+  EXPECT_FALSE(Manager().IsResultListPending());
+  EXPECT_EQ(Model().rowCount(), Engine().GetFilteredObjectCount());
+}
+
 TEST_F(ConfigurationsViewTest, RangeEditsApplyOnEnterEvenUnchangedAndOnLeavingWhenChanged) {
   TFilterTopicView& Topic = ExpandedTopic(mfiMaxStroke);
   auto& Body = dynamic_cast<TMinMaxFilterView&>(Topic.GetFilterView());
