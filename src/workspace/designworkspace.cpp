@@ -155,11 +155,10 @@ TDesignWorkspace::TDesignWorkspace(IWorkspaceUser& AUser, TWorkspaceOptions AOpt
       FUser.ShowWarning(FSettingsLoadResult.Problem);
   }
 
-  // The program has not started yet: the template's names are not checked.
-  FDesignFile->LoadTemplate(gmodLinear, false);
-  FHistory.Clear(false);
   FGlobalValues = std::make_unique<TGlobalValuesList>(*this);
-  Compute(false);
+  // The program has not started yet: the template's names are not checked.
+  ComputeAfter([&] { FDesignFile->LoadTemplate(gmodLinear, false); });
+  FHistory.Clear(false);
   FPendingChanges = 0;
 }
 
@@ -253,6 +252,21 @@ void TDesignWorkspace::Compute(bool ACloseFactoryBracket) {
   FPendingChanges |= wcDesign;
 }
 
+void TDesignWorkspace::ComputeAfter(const std::function<void()>& AWork) {
+  FFactory.BeginUpdate();
+  try {
+    AWork();
+  } catch (...) {
+    try {
+      FFactory.EndUpdate();
+    } catch (...) {
+      // The work's own error is the one to report.
+    }
+    throw;
+  }
+  Compute(true);
+}
+
 void TDesignWorkspace::Refresh() {
   Compute(false);
   Notify();
@@ -270,24 +284,16 @@ void TDesignWorkspace::Edit(const std::string& ACaption, const std::function<voi
     RaiseError("The design cannot be changed while it is recomputed");
   const TDesignState Before = CaptureState();
   const bool WasModified = GetModified();
-
-  bool BracketOpen = true;
-  ++FEditDepth;
-  FFactory.BeginUpdate();
   try {
-    AEdit();
-    --FEditDepth;
-    BracketOpen = false;
-    Compute(true);
+    ComputeAfter([&] {
+      ++FEditDepth;
+      struct TLeave {
+        int& Depth;
+        ~TLeave() { --Depth; }
+      } Leave{FEditDepth};
+      AEdit();
+    });
   } catch (...) {
-    if (BracketOpen) {
-      --FEditDepth;
-      try {
-        FFactory.EndUpdate();
-      } catch (...) {
-        // The edit's own error is the one to report.
-      }
-    }
     RecoverState(Before);
     Notify();
     throw;
@@ -328,10 +334,11 @@ void TDesignWorkspace::RestoreState(const TDesignState& AState) {
   FFilterSettings.WriteToDict(*Current, kFilterSettingsName);
   Root->RemoveNamedObject(kFilterSettingsName);
   Root->SetObjWithName(kFilterSettingsName, Current->GetObjWithName(kFilterSettingsName));
-  FDesignFile->LoadFromDict(*Root, false);
-  DecodeUserSettings(AState.UserSettings);
-  FSelectedSegment = AState.SelectedSegment;
-  Compute(false);
+  ComputeAfter([&] {
+    FDesignFile->LoadFromDict(*Root, false);
+    DecodeUserSettings(AState.UserSettings);
+    FSelectedSegment = AState.SelectedSegment;
+  });
 }
 
 void TDesignWorkspace::RecoverState(const TDesignState& AState) noexcept {
@@ -579,8 +586,7 @@ void TDesignWorkspace::LoadDesign(const std::function<void()>& ALoad) {
   const TDesignState Before = CaptureState();
   const std::string FileName = GetFileName();
   try {
-    ALoad();
-    Compute(false);
+    ComputeAfter(ALoad);
   } catch (...) {
     // The reader itself restores what it read over; a design that reads but
     // cannot be computed is put back here.

@@ -333,6 +333,10 @@ private:
   // The computing steps of the refresh. With ACloseFactoryBracket the
   // cycle's first update is the close of the bracket an edit opened.
   void Compute(bool ACloseFactoryBracket);
+  // AWork with the factory's updates held back, then Compute closing the
+  // hold, so that the cycle is computed once for both. On failure the hold
+  // is released and the error passed on.
+  void ComputeAfter(const std::function<void()>& AWork);
   template <class TWork> void RunStep(TRefreshStep AStep, TWork&& AWork);
   void Notify();
 
