@@ -168,7 +168,11 @@ TDesignWorkspace::~TDesignWorkspace() {
 }
 
 std::string TDesignWorkspace::ProgramFolder() {
-  const std::string Exe = ExecutableFolder();
+  return ProgramFolderFor(ExecutableFolder());
+}
+
+std::string TDesignWorkspace::ProgramFolderFor(const std::string& AExecutableFolder) {
+  const std::string& Exe = AExecutableFolder;
   if (FileExists(Exe + "DEFAULT.DAT"))
     return Exe;
   const std::string Installed = Exe + "../share/strovia/";

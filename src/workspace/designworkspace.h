@@ -134,6 +134,8 @@ public:
   // The folder of the executable, or the installed data folder
   // "../share/strovia/" beside it when only that holds "DEFAULT.DAT".
   static std::string ProgramFolder();
+  // The same rule for an executable in AExecutableFolder (ending in "/").
+  static std::string ProgramFolderFor(const std::string& AExecutableFolder);
 
   // --- The owned objects. Change the design and the cycle only inside
   // Edit; read them freely.
