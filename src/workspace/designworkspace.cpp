@@ -279,14 +279,14 @@ void TDesignWorkspace::Refresh() {
 // ---------------------------------------------------------- edit bracket --
 
 void TDesignWorkspace::Edit(const std::string& ACaption, const std::function<void()>& AEdit,
-                            TModifiedMark AMark) {
+                            TModifiedMark AMark, const TDesignState* AStart) {
   if (FEditDepth > 0) {
     AEdit();
     return;
   }
   if (FRefreshing)
     RaiseError("The design cannot be changed while it is recomputed");
-  const TDesignState Before = CaptureState();
+  const TDesignState Before = AStart != nullptr ? *AStart : CaptureState();
   const bool WasModified = GetModified();
   try {
     ComputeAfter([&] {

@@ -192,9 +192,17 @@ public:
   // on. An Edit inside AEdit joins the outer one. AEdit must not call the
   // factory's Update itself (the bracket holds the factory's updates back
   // until the refresh).
+  //
+  // AStart: for a dialog that changes catalogue records while it is open
+  // (the custom drive and supplies of the global settings), the state taken
+  // with CaptureState when it opened; the step then starts there, so that
+  // undo covers those changes too. Null: the state when Edit is called.
   void Edit(const std::string& ACaption, const std::function<void()>& AEdit,
-            TModifiedMark AMark = TModifiedMark::Set);
+            TModifiedMark AMark = TModifiedMark::Set, const TDesignState* AStart = nullptr);
   bool IsEditing() const { return FEditDepth > 0; }
+  // The design, the user settings and the selection as an undo step holds
+  // them.
+  TDesignState CaptureState();
 
   // --- Undo and redo: at most TUndoHistory::MaxSteps steps; new, open and
   // load clear them. The caption is the step's ("Edit Segment 3"); "" when
@@ -342,7 +350,6 @@ private:
   template <class TWork> void RunStep(TRefreshStep AStep, TWork&& AWork);
   void Notify();
 
-  TDesignState CaptureState();
   // Reads the state back and recomputes; the finder's filters stay.
   void RestoreState(const TDesignState& AState);
   // After a failed command: back to AState without raising.

@@ -1,4 +1,6 @@
 #include "data/customforcedata.h"
+#include "data/elecdata.h"
+#include "data/elodatamanager.h"
 #include "data/lvtconfig.h"
 #include "data/lvtdatamanager.h"
 #include "data/segmentdata.h"
@@ -243,6 +245,25 @@ TEST(EditBracket, AFailingEditLeavesTheDesignAsItWas) {
   // The bracket is closed again: the next edit refreshes normally.
   T.Workspace.Edit(EditCaption::GlobalSettings, [&] { T.Workspace.GetGlobData().SetLoadMass(3); });
   EXPECT_TRUE(T.Workspace.CanUndo());
+}
+
+TEST(EditBracket, AStepCanStartWhereALiveDialogOpened) {
+  TWorkspaceTest T;
+  TElecData& Custom = *T.Workspace.GetCatalog().GetEloData().GetCustomDrive();
+  const double Current = Custom.GetEloPhCurMax();
+  const std::string Opened = T.DesignText();
+  const TDesignState Start = T.Workspace.CaptureState();
+  // The dialog writes the custom drive while it is open, then OK applies
+  // the rest.
+  Custom.SetEloPhCurMax(Current + 7);
+  T.Workspace.Edit(
+      EditCaption::GlobalSettings, [&] { T.Workspace.GetGlobData().SetLoadMass(4); },
+      TModifiedMark::Set, &Start);
+  T.Workspace.Undo();
+  EXPECT_EQ(Custom.GetEloPhCurMax(), Current);
+  EXPECT_EQ(T.DesignText(), Opened);
+  T.Workspace.Redo();
+  EXPECT_EQ(Custom.GetEloPhCurMax(), Current + 7);
 }
 
 TEST(EditBracket, NestedEditsJoinTheOuterStep) {
