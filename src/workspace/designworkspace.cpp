@@ -272,11 +272,19 @@ void TDesignWorkspace::ComputeAfter(const std::function<void()>& AWork) {
 }
 
 void TDesignWorkspace::Refresh() {
+  CheckNotEditing();
   Compute(false);
   Notify();
 }
 
 // ---------------------------------------------------------- edit bracket --
+
+void TDesignWorkspace::CheckNotEditing() const {
+  // Commands that recompute, load or save belong after an edit, not inside
+  // it (nor inside a refresh): the bracket would no longer be one step.
+  if (FRefreshing || FEditDepth > 0)
+    RaiseError("The design cannot be changed while it is edited or recomputed");
+}
 
 void TDesignWorkspace::Edit(const std::string& ACaption, const std::function<void()>& AEdit,
                             TModifiedMark AMark, const TDesignState* AStart) {
@@ -284,8 +292,7 @@ void TDesignWorkspace::Edit(const std::string& ACaption, const std::function<voi
     AEdit();
     return;
   }
-  if (FRefreshing)
-    RaiseError("The design cannot be changed while it is recomputed");
+  CheckNotEditing();
   const TDesignState Before = AStart != nullptr ? *AStart : CaptureState();
   const bool WasModified = GetModified();
   try {
@@ -404,8 +411,7 @@ void TDesignWorkspace::Redo() {
 }
 
 void TDesignWorkspace::StepHistory(bool ABack) {
-  if (FRefreshing || FEditDepth > 0)
-    RaiseError("The design cannot be changed while it is recomputed");
+  CheckNotEditing();
   const TUndoHistory::TStep& Step = ABack ? FHistory.GetUndoStep() : FHistory.GetRedoStep();
   const TDesignState& Target = ABack ? Step.Before : Step.After;
   const TDesignState& Current = ABack ? Step.After : Step.Before;
@@ -585,8 +591,7 @@ std::string TDesignWorkspace::GetWindowTitle() const {
 }
 
 void TDesignWorkspace::LoadDesign(const std::function<void()>& ALoad) {
-  if (FRefreshing || FEditDepth > 0)
-    RaiseError("The design cannot be changed while it is recomputed");
+  CheckNotEditing();
   const TDesignState Before = CaptureState();
   const std::string FileName = GetFileName();
   try {
@@ -603,6 +608,7 @@ void TDesignWorkspace::LoadDesign(const std::function<void()>& ALoad) {
 }
 
 bool TDesignWorkspace::NewDesign(TGlobalMode AMode) {
+  CheckNotEditing();
   if (!CheckAndSaveModified())
     return false;
   LoadDesign([&] { FDesignFile->LoadTemplate(AMode, true); });
@@ -611,6 +617,7 @@ bool TDesignWorkspace::NewDesign(TGlobalMode AMode) {
 }
 
 TOpenResult TDesignWorkspace::Open(const std::string& AFileName) {
+  CheckNotEditing();
   const TOpenedFileKind Kind = TDesignFile::FileKind(AFileName);
   if (Kind == TOpenedFileKind::ComponentFile) {
     LoadComponentFile(AFileName);
@@ -657,6 +664,7 @@ bool TDesignWorkspace::SaveAs() {
 }
 
 void TDesignWorkspace::SaveToFile(const std::string& AFileName) {
+  CheckNotEditing();
   FDesignFile->Save(AFileName);
   FHistory.MarkSaved();
   RememberRecentFile(AFileName);

@@ -176,6 +176,7 @@ public:
   // --- The full refresh: recomputes the design (the steps of TRefreshStep
   // in order) and tells the observers wcDesign. Edits and loads run it
   // themselves; a view calls it only for a change of its own (a tab).
+  // Refresh, Undo, Redo, the loads and SaveToFile fail inside an Edit.
   void Refresh();
   // True while the refresh runs (views ignore their own change events).
   bool IsRefreshing() const { return FRefreshing; }
@@ -349,6 +350,8 @@ private:
   void ComputeAfter(const std::function<void()>& AWork);
   template <class TWork> void RunStep(TRefreshStep AStep, TWork&& AWork);
   void Notify();
+  // Fails inside an edit or a refresh.
+  void CheckNotEditing() const;
 
   // Reads the state back and recomputes; the finder's filters stay.
   void RestoreState(const TDesignState& AState);

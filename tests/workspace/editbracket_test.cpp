@@ -266,6 +266,28 @@ TEST(EditBracket, AStepCanStartWhereALiveDialogOpened) {
   EXPECT_EQ(Custom.GetEloPhCurMax(), Current + 7);
 }
 
+TEST(EditBracket, CommandsThatWouldSplitAnEditFailInsideIt) {
+  TWorkspaceTest T;
+  T.Workspace.Edit(EditCaption::GlobalSettings, [&] { T.Workspace.GetGlobData().SetLoadMass(5); });
+  const std::string Before = T.DesignText();
+  const std::function<void()> Inside[] = {
+      [&] { T.Workspace.Refresh(); },
+      [&] { T.Workspace.Undo(); },
+      [&] { T.Workspace.SaveToFile(T.Folder.File("mid.qxc")); },
+      [&] { T.Workspace.NewDesign(gmodRotary); },
+  };
+  for (const auto& Command : Inside) {
+    EXPECT_ERROR_MSG(T.Workspace.Edit(EditCaption::GlobalSettings,
+                                      [&] {
+                                        T.Workspace.GetGlobData().SetLoadMass(8);
+                                        Command();
+                                      }),
+                     "The design cannot be changed while it is edited or recomputed");
+    EXPECT_EQ(T.DesignText(), Before);
+  }
+  EXPECT_FALSE(std::filesystem::exists(T.Folder.File("mid.qxc")));
+}
+
 TEST(EditBracket, NestedEditsJoinTheOuterStep) {
   TWorkspaceTest T;
   T.Observer.Changes.clear();
