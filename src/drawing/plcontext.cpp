@@ -148,7 +148,7 @@ QPen TPLContext::MakePen(int ALogicalWidth, const QColor& AColor, Qt::PenStyle A
   QPen Pen(AColor);
   Pen.setStyle(AStyle);
   Pen.setCapStyle(Qt::FlatCap);
-  Pen.setJoinStyle(Qt::RoundJoin);
+  Pen.setJoinStyle(Qt::BevelJoin);
   if (ALogicalWidth <= 0) {
     Pen.setWidth(0);
     Pen.setCosmetic(true);

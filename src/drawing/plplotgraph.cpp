@@ -61,7 +61,6 @@ void TPLPlotGraph::Execute(TGraphicAction AAction, TPLContext& ACtx, QPoint ACli
   if (Abort)
     return;
   QPen Pen = ACtx.MakePen(FWidth, FColor, Qt::SolidLine);
-  Pen.setCapStyle(Qt::RoundCap);
   TPLCurveSink Sink(*ACtx.GetPainter(), Pen, ACtx.UseEnvelope());
   FSink = &Sink;
   Sink.MoveTo(Map(X, Y));
