@@ -110,8 +110,8 @@ TPLContext::TFontEntry& TPLContext::Entry(const TPLFontDef& AFont) {
     Font.setPointSizeF(Font.pointSizeF() * DevicePixels / Cell);
   QFont DeviceFont(Font, &FDevice);
   QFontMetricsF Metrics(DeviceFont, &FDevice);
-  const int Ascent = std::clamp(static_cast<int>(std::lround(Metrics.ascent() / FScaleY)), 0,
-                                Height);
+  const int Ascent =
+      std::clamp(static_cast<int>(std::lround(Metrics.ascent() / FScaleY)), 0, Height);
   const int Descent = Height - Ascent;
   FFonts.push_back(
       std::unique_ptr<TFontEntry>(new TFontEntry{AFont, DeviceFont, Metrics, Ascent, Descent}));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineF>
 #include <QPen>
 #include <QPointF>
 #include <vector>
@@ -13,11 +14,17 @@ namespace strovia {
 // device pixel column are reduced to the first, the lowest and the highest
 // (in the order they came) and the last, which paints the same pixels as
 // every point would at that resolution; a move or a colour change ends the
-// column, so gaps and colour changes stay exact. Without it every point is
-// kept (vector output).
+// column, so gaps and colour changes stay exact. Points of the envelope that
+// lie within a tenth of a pixel of the straight line past them are merged
+// into it. Without the envelope every point is kept (vector output).
+//
+// With ASegments (raster devices) the polyline is painted as its separate
+// segments: the raster engine draws wide antialiased lines several times
+// faster than it strokes one long outline, and at a pixel's size the joins
+// look the same.
 class TPLCurveSink {
 public:
-  TPLCurveSink(QPainter& APainter, const QPen& APen, bool AEnvelope);
+  TPLCurveSink(QPainter& APainter, const QPen& APen, bool AEnvelope, bool ASegments);
   TPLCurveSink(const TPLCurveSink&) = delete;
   TPLCurveSink& operator=(const TPLCurveSink&) = delete;
 
@@ -32,13 +39,29 @@ public:
 
 private:
   void EmitColumn();
+  void Append(QPointF APoint);
   void Stroke();
   void Restart();
 
   QPainter& FPainter;
   QPen FPen;
   bool FEnvelope;
+  bool FSegments;
+  std::vector<QLineF> FLines;
   std::vector<QPointF> FPoints;
+  // The directions from the last fixed point of FPoints that keep every
+  // point merged into the last segment within the tolerance, and the
+  // squared distance of the farthest of them (envelope only).
+  struct TCone {
+    bool Full = true;
+    double Reference = 0;
+    double Low = 0;
+    double High = 0;
+    double Reach = 0;
+    void Narrow(QPointF AOffset);
+    bool Admits(QPointF AOffset) const;
+  };
+  TCone FCone;
   bool FStarted = false;
   // The pending pixel column (envelope only).
   int FCount = 0;

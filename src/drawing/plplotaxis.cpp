@@ -17,12 +17,6 @@ namespace {
 // too fine; drawing them would hang a paint, so none are drawn.
 constexpr double kMaxDivisions = 1000;
 
-int RoundToInt(double AValue) {
-  if (!std::isfinite(AValue))
-    return 0;
-  return static_cast<int>(std::lround(std::clamp(AValue, -1e9, 1e9)));
-}
-
 } // namespace
 
 TPLPlotAxis::TPLPlotAxis(TPLPlotBox& AOwner, TPlotAxisStyle AStyle)
@@ -30,18 +24,6 @@ TPLPlotAxis::TPLPlotAxis(TPLPlotBox& AOwner, TPlotAxisStyle AStyle)
 
 double TPLPlotAxis::GetDivValue(int AIndex) const {
   return AIndex * FDivWidth + FDivOrigin;
-}
-
-int TPLPlotAxis::PcToLcX(double AValue) const {
-  if (FSpaceValue == 0)
-    return FOrigin.x();
-  return RoundToInt((AValue - FStartValue) / FSpaceValue * FVector.x()) + FOrigin.x();
-}
-
-int TPLPlotAxis::PcToLcY(double AValue) const {
-  if (FSpaceValue == 0)
-    return FOrigin.y();
-  return RoundToInt((AValue - FStartValue) / FSpaceValue * FVector.y()) + FOrigin.y();
 }
 
 double TPLPlotAxis::LcToPcX(double ACoordinate) const {

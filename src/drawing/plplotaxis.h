@@ -57,9 +57,19 @@ public:
   // The value of division mark AIndex.
   double GetDivValue(int AIndex) const;
 
-  // Value to logical coordinate (rounded to whole units) and back.
-  int PcToLcX(double AValue) const;
-  int PcToLcY(double AValue) const;
+  // Value to logical coordinate along one direction, rounded to whole
+  // units, as plain numbers for loops that map many values.
+  struct TMapping {
+    double Start;
+    double Factor;
+    int Origin;
+    int Map(double AValue) const { return RoundToUnits((AValue - Start) * Factor) + Origin; }
+  };
+  TMapping GetMappingX() const { return Mapping(FVector.x(), FOrigin.x()); }
+  TMapping GetMappingY() const { return Mapping(FVector.y(), FOrigin.y()); }
+  // Value to logical coordinate and back.
+  int PcToLcX(double AValue) const { return GetMappingX().Map(AValue); }
+  int PcToLcY(double AValue) const { return GetMappingY().Map(AValue); }
   double LcToPcX(double ACoordinate) const;
   double LcToPcY(double ACoordinate) const;
 
@@ -83,6 +93,18 @@ public:
                QPoint AClient = {});
 
 private:
+  // Half away from zero, as std::lround, without its cost in a curve's
+  // inner loop; far-off and undefined values are held to a sane range.
+  static int RoundToUnits(double AValue) {
+    if (!(AValue > -1e9 && AValue < 1e9))
+      return AValue >= 1e9 ? 1000000000 : AValue <= -1e9 ? -1000000000 : 0;
+    return static_cast<int>(AValue < 0 ? AValue - 0.5 : AValue + 0.5);
+  }
+  // A span of zero maps every value onto the origin.
+  TMapping Mapping(int AVector, int AOrigin) const {
+    return {FStartValue, FSpaceValue == 0 ? 0.0 : AVector / FSpaceValue, AOrigin};
+  }
+
   void Extent(const TPLDocument& ADoc, TPLContext& ACtx);
   void Render();
   void Draw(const TPLDocument& ADoc, TPLContext& ACtx, QPoint AClient) const;

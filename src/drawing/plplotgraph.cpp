@@ -50,9 +50,11 @@ void TPLPlotGraph::Execute(TGraphicAction AAction, TPLContext& ACtx, QPoint ACli
     }
   } Guard{*this};
   FCurrentDrawContext = &ACtx;
+  // The axes do not change during a pass; their mappings are read once.
+  const TPLPlotAxis::TMapping MapX = FHorzAxis->GetMappingX();
+  const TPLPlotAxis::TMapping MapY = FVertAxis->GetMappingY();
   const auto Map = [&](double AX, double AY) {
-    return ACtx.LcToDc(
-        QPointF(AClient.x() + FHorzAxis->PcToLcX(AX), AClient.y() + FVertAxis->PcToLcY(AY)));
+    return ACtx.LcToDc(QPointF(AClient.x() + MapX.Map(AX), AClient.y() + MapY.Map(AY)));
   };
   double X = 0;
   double Y = 0;
@@ -61,7 +63,7 @@ void TPLPlotGraph::Execute(TGraphicAction AAction, TPLContext& ACtx, QPoint ACli
   if (Abort)
     return;
   QPen Pen = ACtx.MakePen(FWidth, FColor, Qt::SolidLine);
-  TPLCurveSink Sink(*ACtx.GetPainter(), Pen, ACtx.UseEnvelope());
+  TPLCurveSink Sink(*ACtx.GetPainter(), Pen, ACtx.UseEnvelope(), ACtx.IsRasterDevice());
   FSink = &Sink;
   Sink.MoveTo(Map(X, Y));
   for (;;) {

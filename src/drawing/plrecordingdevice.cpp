@@ -1,8 +1,8 @@
 #include "drawing/plrecordingdevice.h"
 
 #include <QPaintEngine>
-#include <QPainterPath>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QTextItem>
 #include <cmath>

@@ -26,12 +26,18 @@ void TSegmentGraph::GetFirst(TPLPlotGraph& AGraph, double& AX, double& AY, bool&
   AGraph.SetColor(FNormalColor);
   AGraph.SetMode(pgmNormal);
   CurrentIndex = 0;
-  CurrentSegmentId = 0;
+  CurrentSegmentId = -1;
   CurrentSegment = nullptr;
   LastSegmentId = -1;
   LastSelection = false;
   LastDefined = true;
   ResumePending = false;
+  FSegmentOffset = 0;
+  FSegmentEnd = 0;
+  if (XFuncId < 0 || YFuncId < 0) {
+    AAbort = true;
+    return;
+  }
   // Segments without these functions (a factory without a design) give no
   // curve rather than an error in the middle of a paint.
   const int Needed = std::max(XFuncId, YFuncId);
@@ -40,7 +46,23 @@ void TSegmentGraph::GetFirst(TPLPlotGraph& AGraph, double& AX, double& AY, bool&
       AAbort = true;
       return;
     }
+  FXOffset = FSegmentFactory.ToDisplayValue(XFuncId, 0);
+  FXScale = FSegmentFactory.ToDisplayValue(XFuncId, 1) - FXOffset;
+  FYOffset = FSegmentFactory.ToDisplayValue(YFuncId, 0);
+  FYScale = FSegmentFactory.ToDisplayValue(YFuncId, 1) - FYOffset;
   GetNext(AGraph, AX, AY, AAbort);
+}
+
+bool TSegmentGraph::EnterSegment(int ASegmentId) {
+  if (ASegmentId >= FSegmentFactory.GetSegmentCount())
+    return false;
+  CurrentSegmentId = ASegmentId;
+  CurrentSegment = &FSegmentFactory.GetSegment(ASegmentId);
+  FSegmentOffset = CurrentSegment->GetSegmentOffset();
+  FSegmentEnd = FSegmentOffset + CurrentSegment->GetSegmentData().GetSampleCount();
+  FXFunction = &CurrentSegment->GetFunction(XFuncId);
+  FYFunction = &CurrentSegment->GetFunction(YFuncId);
+  return true;
 }
 
 void TSegmentGraph::GetNext(TPLPlotGraph& AGraph, double& AX, double& AY, bool& AAbort) {
@@ -48,12 +70,17 @@ void TSegmentGraph::GetNext(TPLPlotGraph& AGraph, double& AX, double& AY, bool& 
     AAbort = true;
     return;
   }
-  AX = FSegmentFactory.GetValue(XFuncId, CurrentIndex, CurrentSegmentId, false);
-  AY = FSegmentFactory.GetValue(YFuncId, CurrentIndex, CurrentSegmentId, false);
+  // Global sample i belongs to the segment with offset <= i < offset + N.
+  while (CurrentIndex >= FSegmentEnd)
+    if (!EnterSegment(CurrentSegmentId + 1)) {
+      AAbort = true;
+      return;
+    }
+  const std::int32_t Local = CurrentIndex - FSegmentOffset;
+  AX = FXOffset + FXFunction->GetValue(Local) * FXScale;
+  AY = FYOffset + FYFunction->GetValue(Local) * FYScale;
   if (CurrentSegmentId != LastSegmentId) {
-    CurrentSegment = &FSegmentFactory.GetSegment(CurrentSegmentId);
-    const bool Defined = CurrentSegment->GetFunction(XFuncId).IsDefined() &&
-                         CurrentSegment->GetFunction(YFuncId).IsDefined();
+    const bool Defined = FXFunction->IsDefined() && FYFunction->IsDefined();
     ResumePending = Defined && !LastDefined;
     AGraph.SetMode(Defined && !ResumePending ? pgmNormal : pgmNoDraw);
     LastDefined = Defined;

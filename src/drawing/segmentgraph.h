@@ -10,6 +10,7 @@ namespace strovia {
 
 class TSegment;
 class TSegmentFactory;
+class TSegmentFunction;
 
 // Binds one curve of a plot box to two global functions of the segment
 // factory: it serves the curve's value stream, sample by sample over the
@@ -43,6 +44,9 @@ public:
   void GetNext(TPLPlotGraph& AGraph, double& AX, double& AY, bool& AAbort);
 
 private:
+  // Makes ASegmentId the current segment; past the last one the stream ends.
+  bool EnterSegment(int ASegmentId);
+
   const TSegmentFactory& FSegmentFactory;
   TPLPlotGraph& FPlotGraph;
   int XFuncId = -1;
@@ -58,6 +62,16 @@ private:
   // a value that does not exist.
   bool LastDefined = true;
   bool ResumePending = false;
+  // The stream reads the current segment's two functions directly and
+  // converts as the factory's GetValue does: display = offset + raw * scale.
+  const TSegmentFunction* FXFunction = nullptr;
+  const TSegmentFunction* FYFunction = nullptr;
+  std::int32_t FSegmentOffset = 0;
+  std::int32_t FSegmentEnd = 0;
+  double FXOffset = 0;
+  double FXScale = 1;
+  double FYOffset = 0;
+  double FYScale = 1;
   TGetSelectedEvent FOnGetSelected;
   QColor FNormalColor = Qt::black;
   QColor FSelectedColor = Qt::red;

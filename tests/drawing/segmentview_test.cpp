@@ -12,6 +12,16 @@ namespace {
 
 using TSegmentViewTest = TDiagramTest;
 
+// Distance of a point from a segment.
+double Distance(QPointF APoint, QPointF AFrom, QPointF ATo) {
+  const QPointF Segment = ATo - AFrom;
+  const double Length = QPointF::dotProduct(Segment, Segment);
+  const double T =
+      Length > 0 ? std::clamp(QPointF::dotProduct(APoint - AFrom, Segment) / Length, 0.0, 1.0) : 0;
+  const QPointF Miss = APoint - AFrom - T * Segment;
+  return std::sqrt(QPointF::dotProduct(Miss, Miss));
+}
+
 TEST_F(TSegmentViewTest, SelectedSegmentIsRedIncludingTheStretchThatJoinsIt) {
   View.SetOnGetSelected([](int ASegment) { return ASegment == 1; });
   Paint("limits-sf");
@@ -230,10 +240,15 @@ TEST_F(TSegmentViewTest, HorizontalRangeSetFromOutsideReplacesTheFit) {
 }
 
 TEST_F(TSegmentViewTest, EnvelopeKeepsEveryColumnsExtremesAndTheExactColourChanges) {
-  // A long cycle on a narrow plot: far more samples than pixel columns.
-  BuildCycle({{"Standstill", 0.1, 0, 400}, {"Sine", 0.2, 0.1, 4000}, {"Standstill", 0.1, 0, 400}});
-  View.SetOnGetSelected([](int ASegment) { return ASegment == 1; });
-  TPLRecordingDevice Narrow(QSize(1000, 800), 96);
+  // Forty moves out and back on a plot of about 200 pixels: every column
+  // holds hundreds of samples, and the turns of stroke, speed and
+  // acceleration fall inside columns.
+  std::vector<TSegmentSpec> Moves;
+  for (int i = 0; i < 40; ++i)
+    Moves.push_back({"Sine", 0.1, i % 2 == 0 ? 0.1 : -0.1, 500});
+  BuildCycle(Moves);
+  View.SetOnGetSelected([](int ASegment) { return ASegment == 17; });
+  TPLRecordingDevice Narrow(QSize(300, 800), 96);
   SetupSegmentView(View, *FindView("kinematics"), gmodLinear);
   View.Paint(Narrow, TPLSampleMode::EverySample);
   const std::vector<TPLRecordedPolyline> Every = Narrow.GetPolylines();
@@ -251,25 +266,32 @@ TEST_F(TSegmentViewTest, EnvelopeKeepsEveryColumnsExtremesAndTheExactColourChang
     EXPECT_EQ(All.front(), Few.front());
     EXPECT_EQ(All.back(), Few.back());
     EXPECT_LE(Few.size(), All.size());
+    // The reduced curve keeps samples only, in their order, and passes
+    // within a pixel of every sample it leaves out: inside a column the
+    // lowest and highest samples span what lies between them.
+    std::vector<qsizetype> Kept;
+    qsizetype Next = 0;
+    for (const QPointF& Point : Few) {
+      while (Next < All.size() && All[Next] != Point)
+        ++Next;
+      ASSERT_LT(Next, All.size()) << "not a sample, or out of order";
+      Kept.push_back(Next);
+    }
+    std::size_t Segment = 0;
+    for (qsizetype Sample = 0; Sample < All.size(); ++Sample) {
+      while (Segment + 1 < Kept.size() && Kept[Segment + 1] < Sample)
+        ++Segment;
+      double Nearest = 1e9;
+      for (std::size_t k = Segment > 0 ? Segment - 1 : 0; k + 1 < Kept.size() && k <= Segment + 1;
+           ++k)
+        Nearest = std::min(Nearest, Distance(All[Sample], Few[k], Few[k + 1]));
+      EXPECT_LE(Nearest, 1.1) << "sample " << Sample;
+    }
     AllPoints += All.size();
     FewPoints += Few.size();
-    // Per pixel column the same lowest and highest point.
-    std::map<long long, std::pair<double, double>> AllRange;
-    std::map<long long, std::pair<double, double>> FewRange;
-    const auto Collect = [](const QPolygonF& APoints, auto& ARange) {
-      for (const QPointF& Point : APoints) {
-        auto [It, New] =
-            ARange.try_emplace(static_cast<long long>(std::floor(Point.x())), Point.y(), Point.y());
-        It->second.first = std::min(It->second.first, Point.y());
-        It->second.second = std::max(It->second.second, Point.y());
-      }
-    };
-    Collect(All, AllRange);
-    Collect(Few, FewRange);
-    EXPECT_EQ(AllRange, FewRange);
   }
-  // The move's 4000 samples fall on a few hundred columns.
-  EXPECT_LT(FewPoints, AllPoints / 2);
+  // 20'000 samples a curve fall on about 200 columns.
+  EXPECT_LT(FewPoints, AllPoints / 20);
 }
 
 TEST_F(TSegmentViewTest, RotaryStrokeHasNoLimitsAndTheTabsFollowTheMode) {
