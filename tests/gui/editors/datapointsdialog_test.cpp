@@ -1,0 +1,121 @@
+#include "data/convertdatafactory.h"
+#include "gui/common/framedialog.h"
+#include "gui/customforce/datapointsdialog.h"
+#include "gui/editors/dialogtestsupport.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace strovia {
+namespace {
+
+class DataPointsDialogTest : public testing::Test {
+protected:
+  void Open(const TDataPointsSetup& ASetup, const std::vector<double>& AValues) {
+    Dialog.Setup(ASetup);
+    Dialog.SetDataPoints(AValues);
+    Dialog.ShowWarning = [this](const QString& AText) { Warnings << AText; };
+    Dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Dialog));
+    Dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog));
+  }
+
+  TConvertDataFactory Units;
+  TDataPointsDlg Dialog{Units};
+  QStringList Warnings;
+};
+
+TEST_F(DataPointsDialogTest, ALineThatIsNoNumberIsSelectedAndNamed) {
+  Open({uidLength, 2, false}, {0.001, 0.002});
+  EXPECT_EQ(Dialog.GetUnitLabel()->text(), QStringLiteral("mm"));
+  EXPECT_EQ(Dialog.GetMemo()->toPlainText(), QStringLiteral("1\n2"));
+  Dialog.GetMemo()->setFocus();
+  QTest::keyClick(Dialog.GetMemo(), Qt::Key_End, Qt::ControlModifier);
+  for (const char* Line : {"3", "four", "5"}) {
+    QTest::keyClick(Dialog.GetMemo(), Qt::Key_Return);
+    QTest::keyClicks(Dialog.GetMemo(), QString::fromLatin1(Line));
+  }
+  Dialog.accept();
+  EXPECT_TRUE(Dialog.isVisible());
+  EXPECT_EQ(Warnings, QStringList{QStringLiteral("Line 4: \"four\" is not a number.")});
+  const QTextCursor Cursor = Dialog.GetMemo()->textCursor();
+  EXPECT_EQ(Cursor.selectedText(), QStringLiteral("four"));
+  EXPECT_EQ(Cursor.block().blockNumber(), 3);
+
+  QTextCursor Fix = Dialog.GetMemo()->textCursor();
+  Fix.insertText(QStringLiteral("4"));
+  Dialog.accept();
+  EXPECT_FALSE(Dialog.isVisible());
+  EXPECT_EQ(Dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(Dialog.GetDataPoints(), (std::vector<double>{0.001, 0.002, 0.003, 0.004, 0.005}));
+}
+
+TEST_F(DataPointsDialogTest, SaveLoadAndClear) {
+  QTemporaryDir Folder;
+  ASSERT_TRUE(Folder.isValid());
+  Open({uidForce, 2, true}, {1.5, -2, 3e-5});
+  const QString Path = Folder.filePath(QStringLiteral("points.csv"));
+  Dialog.ChooseSaveFile = [&Path] { return Path; };
+  Dialog.ChooseLoadFile = [&Path] { return Path; };
+  const QString Saved = Dialog.GetMemo()->toPlainText();
+  Dialog.findChild<QPushButton*>(QStringLiteral("SaveButton"))->click();
+  Dialog.findChild<QPushButton*>(QStringLiteral("ClearButton"))->click();
+  EXPECT_TRUE(Dialog.GetMemo()->toPlainText().isEmpty());
+  Dialog.findChild<QPushButton*>(QStringLiteral("LoadButton"))->click();
+  EXPECT_EQ(Dialog.GetMemo()->toPlainText(), Saved);
+  EXPECT_TRUE(Warnings.isEmpty());
+
+  QFile Binary(Folder.filePath(QStringLiteral("image.png")));
+  ASSERT_TRUE(Binary.open(QIODevice::WriteOnly));
+  Binary.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11));
+  Binary.close();
+  Dialog.LoadFile(Binary.fileName());
+  EXPECT_EQ(
+      Warnings,
+      QStringList{QStringLiteral("The file \"%1\" is not a text file.").arg(Binary.fileName())});
+  EXPECT_EQ(Dialog.GetMemo()->toPlainText(), Saved); // the list is kept
+
+  // An empty list may be taken for the element's points.
+  Dialog.findChild<QPushButton*>(QStringLiteral("ClearButton"))->click();
+  QTest::keyClick(&Dialog, Qt::Key_Return);
+  EXPECT_EQ(Dialog.result(), QDialog::Accepted);
+  EXPECT_TRUE(Dialog.GetDataPoints().empty());
+}
+
+TEST_F(DataPointsDialogTest, EveryControlHasKeyboardAccessAndNoTextIsClipped) {
+  Open({uidTorque, 20, false}, {1, 2, 3});
+  EXPECT_EQ(test::ControlsWithoutKeyboardAccess(&Dialog), std::vector<std::string>{});
+  EXPECT_EQ(test::ClippedTexts(&Dialog), std::vector<std::string>{});
+  test::SaveScreenshot(&Dialog, QStringLiteral("data-points"));
+}
+
+TEST(FrameDialog, LendsTheFrameAndGivesItBack) {
+  QWidget Owner;
+  auto* Layout = new QVBoxLayout(&Owner);
+  auto* Before = new QWidget(&Owner);
+  auto* Frame = new QWidget(&Owner);
+  Layout->addWidget(Before);
+  Layout->addWidget(Frame);
+  Owner.show();
+  TFrameDialog Dialog;
+  EXPECT_EQ(Dialog.windowTitle(), QStringLiteral("Motor Selection"));
+  QTimer::singleShot(0, [&] {
+    EXPECT_EQ(Frame->parentWidget(), Dialog.GetContentPanel());
+    EXPECT_TRUE(Frame->isVisible());
+    Dialog.accept();
+  });
+  EXPECT_EQ(Dialog.ShowModalWithFrame(Frame), QDialog::Accepted);
+  EXPECT_EQ(Frame->parentWidget(), &Owner);
+  EXPECT_EQ(Layout->indexOf(Frame), 1);
+  EXPECT_TRUE(Frame->isVisible());
+}
+
+} // namespace
+} // namespace strovia
