@@ -8,10 +8,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QProgressDialog>
 #include <QTextBlock>
+#include <QTextDocument>
 
 namespace strovia {
 namespace {
+
+// Texts up to this size are put into the text area at once.
+constexpr qsizetype LargeTextChars = 64 * 1024;
 
 const QString FileFilter = QStringLiteral("Data File (*.csv);;Text File (*.txt);;All files (*)");
 
@@ -114,11 +119,37 @@ void TDataPointsDlg::done(int AResult) {
 void TDataPointsDlg::LoadFile(const QString& AFileName) {
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   const TDataPointsFile File = ReadDataPointsFile(FileNameBytes(AFileName));
-  if (File.Ok)
-    FUi->DataMemo->setPlainText(ToQString(File.Text));
   QGuiApplication::restoreOverrideCursor();
-  if (!File.Ok)
+  if (!File.Ok) {
     ShowWarning(FileMessage(File.Message));
+    return;
+  }
+  const QString Text = ToQString(File.Text);
+  if (Text.size() <= LargeTextChars) {
+    FUi->DataMemo->setPlainText(Text);
+    return;
+  }
+  // A text area takes seconds to lay out hundreds of thousands of lines:
+  // fill it in pieces behind a progress bar that can cancel.
+  const QString Previous = FUi->DataMemo->toPlainText();
+  QProgressDialog Progress(QStringLiteral("Loading data points..."), QStringLiteral("Cancel"), 0,
+                           static_cast<int>(Text.size()), this);
+  Progress.setWindowModality(Qt::WindowModal);
+  Progress.setMinimumDuration(300);
+  QTextDocument* Document = FUi->DataMemo->document();
+  FUi->DataMemo->clear();
+  Document->setUndoRedoEnabled(false);
+  QTextCursor Cursor(Document);
+  for (qsizetype Pos = 0; Pos < Text.size(); Pos += LargeTextChars) {
+    Cursor.movePosition(QTextCursor::End);
+    Cursor.insertText(Text.mid(Pos, LargeTextChars));
+    Progress.setValue(static_cast<int>(Pos));
+    if (Progress.wasCanceled()) {
+      FUi->DataMemo->setPlainText(Previous);
+      break;
+    }
+  }
+  Document->setUndoRedoEnabled(true);
 }
 
 void TDataPointsDlg::SaveFile(const QString& AFileName) {

@@ -89,6 +89,27 @@ TEST_F(DataPointsDialogTest, SaveLoadAndClear) {
   EXPECT_TRUE(Dialog.GetDataPoints().empty());
 }
 
+TEST_F(DataPointsDialogTest, LargeFilesArriveWhole) {
+  QTemporaryDir Folder;
+  ASSERT_TRUE(Folder.isValid());
+  Open({uidForce, 2, true}, {});
+  QStringList Lines;
+  for (int I = 0; I < 30000; ++I)
+    Lines << QString::number(I * 0.125, 'g', 17);
+  const QString Path = Folder.filePath(QStringLiteral("large.txt"));
+  QFile File(Path);
+  ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+  File.write(Lines.join(QLatin1Char('\n')).toLatin1() + "\n");
+  File.close();
+  Dialog.LoadFile(Path);
+  EXPECT_TRUE(Warnings.isEmpty());
+  EXPECT_EQ(Dialog.GetMemo()->toPlainText(), Lines.join(QLatin1Char('\n')));
+  ASSERT_TRUE(Dialog.CheckClose());
+  EXPECT_EQ(Dialog.GetDataPoints().size(), 30000u);
+  EXPECT_DOUBLE_EQ(Dialog.GetDataPoints().back(), 29999 * 0.125);
+  EXPECT_DOUBLE_EQ(Dialog.GetDataPoints().front(), 0);
+}
+
 TEST_F(DataPointsDialogTest, EveryControlHasKeyboardAccessAndNoTextIsClipped) {
   Open({uidTorque, 20, false}, {1, 2, 3});
   EXPECT_EQ(test::ControlsWithoutKeyboardAccess(&Dialog), std::vector<std::string>{});
