@@ -2,9 +2,12 @@
 
 #include "data/convertdatafactory.h"
 #include "data/convertnumber.h"
+#include "data/globdata.h"
 #include "data/lvtdata.h"
 #include "data/lvttreemanager.h"
 #include "data/lvttreenode.h"
+#include "data/motorconfig.h"
+#include "motion/segmentfactory.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,6 +19,22 @@ constexpr double Lowest = std::numeric_limits<double>::lowest();
 constexpr double Largest = std::numeric_limits<double>::max();
 
 } // namespace
+
+TLevitorDialogContext MakeLevitorDialogContext(const TGlobData& AGlobData,
+                                               const TSegmentFactory& AFactory) {
+  const TMotorConfig& Config = AGlobData.GetMotorConfig();
+  TLevitorDialogContext C;
+  C.MotZeroPos = Config.GetZP();
+  C.MinStroke = AFactory.GetCharValue(1, TCharValueType::cvtMin, true);
+  C.MaxStroke = AFactory.GetCharValue(1, TCharValueType::cvtMax, true);
+  C.MountingAngle = AGlobData.GetLoadAngle();
+  C.MotCharCenter = Config.MotToUcsPosition(0);
+  C.MovingPart = Config.MovingPart;
+  C.GetMotCharPointOffset = [&Config](TMotCharPoint APoint) {
+    return Config.CalcCharPointOffset(APoint);
+  };
+  return C;
+}
 
 TLevitorConfigModel::TLevitorConfigModel(const TConvertDataFactory& AUnits,
                                          const TLvtTreeManager& ATree, const TLvtData* ADefault)

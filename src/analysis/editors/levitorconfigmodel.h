@@ -9,7 +9,9 @@
 namespace strovia {
 
 class TConvertDataFactory;
+class TGlobData;
 class TLvtData;
+class TSegmentFactory;
 class TLvtTreeManager;
 class TLvtTreeNode;
 
@@ -41,6 +43,14 @@ struct TLevitorDialogContext {
   TMovingPart MovingPart = mpSlider;
   TLvtConfig::TMotCharPointOffsetFunc GetMotCharPointOffset;
 };
+
+// The context of the design's own Levitor: its motor configuration's zero
+// position, coordinate origin and characteristic points (bound to the
+// design, which must outlive the context), the cycle's stroke range, the
+// load angle and the moving part -- what the segment factory's update
+// passes.
+TLevitorDialogContext MakeLevitorDialogContext(const TGlobData& AGlobData,
+                                               const TSegmentFactory& AFactory);
 
 // One entry of the family or type list.
 struct TLevitorListEntry {

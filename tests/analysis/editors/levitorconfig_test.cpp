@@ -5,6 +5,7 @@
 #include "data/lvtdatamanager.h"
 #include "data/lvttreenode.h"
 #include "data/shipped_catalog.h"
+#include "support/designsession.h"
 
 #include <gtest/gtest.h>
 #include <numbers>
@@ -257,6 +258,46 @@ TEST(LevitorSchematic, ChosenPointsAreJoinedByTheElementOffset) {
       EXPECT_GE(P.Y, 0);
       EXPECT_LE(P.Y, 620);
     }
+}
+
+} // namespace
+} // namespace strovia
+
+namespace strovia {
+namespace {
+
+TEST(LevitorDialogContext, TheDialogPlacesTheDesignsLevitorAsTheCycleDoes) {
+  test::TDesignSession Session;
+  Session.LoadLinearTemplate();
+  TGlobData& G = *Session.Glob;
+  G.SetLoadAngle(-std::numbers::pi / 2);
+  TLvtConfig& Design = G.GetLvtConfig();
+  Design.LvtData = Session.Catalog.GetFiles().GetLvtData().GetDefault();
+  Design.Enabled = true;
+  for (TLvtAutoPositioning Mode : {lvtApGravity, lvtApManual}) {
+    SCOPED_TRACE(Mode);
+    Design.AutoPositioning = Mode;
+    Design.SysOffset = 0.004;
+    Session.Refresh();
+
+    TLevitorConfigModel Model(Session.Units, Session.Catalog.GetFiles().GetLvtTree(),
+                              Session.Catalog.GetFiles().GetLvtData().GetDefault());
+    Model.SetConfig(Design, MakeLevitorDialogContext(G, Session.Factory));
+    TLvtConfig Shown;
+    Model.GetConfig(Shown);
+    EXPECT_EQ(Shown.RefPos, Design.RefPos);
+    EXPECT_EQ(Shown.SysOffset, Design.SysOffset);
+    EXPECT_EQ(Shown.PriOffset, Design.PriOffset);
+    EXPECT_EQ(Shown.SecOffset, Design.SecOffset);
+    EXPECT_EQ(Shown.CompPos, Design.CompPos);
+    EXPECT_EQ(Shown.LvtCharPoint, Design.LvtCharPoint);
+  }
+  // The automatic placement puts it in the middle of the cycle's stroke.
+  Design.AutoPositioning = lvtApNegative;
+  Session.Refresh();
+  const TLevitorDialogContext C = MakeLevitorDialogContext(G, Session.Factory);
+  EXPECT_DOUBLE_EQ(Design.RefPos, (C.MinStroke + C.MaxStroke) / 2);
+  EXPECT_LT(C.MinStroke, C.MaxStroke);
 }
 
 } // namespace
