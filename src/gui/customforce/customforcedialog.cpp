@@ -5,6 +5,7 @@
 #include "gui/common/editorfieldview.h"
 #include "gui/customforce/datapointsdialog.h"
 #include "ui_customforcedialog.h"
+#include "workspace/designworkspace.h"
 
 #include <QPushButton>
 
@@ -151,6 +152,32 @@ bool TCustomForceDialog::Execute(QWidget* AParent, const QString& ACaption,
     return false;
   Dialog.GetModel().ApplyTo(ACustomForce, ASegments);
   return true;
+}
+
+bool TCustomForceDialog::ExecuteOnDesign(QWidget* AParent, TDesignWorkspace& AWorkspace,
+                                         int AElement) {
+  try {
+    TGlobData& Design = AWorkspace.GetGlobData();
+    TSegmentFactory& Factory = AWorkspace.GetFactory();
+    TCustomForceData& Element = AElement == 2 ? Design.GetCustomForce2() : Design.GetCustomForce1();
+    const int Number = AElement == 2 ? 2 : 1;
+    const QString Caption = QStringLiteral("Custom %1 #%2 Configuration")
+                                .arg(Design.GetMode() == gmodRotary ? QStringLiteral("Torque")
+                                                                    : QStringLiteral("Force"))
+                                .arg(Number);
+    TCustomForceDialog Dialog(AWorkspace.GetUnits(), AParent);
+    Dialog.SetUp(Caption, Element, Design.GetMode(),
+                 MakeCustomForceSegments(Factory, Design, Element.GetSegmentFlagIndex()));
+    if (Dialog.exec() != QDialog::Accepted)
+      return false;
+    AWorkspace.Edit(Number == 2 ? EditCaption::CustomForce2 : EditCaption::CustomForce1, [&] {
+      Dialog.GetModel().ApplyTo(Element, Factory.GetSegmentDataEnumerator());
+    });
+    return true;
+  } catch (const std::exception& E) {
+    ShowWarningBox(AParent, ToQString(E.what()));
+    return false;
+  }
 }
 
 } // namespace strovia

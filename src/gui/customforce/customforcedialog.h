@@ -15,14 +15,16 @@ class TCustomForceDialog;
 namespace strovia {
 
 class TDataPointsDlg;
+class TDesignWorkspace;
 
 // The custom force dialog: edits one custom force element on a working copy
 // (TCustomForceEditModel) with a live graph of its force over position. It
 // never changes the element or the segments itself; after OK the caller
 // applies the result, e.g. GetModel().ApplyTo(Element, Segments).
 //
-// Entry point for an element of the design's settings (the global settings
-// dialog's copies): Execute below.
+// Entry points: Execute for an element the caller holds (the global
+// settings dialog's copies); ExecuteOnDesign for one of the design's own
+// two elements.
 class TCustomForceDialog : public QDialog {
   Q_OBJECT
 public:
@@ -43,6 +45,13 @@ public:
                       const TConvertDataFactory& AUnits, TGlobalMode AMode,
                       std::vector<TCustomForceSegment> ASegmentList,
                       const TSegmentDataEnumerator& ASegments);
+
+  // The dialog for the design's element 1 or 2, captioned "Custom Force #1
+  // Configuration" ("Custom Torque ..." in rotary mode). On OK the element
+  // and its segment marks change through the workspace (one undo step
+  // "Custom Force #1" or "#2", one refresh) and the result is true; Cancel
+  // changes nothing. A failure is shown in a warning box (and gives false).
+  static bool ExecuteOnDesign(QWidget* AParent, TDesignWorkspace& AWorkspace, int AElement);
 
   // Replaceable for tests: runs the data points dialog, true on its OK.
   std::function<bool(TDataPointsDlg&)> RunDataPoints;

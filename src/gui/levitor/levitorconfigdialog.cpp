@@ -11,6 +11,7 @@
 #include "drawing/textcodec.h"
 #include "gui/common/editorfieldview.h"
 #include "ui_levitorconfigdialog.h"
+#include "workspace/designworkspace.h"
 
 #include <QScreen>
 
@@ -293,6 +294,30 @@ bool TLevitorConfigDialog::Execute(QWidget* AParent, const TConvertDataFactory& 
     return false;
   Dialog.GetConfig(AConfig);
   return true;
+}
+
+TLevitorCatalog TLevitorConfigDialog::CatalogOf(const TDesignWorkspace& AWorkspace) {
+  const TDataFileManager& Files = AWorkspace.GetCatalog().GetFiles();
+  return {&Files.GetLvtTree(), Files.GetLvtData().GetDefault(), &Files.GetLayoutDataManager()};
+}
+
+bool TLevitorConfigDialog::ExecuteOnDesign(QWidget* AParent, TDesignWorkspace& AWorkspace) {
+  try {
+    TGlobData& Design = AWorkspace.GetGlobData();
+    TLevitorConfigDialog Dialog(AWorkspace.GetUnits(), CatalogOf(AWorkspace), AParent);
+    Dialog.SetConfig(Design.GetLvtConfig(),
+                     MakeLevitorDialogContext(Design, AWorkspace.GetFactory()),
+                     &Design.GetLayoutConfig());
+    if (Dialog.exec() != QDialog::Accepted)
+      return false;
+    TLvtConfig Result;
+    Dialog.GetConfig(Result);
+    AWorkspace.Edit(EditCaption::Levitor, [&] { Design.GetLvtConfig().Assign(Result); });
+    return true;
+  } catch (const std::exception& E) {
+    ShowWarningBox(AParent, ToQString(E.what()));
+    return false;
+  }
 }
 
 } // namespace strovia

@@ -17,6 +17,7 @@ class TLevitorConfigDialog;
 
 namespace strovia {
 
+class TDesignWorkspace;
 class TLayoutConfig;
 class TLayoutDataManager;
 struct TSchematicPicture;
@@ -38,6 +39,8 @@ struct TLevitorCatalog {
 // Entry point for the global settings dialog (its own Levitor copy):
 //   if (TLevitorConfigDialog::Execute(this, Units, Catalog, LvtCopy, Context, &LayoutConfig))
 //     ... LvtCopy now holds the edited, enabled configuration ...
+// Entry point for the design's own Levitor (linear designs):
+//   TLevitorConfigDialog::ExecuteOnDesign(this, Workspace);
 class TLevitorConfigDialog : public QDialog {
   Q_OBJECT
 public:
@@ -57,6 +60,14 @@ public:
   static bool Execute(QWidget* AParent, const TConvertDataFactory& AUnits,
                       const TLevitorCatalog& ACatalog, TLvtConfig& AConfig,
                       const TLevitorDialogContext& AContext, const TLayoutConfig* AMotLayoutConfig);
+
+  // The dialog for the design's own Levitor; on OK the design takes the
+  // copy through the workspace (one undo step "Levitor", one refresh) and
+  // the result is true. Cancel changes nothing. A failure is shown in a
+  // warning box (and gives false).
+  static bool ExecuteOnDesign(QWidget* AParent, TDesignWorkspace& AWorkspace);
+  // The catalogue pieces the dialog reads.
+  static TLevitorCatalog CatalogOf(const TDesignWorkspace& AWorkspace);
 
   QLineEdit* GetEdit(TLevitorField AField) const;
 

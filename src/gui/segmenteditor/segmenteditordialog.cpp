@@ -4,6 +4,7 @@
 #include "gui/common/editorfieldview.h"
 #include "gui/customforce/datapointsdialog.h"
 #include "ui_segmenteditordialog.h"
+#include "workspace/designworkspace.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -244,6 +245,27 @@ void TSegmentEditorDialog::done(int AResult) {
     FModel.Cancel();
   }
   QDialog::done(AResult);
+}
+
+bool TSegmentEditorDialog::Execute(QWidget* AParent, TDesignWorkspace& AWorkspace,
+                                   int ASelectedSegment, bool AAdding) {
+  try {
+    const TGlobData& Design = AWorkspace.GetGlobData();
+    const TSegmentFactory& Factory = AWorkspace.GetFactory();
+    TSegmentEditorDialog Dialog(AWorkspace.GetUnits(), Factory.GetCurveList(), AParent);
+    Dialog.SetUp(MakeSegmentEditorStart(Factory, Design.GetMode(), ASelectedSegment, AAdding),
+                 AAdding, MakeSegmentEditorContext(Design, AWorkspace.GetUnits()));
+    if (Dialog.exec() != QDialog::Accepted)
+      return false;
+    if (AAdding)
+      AWorkspace.InsertSegment(ASelectedSegment, Dialog.GetResult());
+    else
+      AWorkspace.EditSegment(ASelectedSegment, Dialog.GetResult());
+    return true;
+  } catch (const std::exception& E) {
+    ShowWarningBox(AParent, ToQString(E.what()));
+    return false;
+  }
 }
 
 } // namespace strovia

@@ -17,14 +17,28 @@ class TSegmentEditorDialog;
 namespace strovia {
 
 class TDataPointsDlg;
+class TDesignWorkspace;
 
 // The segment editor: a form over TSegmentEditorModel with the law's live
 // preview. It edits a copy of one segment's data and never changes the
 // design; after OK the caller inserts or replaces the segment with
 // GetResult.
+//
+// Entry point for the main window's segment commands:
+//   TSegmentEditorDialog::Execute(this, Workspace, Workspace.GetSelectedSegment(), Adding);
 class TSegmentEditorDialog : public QDialog {
   Q_OBJECT
 public:
+  // Opens the editor on segment ASelectedSegment of the workspace's cycle
+  // (AAdding false), or to insert a new segment at that index (AAdding true;
+  // the index of the "(Add new Segment)" row appends). On OK the segment is
+  // inserted or replaced through the workspace: one undo step "Insert
+  // Segment N" or "Edit Segment N" and one refresh; true then. Cancel
+  // changes nothing and gives false. A failure is shown in a warning box
+  // (and gives false); nothing escapes.
+  static bool Execute(QWidget* AParent, TDesignWorkspace& AWorkspace, int ASelectedSegment,
+                      bool AAdding);
+
   // ARegistry is the segment factory's list of curve laws; it and AUnits
   // must outlive the dialog.
   TSegmentEditorDialog(const TConvertDataFactory& AUnits, const std::vector<TCurveType2>& ARegistry,
