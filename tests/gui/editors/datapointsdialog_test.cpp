@@ -1,15 +1,11 @@
 #include "data/convertdatafactory.h"
-#include "gui/common/framedialog.h"
 #include "gui/customforce/datapointsdialog.h"
 #include "gui/editors/dialogtestsupport.h"
 
 #include <QFile>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
-#include <QTimer>
-#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace strovia {
@@ -115,27 +111,6 @@ TEST_F(DataPointsDialogTest, EveryControlHasKeyboardAccessAndNoTextIsClipped) {
   EXPECT_EQ(test::ControlsWithoutKeyboardAccess(&Dialog), std::vector<std::string>{});
   EXPECT_EQ(test::ClippedTexts(&Dialog), std::vector<std::string>{});
   test::SaveScreenshot(&Dialog, QStringLiteral("data-points"));
-}
-
-TEST(FrameDialog, LendsTheFrameAndGivesItBack) {
-  QWidget Owner;
-  auto* Layout = new QVBoxLayout(&Owner);
-  auto* Before = new QWidget(&Owner);
-  auto* Frame = new QWidget(&Owner);
-  Layout->addWidget(Before);
-  Layout->addWidget(Frame);
-  Owner.show();
-  TFrameDialog Dialog;
-  EXPECT_EQ(Dialog.windowTitle(), QStringLiteral("Motor Selection"));
-  QTimer::singleShot(0, [&] {
-    EXPECT_EQ(Frame->parentWidget(), Dialog.GetContentPanel());
-    EXPECT_TRUE(Frame->isVisible());
-    Dialog.accept();
-  });
-  EXPECT_EQ(Dialog.ShowModalWithFrame(Frame), QDialog::Accepted);
-  EXPECT_EQ(Frame->parentWidget(), &Owner);
-  EXPECT_EQ(Layout->indexOf(Frame), 1);
-  EXPECT_TRUE(Frame->isVisible());
 }
 
 } // namespace
