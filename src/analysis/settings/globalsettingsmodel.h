@@ -2,7 +2,7 @@
 
 #include "analysis/editfield.h"
 #include "analysis/settings/globalsettingsresult.h"
-#include "analysis/settings/settingscontrol.h"
+#include "analysis/settings/settingsdialogcontrol.h"
 #include "analysis/settings/settingssysteminfo.h"
 #include "analysis/validatemanager.h"
 #include "analysis/warningtype.h"
@@ -133,7 +133,7 @@ struct TSettingsOptionRow {
 struct TSettingsProblemEntry {
   std::string Text;
   TWarningType Level = wtError;
-  int Control = 0; // TSettingsField or TSettingsControl to focus
+  int Control = 0; // TSettingsField or TSettingsDialogControl to focus
 };
 
 struct TSettingsFieldState {

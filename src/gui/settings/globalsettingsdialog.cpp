@@ -434,8 +434,8 @@ void TGlobalSettingsDialog::showEvent(QShowEvent* AEvent) {
   // Opened at a button that opens a dialog: that dialog comes at once.
   if (IsSettingsActionControl(At))
     if (auto* Button = qobject_cast<QPushButton*>(GetControlWidget(At)))
-      QTimer::singleShot(0, Button, [Button] {
-        if (Button->isEnabled() && Button->hasFocus())
+      QTimer::singleShot(0, Button, [this, Button] {
+        if (Button->isEnabled() && isVisible() && focusWidget() == Button)
           Button->click();
       });
 }

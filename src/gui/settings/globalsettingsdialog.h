@@ -68,7 +68,7 @@ public:
 
   // Shows the dialog modally on ADesign (which must not change meanwhile).
   // AStrokeMin/AStrokeMax: the cycle's stroke range (global function 1,
-  // minimum and maximum). AControl: a TSettingsField or TSettingsControl to
+  // minimum and maximum). AControl: a TSettingsField or TSettingsDialogControl to
   // open at (its page shown, the control focused and its text selected; a
   // button that opens a dialog is pressed at once), or -1. Returns what to
   // apply on OK, null on Cancel.
@@ -82,7 +82,7 @@ public:
   std::unique_ptr<TGlobalSettingsResult> TakeResult() { return std::move(FResult); }
 
   TGlobalSettingsModel& GetModel() { return FModel; }
-  // The widget of a TSettingsField or TSettingsControl.
+  // The widget of a TSettingsField or TSettingsDialogControl.
   QWidget* GetControlWidget(int AControl) const;
   QLineEdit* GetFieldEdit(TSettingsField AField) const { return FFieldEdits[AField]; }
 

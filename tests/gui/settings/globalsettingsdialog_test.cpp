@@ -1,6 +1,7 @@
 #include "data/elodatamanager.h"
 #include "data/globdata.h"
 #include "gui/motorselection/motorselectiondialog.h"
+#include "gui/settings/globalsettingscommand.h"
 #include "gui/settings/globalsettingsdialog.h"
 #include "gui/settings/settingsdialogfixture.h"
 
@@ -19,6 +20,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -67,16 +69,23 @@ public: // the cases drive the dialog through the fixture
       QTest::keyClick(Combo, Combo->currentIndex() < Target ? Qt::Key_Down : Qt::Key_Up);
   }
 
-  // OK, and the caller's part of it: the result applied and the design
-  // recalculated.
-  bool AcceptAndApply() {
-    QTest::mouseClick(OkButton(), Qt::LeftButton);
-    auto Result = Dlg->TakeResult();
-    if (Result == nullptr)
-      return false;
-    ApplyGlobalSettings(W.GetGlobData(), W.GetCatalog(), *Result);
-    W.GetDesignFile().Recalculate();
-    return true;
+  // The command as the main window runs it: the dialog shown modally, AAct
+  // done on it, then OK (or Escape); true when the dialog was accepted.
+  bool Run(const std::function<void()>& AAct, bool AOk = true,
+           std::optional<TSettingsControl> AAt = std::nullopt) {
+    QTimer::singleShot(0, [&] {
+      AAct();
+      if (AOk)
+        QTest::mouseClick(OkButton(), Qt::LeftButton);
+      else
+        QTest::keyClick(Dlg.get(), Qt::Key_Escape);
+      // A refused OK must not leave the test waiting.
+      if (Dlg->isVisible()) {
+        ADD_FAILURE() << "the dialog did not close";
+        Dlg->reject();
+      }
+    });
+    return RunGlobalSettings(*Dlg, W, AAt);
   }
 
   std::vector<std::string> ProblemLines() const {
@@ -171,34 +180,44 @@ TEST_F(GlobalSettingsDialogTest, EachKindOfValueChangesExactlyItsKey) {
   for (const TCase& C : Cases) {
     SCOPED_TRACE(C.What);
     LoadTemplate(false);
+    const std::string Opened = DesignText();
     const auto Before = SettingsKeys();
     const std::string Rest = EverythingButSettings();
-    Show();
-    C.Act(*this);
-    ASSERT_TRUE(AcceptAndApply());
+    const TCustomComponentValues Records = CustomRecords();
+    ASSERT_TRUE(Run([&] { C.Act(*this); }));
     EXPECT_EQ(ChangedKeys(Before, SettingsKeys()), C.Keys);
     EXPECT_EQ(EverythingButSettings(), Rest);
+    // One step undoes it all, the catalogue's custom records included.
+    EXPECT_EQ(W.GetUndoCaption(), "Global Settings");
+    W.Undo();
+    EXPECT_EQ(DesignText(), Opened);
+    EXPECT_EQ(CustomRecords(), Records);
+    EXPECT_FALSE(W.CanUndo());
   }
 }
 
 TEST_F(GlobalSettingsDialogTest, CancelLeavesDesignAndCustomRecordsAsTheyWere) {
   const std::string Before = DesignText();
   const TCustomComponentValues Records = CustomRecords();
-  Show();
-  Type(sfLoadMass, QStringLiteral("9 kg"));
-  Type(sfCustomCurrent, QStringLiteral("12.5"));
-  Type(sfCustomLinkVoltMax, QStringLiteral("90"));
-  Type(sfCustomDcVolt, QStringLiteral("60"));
-  QTest::keyClicks(Find<QLineEdit>("editCustomName"), QStringLiteral(" 2"));
-  QTest::keyClick(Find<QCheckBox>("checkFilterCustomDrive"), Qt::Key_Space);
-  QTest::keyClick(Find<QCheckBox>("checkCustomThermModel"), Qt::Key_Space);
-  Pick("comboCustomDefaultSupply", QStringLiteral("24 V DC"));
-  ASSERT_NE(CustomRecords(), Records); // the catalogue follows the typing
-  QTest::keyClick(Dlg.get(), Qt::Key_Escape);
+  const bool Accepted = Run(
+      [&] {
+        Type(sfLoadMass, QStringLiteral("9 kg"));
+        Type(sfCustomCurrent, QStringLiteral("12.5"));
+        Type(sfCustomLinkVoltMax, QStringLiteral("90"));
+        Type(sfCustomDcVolt, QStringLiteral("60"));
+        QTest::keyClicks(Find<QLineEdit>("editCustomName"), QStringLiteral(" 2"));
+        QTest::keyClick(Find<QCheckBox>("checkFilterCustomDrive"), Qt::Key_Space);
+        QTest::keyClick(Find<QCheckBox>("checkCustomThermModel"), Qt::Key_Space);
+        Pick("comboCustomDefaultSupply", QStringLiteral("24 V DC"));
+        EXPECT_NE(CustomRecords(), Records); // the catalogue follows the typing
+      },
+      false);
+  EXPECT_FALSE(Accepted);
   EXPECT_FALSE(Dlg->isVisible());
-  EXPECT_EQ(Dlg->TakeResult(), nullptr);
   EXPECT_EQ(CustomRecords(), Records);
   EXPECT_EQ(DesignText(), Before);
+  EXPECT_FALSE(W.CanUndo());
+  EXPECT_FALSE(W.GetModified());
 }
 
 TEST_F(GlobalSettingsDialogTest, RefusedEntryBlocksOkAndNamesItself) {
@@ -311,24 +330,47 @@ TEST_F(GlobalSettingsDialogTest, KeyboardReachesTheFieldsByTheirAccelerators) {
 }
 
 TEST_F(GlobalSettingsDialogTest, MotorButtonChoosesThroughTheMotorSelection) {
-  Show();
   bool Seen = false;
-  QTimer::singleShot(0, [&] {
-    auto* Selection = qobject_cast<TMotorSelectionDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(Selection, nullptr);
-    Seen = true;
-    EXPECT_EQ(Selection->windowTitle(), QStringLiteral("Motor Selection"));
-    QComboBox* Type = Selection->GetLevelCombo(5);
-    EXPECT_EQ(Type->currentText(), QStringLiteral("KVL37-120S-360"));
-    QTest::keyClick(Type, Qt::Key_Down);
-    Selection->accept();
-  });
-  QTest::keyClick(Find<QPushButton>("buttonMotor"), Qt::Key_Space);
+  QString Chosen;
+  const auto ChooseNextType = [&] {
+    QTimer::singleShot(0, [&] {
+      auto* Selection = qobject_cast<TMotorSelectionDialog*>(QApplication::activeModalWidget());
+      if (Selection == nullptr)
+        return;
+      Seen = true;
+      EXPECT_EQ(Selection->windowTitle(), QStringLiteral("Motor Selection"));
+      QComboBox* Type = Selection->GetLevelCombo(5);
+      EXPECT_EQ(Type->currentText(), QStringLiteral("KVL37-120S-360"));
+      QTest::keyClick(Type, Qt::Key_Down);
+      Selection->accept();
+    });
+    QTest::keyClick(Find<QPushButton>("buttonMotor"), Qt::Key_Space);
+    Chosen = Find<QPushButton>("buttonMotor")->text();
+  };
+  ASSERT_TRUE(Run(ChooseNextType));
   ASSERT_TRUE(Seen);
-  const QString Chosen = Find<QPushButton>("buttonMotor")->text();
   EXPECT_NE(Chosen, QStringLiteral("KVL37-120S-360"));
-  ASSERT_TRUE(AcceptAndApply());
   EXPECT_EQ(QString::fromStdString(W.GetGlobData().GetMotName()), Chosen);
+}
+
+// Opened at the motor button (a row of the global values list), the motor
+// selection comes at once.
+TEST_F(GlobalSettingsDialogTest, OpenedAtTheMotorButtonChoosesAtOnce) {
+  bool Seen = false;
+  QTimer Watch;
+  int Ticks = 0;
+  QObject::connect(&Watch, &QTimer::timeout, [&] {
+    QWidget* Modal = QApplication::activeModalWidget();
+    if (auto* Selection = qobject_cast<TMotorSelectionDialog*>(Modal)) {
+      Seen = true;
+      Selection->reject();
+    } else if (Modal == Dlg.get() && (Seen || ++Ticks > 100)) {
+      Dlg->reject();
+    }
+  });
+  Watch.start(10);
+  EXPECT_EQ(RunGlobalSettings(*Dlg, W, TSettingsControl::MotorButton), false);
+  EXPECT_TRUE(Seen);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "data/convertdatafactory.h"
 #include "data/convertsettingsedit.h"
 #include "data/convertunitid.h"
+#include "gui/measurement/measurementsettingscommand.h"
 #include "gui/measurement/measurementsettingsdialog.h"
+#include "gui/settings/settingsdialogfixture.h"
+#include "workspace/globalvalues.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -9,6 +12,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace strovia {
@@ -90,6 +94,41 @@ TEST_F(MeasurementSettingsDialogTest, EscapeCancels) {
   QTest::keyClick(&Dlg, Qt::Key_Escape);
   EXPECT_EQ(Dlg.result(), QDialog::Rejected);
   EXPECT_FALSE(Dlg.isVisible());
+}
+
+class MeasurementSettingsCommandTest : public testing::Test, public test::TSettingsDialogDesign {
+public:
+  std::string Value(const std::string& ARow) const {
+    const TGlobalValueRow* Row = W.GetGlobalValues().FindRow(ARow);
+    EXPECT_NE(Row, nullptr) << ARow;
+    return Row != nullptr ? Row->GetValueText() : std::string();
+  }
+  static bool EndsWith(const std::string& AText, const std::string& AEnd) {
+    return AText.size() >= AEnd.size() &&
+           AText.compare(AText.size() - AEnd.size(), AEnd.size(), AEnd) == 0;
+  }
+};
+
+TEST_F(MeasurementSettingsCommandTest, EnglishUnitsReachTheGlobalValuesAsOneUndoStep) {
+  EXPECT_TRUE(EndsWith(Value("Standard Stroke SS"), " mm")) << Value("Standard Stroke SS");
+  EXPECT_TRUE(EndsWith(Value("Max Force"), " N"));
+  TMeasurementSettingsDialog Dlg;
+  QTimer::singleShot(0, [&] {
+    auto* System = Dlg.findChild<QComboBox*>(QStringLiteral("comboSystem"));
+    QTest::keyClick(System, Qt::Key_Down); // "English Units"
+    QTest::keyClick(System, Qt::Key_Return);
+    if (Dlg.isVisible()) {
+      ADD_FAILURE() << "Enter did not accept";
+      Dlg.reject();
+    }
+  });
+  ASSERT_TRUE(RunMeasurementSettings(Dlg, W));
+  EXPECT_TRUE(EndsWith(Value("Standard Stroke SS"), " in")) << Value("Standard Stroke SS");
+  EXPECT_TRUE(EndsWith(Value("Max Force"), " lbf")) << Value("Max Force");
+  EXPECT_EQ(W.GetUndoCaption(), "Measurement Settings");
+  W.Undo();
+  EXPECT_TRUE(EndsWith(Value("Standard Stroke SS"), " mm")) << Value("Standard Stroke SS");
+  EXPECT_EQ(W.GetUnits().GetMetricSelected(), 1);
 }
 
 } // namespace

@@ -1,14 +1,13 @@
 #pragma once
 
-// The shipped catalogue with the linear template as the open design, and the
-// design file's texts to compare before and after a dialog.
+// A workspace on the shipped catalogue (the linear template as the open
+// design) for the dialog tests, with the design file's texts to compare
+// before and after a dialog.
 
 #include "data/customcomponents.h"
-#include "exchange/designfilenotices.h"
-#include "exchange/designworkspace.h"
 #include "motion/charvaluetype.h"
-#include "script/notation_support.h"
 #include "script/sldictionary.h"
+#include "workspace/workspacetestsupport.h"
 
 #include <map>
 #include <set>
@@ -16,26 +15,27 @@
 
 namespace strovia::test {
 
-class TSettingsDialogDesign {
+class TSettingsDialogDesign : public TWorkspaceTest {
 public:
+  TDesignWorkspace& W = Workspace;
+
   void LoadTemplate(bool ARotary) {
-    W.GetDesignFile().LoadTemplate(ARotary ? gmodRotary : gmodLinear, false);
+    if (W.GetModified())
+      User.YesNoCancel.push_back(IWorkspaceUser::TAnswer::No); // do not save
+    ASSERT_TRUE(W.NewDesign(ARotary ? gmodRotary : gmodLinear));
   }
 
-  double StrokeMin() const { return Stroke(TCharValueType::cvtMin); }
-  double StrokeMax() const { return Stroke(TCharValueType::cvtMax); }
-
-  // The whole design file.
-  std::string DesignText() { return TNotation().Encode(W.GetDesignFile().WriteToDict().Get()); }
+  double StrokeMin() const { return W.GetFactory().GetCharValue(1, TCharValueType::cvtMin, true); }
+  double StrokeMax() const { return W.GetFactory().GetCharValue(1, TCharValueType::cvtMax, true); }
 
   // Every key of the design file's settings with its value's text.
   std::map<std::string, std::string> SettingsKeys() {
     const TRef<TSLDictionary> Root = W.GetDesignFile().WriteToDict();
     const auto& Settings = *CheckedCast<TSLDictionary>(Root->GetObjWithName("GlobalSettings"));
     std::map<std::string, std::string> Keys;
-    TNotation Notation;
     for (int I = 0; I < Settings.GetCount(); ++I)
-      Keys[Settings.NameAtIndex(I)] = Notation.Encode(Settings.GetObjAtIndex(I));
+      Keys[Settings.NameAtIndex(I)] =
+          W.GetStorage().EncodeObjectToString(Settings.GetObjAtIndex(I));
     return Keys;
   }
 
@@ -43,7 +43,7 @@ public:
   std::string EverythingButSettings() {
     const TRef<TSLDictionary> Root = W.GetDesignFile().WriteToDict();
     Root->RemoveObject("GlobalSettings");
-    return TNotation().Encode(Root.Get());
+    return W.GetStorage().EncodeObjectToString(Root.Get());
   }
 
   TCustomComponentValues CustomRecords() { return TCustomComponentValues::Capture(W.GetCatalog()); }
@@ -60,14 +60,6 @@ public:
       if (AAfter.count(Key) == 0)
         Changed.insert(Key);
     return Changed;
-  }
-
-  TSilentDesignFileNotices Notices;
-  TDesignWorkspace W{STROVIA_SOURCE_DIR "/data/catalog", Notices};
-
-private:
-  double Stroke(TCharValueType AKind) const {
-    return const_cast<TDesignWorkspace&>(W).GetFactory().GetCharValue(1, AKind, true);
   }
 };
 

@@ -1,4 +1,4 @@
-#include "analysis/settings/settingscontrol.h"
+#include "analysis/settings/settingsdialogcontrol.h"
 
 namespace strovia {
 
@@ -49,7 +49,7 @@ bool IsSettingsActionControl(int AControl) {
          AControl == scCustomForce1Button || AControl == scCustomForce2Button;
 }
 
-TSettingsControl GetSettingsProblemControl(TSettingsProblem AProblem) {
+TSettingsDialogControl GetSettingsProblemControl(TSettingsProblem AProblem) {
   switch (AProblem) {
   case spDriveNotSupported:
   case spMotorNotDefinedForMode:

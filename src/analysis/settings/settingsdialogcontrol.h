@@ -14,7 +14,7 @@ inline constexpr int kSettingsPageCount = stpInfo + 1;
 // outside: a problem line focuses one, and each editable row of the global
 // values list opens the dialog at one. The numeric fields keep their
 // TSettingsField ordinals.
-enum TSettingsControl : int {
+enum TSettingsDialogControl : int {
   scMotorButton = kSettingsFieldCount,
   scNumberOfMotors,
   scSliderMounting,
@@ -40,8 +40,8 @@ enum TSettingsControl : int {
 
 inline constexpr int kSettingsControlCount = scInfoTitle + 1;
 
-inline TSettingsControl FieldControl(TSettingsField AField) {
-  return static_cast<TSettingsControl>(AField);
+inline TSettingsDialogControl FieldControl(TSettingsField AField) {
+  return static_cast<TSettingsDialogControl>(AField);
 }
 
 // The page that holds the control.
@@ -53,6 +53,6 @@ TSettingsPage GetSettingsControlPage(int AControl);
 bool IsSettingsActionControl(int AControl);
 
 // The control a configuration problem line focuses.
-TSettingsControl GetSettingsProblemControl(TSettingsProblem AProblem);
+TSettingsDialogControl GetSettingsProblemControl(TSettingsProblem AProblem);
 
 } // namespace strovia
