@@ -5,6 +5,8 @@
 #include "data/elecdata.h"
 #include "data/mottreemanager.h"
 #include "drawing/textcodec.h"
+#include "gui/configurations/framedialog.h"
+#include "gui/configurations/motorframe.h"
 #include "gui/motorselection/motorselectiondialog.h"
 #include "gui/settings/referenceimage.h"
 #include "ui_globalsettingsdialog.h"
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -159,6 +162,7 @@ TGlobalSettingsDialog::TGlobalSettingsDialog(TComponentCatalog& ACatalog,
   U.labelDrive->installEventFilter(this);
   U.labelMaxOutputCurrentCaption->installEventFilter(this);
   U.comboCooling->installEventFilter(this);
+  U.buttonMotor->installEventFilter(this);
   // Enter is OK wherever the focus is; the other buttons take Space.
   U.buttonBox->button(QDialogButtonBox::Ok)->setDefault(true);
   ConnectControls();
@@ -172,10 +176,6 @@ void TGlobalSettingsDialog::SetLevitorEditor(TLevitorEditor AEditor) {
 
 void TGlobalSettingsDialog::SetCustomForceEditor(TCustomForceEditor AEditor) {
   FCustomForceEditor = std::move(AEditor);
-}
-
-void TGlobalSettingsDialog::SetMotorFrameChooser(TMotorFrameChooser AChooser) {
-  FMotorFrameChooser = std::move(AChooser);
 }
 
 void TGlobalSettingsDialog::InvalidateComponentData() {
@@ -349,6 +349,7 @@ QWidget* TGlobalSettingsDialog::GetControlWidget(int AControl) const {
 void TGlobalSettingsDialog::Open(const TGlobData& ADesign, double AStrokeMin, double AStrokeMax,
                                  int AControl) {
   FResult.reset();
+  FMotorButtonModifiers = {};
   FModel.Load(ADesign, AStrokeMin, AStrokeMax);
   FOpen = true;
   Refresh();
@@ -487,10 +488,13 @@ void TGlobalSettingsDialog::ProblemActivated(QListWidgetItem* AItem) {
 
 void TGlobalSettingsDialog::ChooseMotor() {
   Guarded([&] {
-    const bool Frame = (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
-    if (Frame && FMotorFrameChooser) {
-      if (const TMotorData* Motor = FMotorFrameChooser(this, FModel.GetMotor()))
-        FModel.ChangeMotor(Motor, true, true, true);
+    const bool Frame = (FMotorButtonModifiers & Qt::ControlModifier) != 0;
+    if (Frame && FMotorFrame != nullptr) {
+      TFrameDialog Host(this);
+      FMotorFrame->SetCurrentMotor(FModel.GetMotor());
+      if (Host.ShowModalWithFrame(*FMotorFrame) == QDialog::Accepted &&
+          FMotorFrame->GetCurrentMotor() != nullptr)
+        FModel.ChangeMotor(FMotorFrame->GetCurrentMotor(), true, true, true);
     } else {
       FCatalog.GetMotTree().UpdateVisibility(FModel.GetMode());
       TMotorSelectionDialog Selection(FCatalog.GetMotTree(), FCatalog.GetEloData(), this);
@@ -549,6 +553,11 @@ bool TGlobalSettingsDialog::eventFilter(QObject* AObject, QEvent* AEvent) {
       return true;
     }
   }
+  // Which keys were held when the motor button went off.
+  if (AObject == U.buttonMotor &&
+      (AEvent->type() == QEvent::MouseButtonRelease || AEvent->type() == QEvent::KeyRelease ||
+       AEvent->type() == QEvent::MouseButtonPress || AEvent->type() == QEvent::KeyPress))
+    FMotorButtonModifiers = static_cast<QInputEvent*>(AEvent)->modifiers();
   if (AObject == U.comboCooling && AEvent->type() == QEvent::ToolTip) {
     const TGlobalSettingsView& V = FModel.GetView();
     if (FCoolingHint == nullptr)

@@ -26,6 +26,7 @@ class TCustomForceData;
 class TGlobData;
 class TLvtConfig;
 class TMotorData;
+class TMotorFrame;
 
 // "Global Settings": everything of a design except its segments, on four
 // pages (Load, Motor, Custom, Info), with the system information and the
@@ -47,10 +48,6 @@ public:
   // place under ACaption ("Custom Force #1 Configuration", ...); true on OK.
   using TCustomForceEditor =
       std::function<bool(QWidget* AParent, TCustomForceData& AForce, const QString& ACaption)>;
-  // The motor list frame in the frame host dialog (Ctrl + motor button):
-  // the chosen motor, or null when cancelled.
-  using TMotorFrameChooser =
-      std::function<const TMotorData*(QWidget* AParent, const TMotorData* APreset)>;
 
   // The catalogue is written to while the dialog is open (the custom drive
   // and supplies) and put back when it closes. Both must outlive the dialog.
@@ -58,10 +55,13 @@ public:
                         QWidget* AParent = nullptr);
   ~TGlobalSettingsDialog() override;
 
-  // The buttons that open these stay disabled while no editor is set.
+  // The Levitor and custom force buttons stay disabled while no editor is
+  // set.
   void SetLevitorEditor(TLevitorEditor AEditor);
   void SetCustomForceEditor(TCustomForceEditor AEditor);
-  void SetMotorFrameChooser(TMotorFrameChooser AChooser);
+  // The main window's motor list frame, shown in the frame host dialog when
+  // the motor button is pressed with Ctrl held; not owned.
+  void SetMotorFrame(TMotorFrame* AFrame) { FMotorFrame = AFrame; }
 
   // After a component file was loaded: the lists are rebuilt on next opening.
   void InvalidateComponentData();
@@ -118,7 +118,8 @@ private:
   std::array<QComboBox*, kSettingsListCount> FLists{};
   TLevitorEditor FLevitorEditor;
   TCustomForceEditor FCustomForceEditor;
-  TMotorFrameChooser FMotorFrameChooser;
+  TMotorFrame* FMotorFrame = nullptr;
+  Qt::KeyboardModifiers FMotorButtonModifiers;
   std::unique_ptr<TGlobalSettingsResult> FResult;
   QWidget* FCoolingHint = nullptr; // the cooling list's picture hint, made on first use
   int FOpenAt = -1;

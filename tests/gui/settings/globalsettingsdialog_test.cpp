@@ -1,5 +1,7 @@
 #include "data/elodatamanager.h"
 #include "data/globdata.h"
+#include "gui/configurations/framedialog.h"
+#include "gui/configurations/motorframe.h"
 #include "gui/motorselection/motorselectiondialog.h"
 #include "gui/settings/globalsettingscommand.h"
 #include "gui/settings/globalsettingsdialog.h"
@@ -351,6 +353,33 @@ TEST_F(GlobalSettingsDialogTest, MotorButtonChoosesThroughTheMotorSelection) {
   ASSERT_TRUE(Seen);
   EXPECT_NE(Chosen, QStringLiteral("KVL37-120S-360"));
   EXPECT_EQ(QString::fromStdString(W.GetGlobData().GetMotName()), Chosen);
+}
+
+// With Ctrl the motor button shows the main window's motor list frame; its
+// motor comes with that motor's mounting, cooling and drive defaults.
+TEST_F(GlobalSettingsDialogTest, CtrlMotorButtonChoosesInTheMotorListFrame) {
+  QWidget Owner;
+  TMotorFrame Frame(W.GetUnits(), TUserGroupTexts::Of(W.GetCatalog().GetFiles()), &Owner);
+  Frame.Init(W.GetCatalog().GetMotData());
+  Frame.Update(gmodLinear);
+  Dlg->SetMotorFrame(&Frame);
+  const TMotorData* Wanted = W.GetCatalog().GetMotData().GetLinearMotor("KVL25-080S-240");
+  ASSERT_NE(Wanted, nullptr);
+  bool Hosted = false;
+  ASSERT_TRUE(Run([&] {
+    QTimer::singleShot(0, [&] {
+      auto* Host = qobject_cast<TFrameDialog*>(QApplication::activeModalWidget());
+      if (Host == nullptr)
+        return;
+      Hosted = Frame.GetCurrentMotor() == W.GetGlobData().GetMotorData();
+      Frame.SetCurrentMotor(Wanted);
+      TFrameDialog::CloseHost(Frame, true);
+    });
+    QTest::mouseClick(Find<QPushButton>("buttonMotor"), Qt::LeftButton, Qt::ControlModifier);
+  }));
+  EXPECT_TRUE(Hosted); // preset to the dialog's motor
+  EXPECT_EQ(W.GetGlobData().GetMotorData(), Wanted);
+  EXPECT_EQ(Frame.parentWidget(), &Owner); // handed back
 }
 
 // Opened at the motor button (a row of the global values list), the motor
