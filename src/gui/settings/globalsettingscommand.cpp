@@ -2,6 +2,7 @@
 
 #include "gui/settings/globalsettingsdialog.h"
 #include "motion/charvaluetype.h"
+#include "selection/motorfiltermanager.h"
 #include "workspace/designworkspace.h"
 
 namespace strovia {
@@ -81,6 +82,10 @@ bool RunGlobalSettings(TGlobalSettingsDialog& ADialog, TDesignWorkspace& AWorksp
     return false;
   AWorkspace.Edit(EditCaption::GlobalSettings, [&] {
     ApplyGlobalSettings(AWorkspace.GetGlobData(), AWorkspace.GetCatalog(), *Result);
+    // The configurations of the custom drive and supplies follow their new
+    // values before the refresh ranks them.
+    if (TMotorFilterManager* Finder = AWorkspace.GetMotorFinder())
+      Finder->Reconfig();
   });
   return true;
 }
