@@ -17,5 +17,7 @@ void AddConvertCommand(CLI::App& App);
 void AddSelectCommand(CLI::App& App);
 void AddAnalyzeCommand(CLI::App& App);
 void AddExportCommand(CLI::App& App);
+void AddBomCommand(CLI::App& App);
+void AddUpdateCheckCommand(CLI::App& App);
 
 } // namespace strovia::cli

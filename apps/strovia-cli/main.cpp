@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
   strovia::cli::AddSelectCommand(App);
   strovia::cli::AddAnalyzeCommand(App);
   strovia::cli::AddExportCommand(App);
+  strovia::cli::AddBomCommand(App);
+  strovia::cli::AddUpdateCheckCommand(App);
 
   try {
     App.parse(argc, argv);

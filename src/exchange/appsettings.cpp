@@ -129,11 +129,7 @@ void TAppSettings::WriteToDict(TSLDictionary& ADict) const {
   Costs->AddObject(CompressedAirKey, TRef<TSLObject>(CostsDictionary(FCompressedAirCosts)));
   ADict.AddObject(EnergyCostsKey, TRef<TSLObject>(Costs));
 
-  const auto Update = MakeRef<TSLDictionary>();
-  Update->SetStrWithName("LastCheckDate", FUpdate.LastCheckDate);
-  Update->SetBoolWithName("NoAutoUpdateCheck", FUpdate.NoAutoUpdateCheck);
-  Update->SetBoolWithName("UpdateIsAvailable", FUpdate.UpdateIsAvailable);
-  ADict.AddObject(UpdateKey, TRef<TSLObject>(Update));
+  WriteUpdateSettings(ADict, FUpdate);
 
   if (FWindowPosition) {
     const auto Position = MakeRef<TSLDictionary>();
@@ -171,14 +167,7 @@ void TAppSettings::ReadFromDict(const TSLDictionary& ADict) {
   }
 
   TUpdateSettings Update = FUpdate;
-  if (const TSLDictionary* Dict = FindDictionary(ADict, UpdateKey)) {
-    if (Dict->NameExists("LastCheckDate"))
-      Update.LastCheckDate = Dict->GetStrWithName("LastCheckDate");
-    if (Dict->NameExists("NoAutoUpdateCheck"))
-      Update.NoAutoUpdateCheck = Dict->GetBoolWithName("NoAutoUpdateCheck");
-    if (Dict->NameExists("UpdateIsAvailable"))
-      Update.UpdateIsAvailable = Dict->GetBoolWithName("UpdateIsAvailable");
-  }
+  ReadUpdateSettings(ADict, Update);
 
   std::optional<TWindowPosition> Position;
   if (const TSLDictionary* Dict = FindDictionary(ADict, WindowPositionKey))

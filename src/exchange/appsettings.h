@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/convertcurrency.h"
+#include "exchange/updatesettings.h"
 #include "script/ref.h"
 #include "script/sldictionary.h"
 
@@ -14,14 +15,6 @@ namespace strovia {
 class TConvertDataFactory;
 class TConvertSettingsEdit;
 class TStorageManager;
-
-// What the update check keeps between runs.
-struct TUpdateSettings {
-  std::string LastCheckDate; // "yyyy-mm-dd", empty before the first check
-  bool NoAutoUpdateCheck = false;
-  bool UpdateIsAvailable = false;
-  friend bool operator==(const TUpdateSettings&, const TUpdateSettings&) = default;
-};
 
 // The main window's bounds in its normal state.
 struct TWindowPosition {
