@@ -63,7 +63,11 @@ TDiagramWidget::TDiagramWidget(TDesignWorkspace& AWorkspace, int AViewId, QWidge
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMinimumSize(200, 150);
   FSelected = FWorkspace.GetSelectedSegment();
-  FControl.SetDevice(this);
+  // Asking a widget for its paint engine outside a paint event is an error
+  // in Qt: the layout measures on an image of the widget's resolution.
+  FMetricsDevice.setDotsPerMeterX(static_cast<int>(std::lround(logicalDpiX() / 0.0254)));
+  FMetricsDevice.setDotsPerMeterY(static_cast<int>(std::lround(logicalDpiY() / 0.0254)));
+  FControl.SetDevice(&FMetricsDevice);
   FControl.SetDocument(&FView.GetDocument());
   FControl.SetOnResize([this](TPLViewControl& ASender) { FView.Resize(ASender); });
   FControl.Setup(1000, PixelsPerCentimetre(logicalDpiX()));

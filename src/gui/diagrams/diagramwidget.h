@@ -124,6 +124,7 @@ private:
   const TViewEntry& FEntry;
   TCustomGraph FCustom;
   TSegmentView FView;
+  QImage FMetricsDevice{1, 1, QImage::Format_RGB32};
   TPLViewControl FControl;
   int FSelected = -1;
   std::optional<TAxisRange> FHorzZoom;
