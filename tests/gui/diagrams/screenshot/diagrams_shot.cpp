@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   const double Cycle = Factory.GetValue(idxTime, Factory.GetSampleCount() - 1, Segment, false);
   Diagram->SetHorzRange({Cycle * 0.1, Cycle * 0.6});
   const TAxisRange Values = Diagram->GetVertRange(2);
-  const double Time = Cycle * 0.27;
+  const double Time = Cycle * 0.53;
   QTest::mouseClick(Diagram, Qt::LeftButton, {},
                     Diagram->PositionOf(1, Time, Diagram->GetVertRange(1).Start).toPoint() +
                         QPoint(0, -20));
