@@ -42,17 +42,25 @@ QString WithExportExtension(const QString& AFileName, const QString& ASelectedFi
 }
 
 bool ExportDiagramWithDialog(const TDiagramWidget& ADiagram, QWidget* AParent) {
-  QString Filter;
   const QString Suggested =
       QDir(LastFolder().isEmpty() ? QDir::homePath() : LastFolder())
           .filePath(QString::fromLatin1(ADiagram.GetView().Name.data(),
                                         static_cast<qsizetype>(ADiagram.GetView().Name.size())) +
                     QStringLiteral(".png"));
-  const QString Chosen = QFileDialog::getSaveFileName(AParent, QStringLiteral("Export Diagram"),
-                                                      Suggested, DiagramExportFilters(), &Filter);
-  if (Chosen.isEmpty())
+  QFileDialog Dialog(AParent, QStringLiteral("Export Diagram"), Suggested, DiagramExportFilters());
+  Dialog.setAcceptMode(QFileDialog::AcceptSave);
+  if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
     return false;
+  const QString Chosen = Dialog.selectedFiles().constFirst();
+  const QString Filter = Dialog.selectedNameFilter();
   const QString FileName = WithExportExtension(Chosen, Filter);
+  // The dialog asked about overwriting the name as typed, not with the
+  // extension added here.
+  if (FileName != Chosen && QFileInfo::exists(FileName) &&
+      QMessageBox::question(AParent, QStringLiteral("Export Diagram"),
+                            QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                .arg(QFileInfo(FileName).fileName())) != QMessageBox::Yes)
+    return false;
   LastFolder() = QFileInfo(FileName).absolutePath();
   try {
     ADiagram.ExportTo(FileName);

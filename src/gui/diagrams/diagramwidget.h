@@ -31,6 +31,7 @@ class TDesignWorkspace;
 // The widget observes the workspace: it redraws after every refresh and
 // follows the segment list's selection. The host connects SegmentClicked to
 // TDesignWorkspace::SetSelectedSegment and ReadoutChanged to its status bar.
+// The workspace must outlive the widget.
 class TDiagramWidget : public QWidget, private IWorkspaceObserver {
   Q_OBJECT
 

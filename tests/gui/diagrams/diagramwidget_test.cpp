@@ -10,11 +10,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <charconv>
@@ -452,6 +455,55 @@ TEST_F(DiagramWidgetTest, ExportRefusesUnknownTypesAndLeavesNothingBehindAFailed
   for (const TCase& Case : Cases)
     EXPECT_EQ(WithExportExtension(QString::fromLatin1(Case.Name), QString::fromLatin1(Case.Filter)),
               QString::fromLatin1(Case.Expected));
+}
+
+TEST_F(DiagramWidgetTest, TheExportDialogWritesTheChosenTypeAndCancelWritesNothing) {
+  QTemporaryDir Folder;
+  const auto Answer = [&](const QString& AName, bool AAccept) {
+    QTimer::singleShot(0, [&Folder, AName, AAccept] {
+      auto* Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(Dialog, nullptr);
+      Dialog->selectNameFilter(QStringLiteral("SVG Drawing (*.svg)"));
+      Dialog->selectFile(Folder.filePath(AName));
+      QDialog* AsDialog = Dialog; // accept() of the file dialog itself is protected
+      AAccept ? AsDialog->accept() : AsDialog->reject();
+    });
+  };
+  Answer(QStringLiteral("chosen"), true);
+  EXPECT_TRUE(ExportDiagramWithDialog(*Widget, nullptr));
+  QFile Svg(Folder.filePath(QStringLiteral("chosen.svg")));
+  ASSERT_TRUE(Svg.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(Svg.readAll().contains("<svg"));
+
+  Answer(QStringLiteral("cancelled"), false);
+  EXPECT_FALSE(ExportDiagramWithDialog(*Widget, nullptr));
+  EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("chosen.svg")});
+}
+
+TEST_F(DiagramWidgetTest, OverAnotherFunctionTheReadoutTakesThePointNearestOnScreen) {
+  // The stroke over the speed: the curve runs back and forth, so the time
+  // cannot find the sample.
+  Widget = std::make_unique<TDiagramWidget>(Workspace, FindView("diagram")->Id);
+  Widget->resize(900, 700);
+  Widget->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Widget.get()));
+  Widget->SetCustomGraph({idxVelocity, idxStroke, -1, -1});
+  const std::int32_t Count = Factory().GetSampleCount();
+  for (const std::int32_t Sample : {Count / 5, Count / 2}) {
+    SCOPED_TRACE(Sample);
+    int Segment = 0;
+    const double Speed = Factory().GetValue(idxVelocity, Sample, Segment, false);
+    const double Stroke = Factory().GetValue(idxStroke, Sample, Segment, false);
+    QTest::mouseMove(Widget.get(), Widget->PositionOf(0, Speed, Stroke).toPoint());
+    const TDiagramReadout& Readout = Widget->GetReadout();
+    ASSERT_GE(Readout.Sample, 0);
+    ASSERT_EQ(Readout.Values.size(), 2u);
+    EXPECT_EQ(Readout.Values[0].Function, idxVelocity);
+    // Another sample may lie on the same pixel; it must lie there, though.
+    const QPointF Found = Widget->PositionOf(0, Readout.Values[0].Value, Readout.Values[1].Value);
+    const QPointF Wanted = Widget->PositionOf(0, Speed, Stroke);
+    EXPECT_LE((Found - Wanted).manhattanLength(), 2.0);
+  }
 }
 
 TEST(DiagramWidgetSetup, OnlyDiagramViewsAndTheirModes) {
