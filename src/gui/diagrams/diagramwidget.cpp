@@ -181,6 +181,14 @@ void TDiagramWidget::Configure(TSegmentView& AView) const {
 }
 
 void TDiagramWidget::Relayout() {
+  FCacheValid = false;
+  // The main window keeps a widget per tab: the hidden ones catch up when
+  // shown instead of laying out after every edit.
+  if (!isVisible()) {
+    FLayoutPending = true;
+    return;
+  }
+  FLayoutPending = false;
   try {
     Configure(FView);
     FView.FitView();
@@ -191,7 +199,6 @@ void TDiagramWidget::Relayout() {
     // has reported the problem already.
     FView.Clear();
   }
-  FCacheValid = false;
   UpdateCrosshair(FCursor);
 }
 
@@ -330,6 +337,17 @@ void TDiagramWidget::DrawOverlay(QPainter& APainter) const {
 
 void TDiagramWidget::resizeEvent(QResizeEvent*) {
   Relayout();
+}
+
+void TDiagramWidget::showEvent(QShowEvent*) {
+  if (FLayoutPending)
+    Relayout();
+}
+
+void TDiagramWidget::hideEvent(QHideEvent*) {
+  // Another tab takes over the status bar.
+  FDrag = TDrag::None;
+  UpdateCrosshair(std::nullopt);
 }
 
 void TDiagramWidget::wheelEvent(QWheelEvent* AEvent) {

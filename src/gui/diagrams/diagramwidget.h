@@ -54,7 +54,8 @@ public:
   int GetSelectedSegment() const { return FSelected; }
 
   // The shown time (horizontal) range in display units, and the value
-  // range of plot APlot; what the axes show after the last fit.
+  // range of plot APlot; what the axes show after the last fit (a hidden
+  // widget fits when it is shown).
   TAxisRange GetHorzRange() const;
   TAxisRange GetVertRange(int APlot) const;
   // Zoom from code (the same as the mouse does); FitAll undoes all zooms.
@@ -92,6 +93,8 @@ signals:
 protected:
   void paintEvent(QPaintEvent* AEvent) override;
   void resizeEvent(QResizeEvent* AEvent) override;
+  void showEvent(QShowEvent* AEvent) override;
+  void hideEvent(QHideEvent* AEvent) override;
   void wheelEvent(QWheelEvent* AEvent) override;
   void mousePressEvent(QMouseEvent* AEvent) override;
   void mouseMoveEvent(QMouseEvent* AEvent) override;
@@ -133,6 +136,7 @@ private:
   // The plots as last drawn; the crosshair is painted over them.
   QPixmap FCache;
   bool FCacheValid = false;
+  bool FLayoutPending = false;
   std::optional<QPointF> FCursor;
   TDiagramReadout FReadout;
   QString FReadoutText;

@@ -250,6 +250,25 @@ TEST_F(DiagramWidgetTest, ZoomKeepsTheDesignAndEditsKeepTheZoomButANewDesignFits
   EXPECT_FALSE(Widget->IsZoomed());
 }
 
+TEST_F(DiagramWidgetTest, AHiddenWidgetCatchesUpWhenShownAndHidingClearsTheReadout) {
+  TDiagramWidget Hidden(Workspace, FindView("kinematics")->Id);
+  Hidden.resize(Widget->size());
+  Workspace.LoadDesignFile(STROVIA_SOURCE_DIR "/examples/long_stroke_transfer.qxc");
+  ASSERT_NE(Widget->GetHorzRange(), Fitted);
+  Hidden.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Hidden));
+  EXPECT_EQ(Hidden.GetHorzRange(), Widget->GetHorzRange());
+  EXPECT_EQ(Hidden.GetVertRange(3), Widget->GetVertRange(3));
+
+  QSignalSpy Readouts(Widget.get(), &TDiagramWidget::ReadoutChanged);
+  const TAxisRange Range = Widget->GetHorzRange();
+  QTest::mouseMove(Widget.get(), At(1, Range.Start + Range.Span() / 2));
+  ASSERT_FALSE(Widget->GetReadoutText().isEmpty());
+  Widget->hide();
+  EXPECT_TRUE(Widget->GetReadoutText().isEmpty());
+  EXPECT_EQ(Readouts.last().at(0).toString(), QString());
+}
+
 TEST_F(DiagramWidgetTest, ReadoutEqualsTheBatchProgramsVectorsInDisplayUnits) {
   QSignalSpy Readouts(Widget.get(), &TDiagramWidget::ReadoutChanged);
   const std::int32_t Count = Factory().GetSampleCount();
