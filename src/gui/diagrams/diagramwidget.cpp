@@ -270,7 +270,11 @@ void TDiagramWidget::paintEvent(QPaintEvent*) {
   }
   QPainter Painter(this);
   Painter.drawPixmap(0, 0, FCache);
-  DrawOverlay(Painter);
+  try {
+    DrawOverlay(Painter);
+  } catch (const std::exception&) {
+    // Without its crosshair the picture is still right.
+  }
 }
 
 void TDiagramWidget::DrawOverlay(QPainter& APainter) const {
@@ -391,7 +395,7 @@ void TDiagramWidget::mouseMoveEvent(QMouseEvent* AEvent) {
     FDragPos = Position;
     FMoved = FMoved || (Position - FPressPos).manhattanLength() >= kClickSlop;
   }
-  if (FDrag == TDrag::Pan && FMoved) {
+  if (FDrag == TDrag::Pan && FMoved && FirstVisiblePlot() >= 0) {
     const TSegmentPlotBox& Plot = FView.GetPlot(FirstVisiblePlot());
     const double GridWidth = Plot.GetPlotBox().GetPlacedGridRect().width() * FControl.GetScale();
     if (GridWidth > 0) {
