@@ -14,7 +14,7 @@ status=0
 for file in bin/strovia-cli \
   share/strovia/DEFAULT.DAT share/strovia/resources.zip share/strovia/ReleaseInfo.txt \
   share/strovia/brevald_ag_eula.pdf share/strovia/COPYING share/strovia/licence-information.md \
-  share/strovia/examples/pick_and_place.qxc \
+  share/strovia/examples/pick_and_place.qxc share/strovia/Tutorial/Tutorial.pdf \
   share/applications/example.brevald.Strovia.desktop \
   share/icons/hicolor/scalable/apps/example.brevald.Strovia.svg \
   share/metainfo/example.brevald.Strovia.metainfo.xml \
