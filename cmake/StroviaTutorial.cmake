@@ -17,6 +17,17 @@ foreach(view IN ITEMS kinematics limits-sf)
     VERBATIM)
   list(APPEND tutorial_pictures ${picture})
 endforeach()
+# The import preview, drawn by the program's own dialog at 200 %.
+add_subdirectory(${PROJECT_SOURCE_DIR}/tools/profileimportshot
+                 ${PROJECT_BINARY_DIR}/tools/profileimportshot)
+set(picture ${STROVIA_TUTORIAL_PICTURES}/tutorial-import.png)
+add_custom_command(OUTPUT ${picture}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${STROVIA_TUTORIAL_PICTURES}
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2
+          $<TARGET_FILE:strovia-profileimportshot> ${picture}
+  DEPENDS strovia-profileimportshot
+  VERBATIM)
+list(APPEND tutorial_pictures ${picture})
 add_custom_command(OUTPUT ${STROVIA_TUTORIAL_PDF}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/apps/strovia/Tutorial
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:strovia-tutorialpdf>

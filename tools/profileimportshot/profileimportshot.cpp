@@ -1,5 +1,6 @@
-// Writes the picture of the import preview for the documentation:
-//   profileimport-shot OUT.png
+// Writes the picture of the import preview for the documentation and the
+// tutorial:
+//   strovia-profileimportshot OUT.png
 // A CAM table of a move with a dwell, recorded at uneven times, imported as
 // a Custom segment's positions.
 #include "data/convertdatafactory.h"
@@ -15,7 +16,7 @@
 int main(int argc, char** argv) {
   QApplication App(argc, argv);
   if (argc < 2) {
-    std::fputs("usage: profileimport-shot OUT.png\n", stderr);
+    std::fputs("usage: strovia-profileimportshot OUT.png\n", stderr);
     return 2;
   }
   std::string Text = "# CAM table, axis X\nZeit [ms];Weg [mm]\n";
