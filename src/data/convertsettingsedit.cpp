@@ -70,10 +70,17 @@ std::string TConvertSettingsEdit::GetCostUnitLabel(TCostFactor AFactor) const {
          (AFactor == TCostFactor::cfElectricalEnergy ? "/kWh" : "/Nm3");
 }
 
-void TConvertSettingsEdit::LeaveCostField(TCostFactor AFactor, std::string_view AText) {
+std::string TConvertSettingsEdit::LeaveCostField(TCostFactor AFactor, std::string_view AText) {
   if (const auto Value = ParseNumber(AText)) {
     CostsOf(AFactor)[CurrencyIndex(FCurrency)] = *Value;
+    return {};
   }
+  const std::string Kept = "the cost stays " + GetCostText(AFactor);
+  const std::string_view Typed = TrimText(AText);
+  if (Typed.empty())
+    return "A number is needed; " + Kept;
+  return "\"" + std::string(Typed.substr(0, 20)) + (Typed.size() > 20 ? "...\"" : "\"") +
+         " is not a number; " + Kept;
 }
 
 void TConvertSettingsEdit::CheckAccept() const {

@@ -52,8 +52,9 @@ public:
   // Unit label beside a cost field: "EUR/kWh", "USD/Nm3", ...
   std::string GetCostUnitLabel(TCostFactor AFactor) const;
   // Leaving a cost field: a number is taken for the selected currency, any
-  // other text keeps the previous value.
-  void LeaveCostField(TCostFactor AFactor, std::string_view AText);
+  // other text keeps the previous value. Returns why a text was not taken
+  // (to show beside the field), empty when it was.
+  std::string LeaveCostField(TCostFactor AFactor, std::string_view AText);
   const TEnergyCosts& GetCosts(TCostFactor AFactor) const;
 
   // Accepting the dialog; fails with "Significant Digits must be greater

@@ -78,11 +78,17 @@ TEST(ConvertSettingsEdit, RefusesFewerThanThreeSignificantDigits) {
   EXPECT_NO_THROW(Edit.CheckAccept());
 }
 
-TEST(ConvertSettingsEdit, KeepsCostsPerCurrencyAndIgnoresTextThatIsNoNumber) {
+TEST(ConvertSettingsEdit, KeepsCostsPerCurrencyAndRefusesTextThatIsNoNumber) {
   const TConvertDataFactory Factory;
   TConvertSettingsEdit Edit(Factory, TCurrency::currencyEUR, ElectricalCosts, AirCosts);
-  Edit.LeaveCostField(TCostFactor::cfElectricalEnergy, " 0.2 ");
-  Edit.LeaveCostField(TCostFactor::cfCompressedAir, "cheap");
+  EXPECT_EQ(Edit.LeaveCostField(TCostFactor::cfElectricalEnergy, " 0.2 "), "");
+  // A refused text says why and which value stays.
+  EXPECT_EQ(Edit.LeaveCostField(TCostFactor::cfCompressedAir, " cheap"),
+            "\"cheap\" is not a number; the cost stays 0.025");
+  EXPECT_EQ(Edit.LeaveCostField(TCostFactor::cfCompressedAir, "  "),
+            "A number is needed; the cost stays 0.025");
+  EXPECT_EQ(Edit.LeaveCostField(TCostFactor::cfCompressedAir, "a very long text of no number"),
+            "\"a very long text of ...\" is not a number; the cost stays 0.025");
   EXPECT_EQ(Edit.GetCostText(TCostFactor::cfElectricalEnergy), "0.2");
   EXPECT_EQ(Edit.GetCostText(TCostFactor::cfCompressedAir), "0.025");
 

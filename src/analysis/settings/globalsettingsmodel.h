@@ -149,7 +149,7 @@ struct TGlobalSettingsView {
   bool Module = false;
 
   // Captions that follow the mode.
-  std::string LoadLabel;  // "M&ass:" / "Moment of &Inertia:"
+  std::string LoadLabel;  // "M&ass:" / "Moment of Inerti&a:"
   std::string ForceLabel; // "&External Force:" / "&External Torque:"
   std::string SpringForceHeader;
   std::string MaxForceLabel; // system information

@@ -86,7 +86,8 @@ void TGlobalSettingsModel::BuildView() {
   V.Module = FMotor->IsModule();
 
   // Mode captions and visibility.
-  V.LoadLabel = L ? "M&ass:" : "Moment of &Inertia:";
+  // Alt+I belongs to the Info page; "a" is free in rotary mode, which hides the angle.
+  V.LoadLabel = L ? "M&ass:" : "Moment of Inerti&a:";
   V.ForceLabel = L ? "&External Force:" : "&External Torque:";
   V.SpringForceHeader = L ? "Ref. Force:" : "Ref. Torque:";
   V.MaxForceLabel = L ? "Max. Force:" : "Max. Torque:";

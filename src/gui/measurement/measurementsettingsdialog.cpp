@@ -7,8 +7,10 @@
 
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <exception>
+#include <utility>
 
 namespace strovia {
 
@@ -44,16 +46,20 @@ TMeasurementSettingsDialog::TMeasurementSettingsDialog(QWidget* AParent)
   });
   connect(FUi->comboCurrency, &QComboBox::activated, this, [this](int AIndex) {
     FEdit->SetCurrency(AIndex == 0 ? TCurrency::currencyEUR : TCurrency::currencyUSD);
+    // The reasons were about the other currency's figures.
+    FCostReasons = {};
     Refresh();
   });
   const auto CostLeft = [this](TCostFactor AFactor, QLineEdit* AField) {
-    FEdit->LeaveCostField(AFactor, FromQString(AField->text()));
+    LeaveCost(AFactor, AField);
     Refresh();
   };
   connect(FUi->editElectricalCost, &QLineEdit::editingFinished, this,
           [this, CostLeft] { CostLeft(TCostFactor::cfElectricalEnergy, FUi->editElectricalCost); });
   connect(FUi->editAirCost, &QLineEdit::editingFinished, this,
           [this, CostLeft] { CostLeft(TCostFactor::cfCompressedAir, FUi->editAirCost); });
+  for (QLineEdit* Field : {FUi->editElectricalCost, FUi->editAirCost})
+    connect(Field, &QLineEdit::textEdited, this, [this] { FUnseenRefusal = false; });
   connect(FUi->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(FUi->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
@@ -62,6 +68,8 @@ TMeasurementSettingsDialog::~TMeasurementSettingsDialog() = default;
 
 void TMeasurementSettingsDialog::Open(TConvertSettingsEdit& AEdit) {
   FEdit = &AEdit;
+  FCostReasons = {};
+  FUnseenRefusal = false;
   FUnits->SetEdit(&AEdit);
   FUi->tableUnits->resizeRowsToContents();
   SelectRow(0);
@@ -101,17 +109,55 @@ void TMeasurementSettingsDialog::Refresh() {
   FUi->labelElectricalCostUnit->setText(
       ToQString(FEdit->GetCostUnitLabel(TCostFactor::cfElectricalEnergy)));
   FUi->labelAirCostUnit->setText(ToQString(FEdit->GetCostUnitLabel(TCostFactor::cfCompressedAir)));
+  QLabel* const Reasons[] = {FUi->errElectricalCost, FUi->errAirCost};
+  for (std::size_t I = 0; I < FCostReasons.size(); ++I) {
+    QLabel* Reason = Reasons[I];
+    Reason->setText(FCostReasons[I]);
+    Reason->setVisible(!FCostReasons[I].isEmpty());
+  }
   FRefreshing = false;
+}
+
+bool TMeasurementSettingsDialog::LeaveCost(TCostFactor AFactor, QLineEdit* AField) {
+  const QString Reason = ToQString(FEdit->LeaveCostField(AFactor, FromQString(AField->text())));
+  FCostReasons[AFactor == TCostFactor::cfElectricalEnergy ? 0 : 1] = Reason;
+  if (!Reason.isEmpty())
+    FUnseenRefusal = true;
+  return Reason.isEmpty();
+}
+
+void TMeasurementSettingsDialog::showEvent(QShowEvent* AEvent) {
+  QDialog::showEvent(AEvent);
+  // The unit list scrolls, so on a small or highly scaled screen the dialog
+  // gives up list rows rather than run off the screen.
+  if (const QScreen* Screen = screen()) {
+    const QSize Room =
+        Screen->availableGeometry().size() - (frameGeometry().size() - geometry().size());
+    if (width() > Room.width() || height() > Room.height())
+      resize(size().boundedTo(Room));
+  }
 }
 
 void TMeasurementSettingsDialog::accept() {
   if (FEdit == nullptr)
     return;
   try {
-    // A cost typed and confirmed with Enter has not been left yet.
-    FEdit->LeaveCostField(TCostFactor::cfElectricalEnergy,
-                          FromQString(FUi->editElectricalCost->text()));
-    FEdit->LeaveCostField(TCostFactor::cfCompressedAir, FromQString(FUi->editAirCost->text()));
+    // A cost typed and confirmed with Enter may not have been left yet. A
+    // text that is no number keeps the previous cost; so that this is not
+    // missed when OK or Enter follows the typing at once, the dialog stays
+    // open once with the reason beside the field.
+    for (const auto& [Factor, Field] :
+         {std::pair{TCostFactor::cfElectricalEnergy, FUi->editElectricalCost},
+          std::pair{TCostFactor::cfCompressedAir, FUi->editAirCost}})
+      if (Field->text() != ToQString(FEdit->GetCostText(Factor)))
+        LeaveCost(Factor, Field);
+    if (std::exchange(FUnseenRefusal, false)) {
+      Refresh();
+      QLineEdit* Field = FCostReasons[0].isEmpty() ? FUi->editAirCost : FUi->editElectricalCost;
+      Field->setFocus();
+      Field->selectAll();
+      return;
+    }
     FEdit->CheckAccept();
   } catch (const std::exception& E) {
     QMessageBox::critical(this, windowTitle(), QString::fromUtf8(E.what()));

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <array>
 #include <memory>
+
+class QLineEdit;
 
 namespace Ui {
 class TMeasurementSettingsDialog;
@@ -11,6 +15,7 @@ namespace strovia {
 
 class TConvertSettingsEdit;
 class TUnitTableModel;
+enum class TCostFactor;
 
 // "Measurement Settings": the display unit of every dimension, the unit
 // system, the significant digits, the currency and the energy cost factors.
@@ -31,13 +36,22 @@ public:
 
   void accept() override;
 
+protected:
+  void showEvent(QShowEvent* AEvent) override;
+
 private:
   void Refresh();
   void SelectRow(int ARow);
+  // Passes a cost field's text on; false (and the reason kept for the label
+  // beside the field) when it is no number.
+  bool LeaveCost(TCostFactor AFactor, QLineEdit* AField);
 
   std::unique_ptr<Ui::TMeasurementSettingsDialog> FUi;
   TUnitTableModel* FUnits;
   TConvertSettingsEdit* FEdit = nullptr;
+  std::array<QString, 2> FCostReasons; // electrical energy, compressed air
+  // A cost text was refused since the user last typed into a cost field.
+  bool FUnseenRefusal = false;
   bool FRefreshing = false;
 };
 

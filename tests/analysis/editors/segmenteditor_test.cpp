@@ -158,6 +158,19 @@ TEST_F(SegmentEditorModelTest, PointToPointShowsTheComputedDuration) {
   EXPECT_EQ(Model.GetResult().GetName(), "Point to Point");
 }
 
+// A number may carry any unit of its field's dimension, whatever the display
+// unit is.
+TEST_F(SegmentEditorModelTest, EditsReadTheUsersUnitWords) {
+  Model.ChangeLaw(LawIndex("Sine"));
+  Model.EditField(sefStroke, "1 in");
+  Model.EditField(sefDuration, "250 ms");
+  Model.EditField(sefMass, "2 g");
+  ASSERT_TRUE(Model.Accept()) << testing::PrintToString(ProblemTexts());
+  EXPECT_NEAR(Model.GetResult().GetDeltaStroke(), 0.0254, 1e-15);
+  EXPECT_NEAR(Model.GetResult().GetDeltaTime(), 0.25, 1e-15);
+  EXPECT_NEAR(Model.GetResult().GetMass(), 0.002, 1e-15);
+}
+
 TEST_F(SegmentEditorModelTest, FailingEditsAreListedWithTheirReasonAndHoldOkBack) {
   const struct {
     const char* Law;

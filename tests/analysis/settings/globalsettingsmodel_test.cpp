@@ -428,7 +428,7 @@ TEST_F(GlobalSettingsModelTest, RotaryDesignSpeaksOfTorque) {
   Open();
   const TGlobalSettingsView& V = Model.GetView();
   EXPECT_FALSE(V.Linear);
-  EXPECT_EQ(V.LoadLabel, "Moment of &Inertia:");
+  EXPECT_EQ(V.LoadLabel, "Moment of Inerti&a:");
   EXPECT_EQ(V.ForceLabel, "&External Torque:");
   EXPECT_EQ(V.SpringForceHeader, "Ref. Torque:");
   EXPECT_EQ(V.MaxForceLabel, "Max. Torque:");

@@ -138,6 +138,7 @@ TEST_F(CustomForceDialogTest, EveryControlHasKeyboardAccessAndNoTextIsClipped) {
     Dialog.findChild<QCheckBox*>(QStringLiteral("SegmentModeBox"))->setChecked(true);
     emit Dialog.findChild<QCheckBox*>(QStringLiteral("SegmentModeBox"))->clicked(true);
     EXPECT_EQ(test::ControlsWithoutKeyboardAccess(&Dialog), std::vector<std::string>{});
+    EXPECT_EQ(test::AcceleratorClashes(&Dialog), std::vector<std::string>{});
     EXPECT_EQ(test::ClippedTexts(&Dialog), std::vector<std::string>{});
     test::SaveScreenshot(&Dialog, Mode == gmodLinear ? QStringLiteral("custom-force-graph-linear")
                                                      : QStringLiteral("custom-force-graph-rotary"));

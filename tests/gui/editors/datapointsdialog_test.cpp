@@ -109,6 +109,7 @@ TEST_F(DataPointsDialogTest, LargeFilesArriveWhole) {
 TEST_F(DataPointsDialogTest, EveryControlHasKeyboardAccessAndNoTextIsClipped) {
   Open({uidTorque, 20, false}, {1, 2, 3});
   EXPECT_EQ(test::ControlsWithoutKeyboardAccess(&Dialog), std::vector<std::string>{});
+  EXPECT_EQ(test::AcceleratorClashes(&Dialog), std::vector<std::string>{});
   EXPECT_EQ(test::ClippedTexts(&Dialog), std::vector<std::string>{});
   test::SaveScreenshot(&Dialog, QStringLiteral("data-points"));
 }

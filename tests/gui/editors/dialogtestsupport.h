@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,10 @@ inline bool HasMnemonic(const QString& AText) {
 // Every enabled input of ADialog that a user edits (edits, lists, boxes,
 // buttons other than OK and Cancel) must take the focus by Tab and have an
 // accelerator: its own "&" or one of a label whose buddy it is. The names of
-// those that do not.
-inline std::vector<std::string> ControlsWithoutKeyboardAccess(QDialog* ADialog) {
+// those that do not. With AButtonsByTab, buttons and check boxes need only be
+// reached by Tab (a dense page has more of them than there are letters).
+inline std::vector<std::string> ControlsWithoutKeyboardAccess(QDialog* ADialog,
+                                                              bool AButtonsByTab = false) {
   std::vector<std::string> Missing;
   const QList<QLabel*> Labels = ADialog->findChildren<QLabel*>();
   auto HasBuddyLabel = [&](QWidget* W) {
@@ -67,7 +70,8 @@ inline std::vector<std::string> ControlsWithoutKeyboardAccess(QDialog* ADialog) 
       if (T == QStringLiteral("OK") || T == QStringLiteral("Cancel") ||
           T == QStringLiteral("&OK") || T == QStringLiteral("&Cancel"))
         continue; // Enter and Escape
-      if (!(W->focusPolicy() & Qt::TabFocus) || !HasMnemonic(T))
+      if (!(W->focusPolicy() & Qt::TabFocus) ||
+          (!AButtonsByTab && !HasMnemonic(T) && !HasBuddyLabel(W)))
         Missing.push_back(W->objectName().toStdString());
       continue;
     }
@@ -75,6 +79,53 @@ inline std::vector<std::string> ControlsWithoutKeyboardAccess(QDialog* ADialog) 
       Missing.push_back(W->objectName().toStdString());
   }
   return Missing;
+}
+
+// The accelerator letter of AText ("&Mass:" gives 'm'), or a null character.
+inline QChar MnemonicOf(const QString& AText) {
+  for (int I = 0; I + 1 < AText.size(); ++I) {
+    if (AText[I] == QLatin1Char('&')) {
+      if (AText[I + 1] != QLatin1Char('&'))
+        return AText[I + 1].toLower();
+      ++I;
+    }
+  }
+  return {};
+}
+
+// Accelerators that two visible controls of ADialog share (labels with a
+// buddy, buttons, tab titles): Alt with such a letter only moves between
+// them instead of reaching the control. Each clash as "x: name, name".
+inline std::vector<std::string> AcceleratorClashes(QDialog* ADialog) {
+  std::map<QChar, std::vector<std::string>> Owners;
+  auto Add = [&](const QString& AText, const QString& AName) {
+    const QChar Letter = MnemonicOf(AText);
+    if (!Letter.isNull())
+      Owners[Letter].push_back(AName.toStdString());
+  };
+  for (QWidget* W : ADialog->findChildren<QWidget*>()) {
+    if (!W->isVisibleTo(ADialog) || !W->isEnabled())
+      continue;
+    if (auto* L = qobject_cast<QLabel*>(W)) {
+      if (L->buddy() != nullptr && L->buddy()->isVisibleTo(ADialog))
+        Add(L->text(), L->objectName());
+    } else if (auto* B = qobject_cast<QAbstractButton*>(W)) {
+      Add(B->text(), B->objectName());
+    } else if (auto* T = qobject_cast<QTabWidget*>(W)) {
+      for (int I = 0; I < T->count(); ++I)
+        Add(T->tabText(I), T->objectName() + QStringLiteral(" tab ") + QString::number(I));
+    }
+  }
+  std::vector<std::string> Clashes;
+  for (const auto& [Letter, Names] : Owners) {
+    if (Names.size() < 2)
+      continue;
+    std::string Line = QString(Letter).toStdString() + ":";
+    for (const std::string& Name : Names)
+      Line += " " + Name;
+    Clashes.push_back(Line);
+  }
+  return Clashes;
 }
 
 // Labels, buttons and check boxes whose text is wider than the control

@@ -140,6 +140,7 @@ TEST_F(LevitorConfigDialogTest, EveryControlHasKeyboardAccessAndNoTextIsClipped)
   Dialog.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog));
   EXPECT_EQ(test::ControlsWithoutKeyboardAccess(&Dialog), std::vector<std::string>{});
+  EXPECT_EQ(test::AcceleratorClashes(&Dialog), std::vector<std::string>{});
   EXPECT_EQ(test::ClippedTexts(&Dialog), std::vector<std::string>{});
   test::SaveScreenshot(&Dialog, QStringLiteral("levitor-advanced"));
 }

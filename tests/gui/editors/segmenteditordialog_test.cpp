@@ -189,6 +189,7 @@ TEST_F(SegmentEditorDialogTest, EveryControlHasKeyboardAccessAndNoTextIsClipped)
         Pages->setCurrentIndex(Page);
         QTest::qWait(1);
         EXPECT_EQ(test::ControlsWithoutKeyboardAccess(&Dialog), std::vector<std::string>{}) << Law;
+        EXPECT_EQ(test::AcceleratorClashes(&Dialog), std::vector<std::string>{}) << Law;
         EXPECT_EQ(test::ClippedTexts(&Dialog), std::vector<std::string>{}) << Law;
         if (std::string(Law) == "Custom")
           test::SaveScreenshot(&Dialog, QStringLiteral("segment-editor-%1-page%2")

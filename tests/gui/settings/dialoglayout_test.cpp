@@ -105,7 +105,13 @@ TEST_F(DialogLayoutTest, MeasurementSettings) {
   TConvertSettingsEdit Edit(W.GetUnits(), TCurrency::currencyEUR, {0.12, 0.16}, {0.025, 0.034});
   TMeasurementSettingsDialog Dlg;
   Dlg.Open(Edit);
+  // A refused cost shows its reason beside the field.
+  auto* Air = Dlg.findChild<QLineEdit*>(QStringLiteral("editAirCost"));
+  Air->selectAll();
+  QTest::keyClicks(Air, QStringLiteral("cheap"));
+  emit Air->editingFinished();
   Check(Dlg, QStringLiteral("measurementsettings"));
+  EXPECT_TRUE(Dlg.findChild<QLabel*>(QStringLiteral("errAirCost"))->isVisible());
 }
 
 } // namespace

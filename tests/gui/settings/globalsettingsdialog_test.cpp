@@ -186,7 +186,9 @@ TEST_F(GlobalSettingsDialogTest, EachKindOfValueChangesExactlyItsKey) {
     const auto Before = SettingsKeys();
     const std::string Rest = EverythingButSettings();
     const TCustomComponentValues Records = CustomRecords();
+    const int RefreshesBefore = Refreshes;
     ASSERT_TRUE(Run([&] { C.Act(*this); }));
+    EXPECT_EQ(Refreshes, RefreshesBefore + 1);
     EXPECT_EQ(ChangedKeys(Before, SettingsKeys()), C.Keys);
     EXPECT_EQ(EverythingButSettings(), Rest);
     // One step undoes it all, the catalogue's custom records included.
@@ -201,6 +203,7 @@ TEST_F(GlobalSettingsDialogTest, EachKindOfValueChangesExactlyItsKey) {
 TEST_F(GlobalSettingsDialogTest, CancelLeavesDesignAndCustomRecordsAsTheyWere) {
   const std::string Before = DesignText();
   const TCustomComponentValues Records = CustomRecords();
+  const int RefreshesBefore = Refreshes;
   const bool Accepted = Run(
       [&] {
         Type(sfLoadMass, QStringLiteral("9 kg"));
@@ -216,6 +219,7 @@ TEST_F(GlobalSettingsDialogTest, CancelLeavesDesignAndCustomRecordsAsTheyWere) {
       false);
   EXPECT_FALSE(Accepted);
   EXPECT_FALSE(Dlg->isVisible());
+  EXPECT_EQ(Refreshes, RefreshesBefore);
   EXPECT_EQ(CustomRecords(), Records);
   EXPECT_EQ(DesignText(), Before);
   EXPECT_FALSE(W.CanUndo());
@@ -284,7 +288,7 @@ TEST_F(GlobalSettingsDialogTest, UnsupportedEntriesAreRedAndStruckOut) {
 TEST_F(GlobalSettingsDialogTest, RotaryDesignShowsRotaryCaptions) {
   LoadTemplate(true);
   Show();
-  EXPECT_EQ(Find<QLabel>("labelLoadMass")->text(), QStringLiteral("Moment of &Inertia:"));
+  EXPECT_EQ(Find<QLabel>("labelLoadMass")->text(), QStringLiteral("Moment of Inerti&a:"));
   EXPECT_EQ(Find<QLabel>("labelExtForce")->text(), QStringLiteral("&External Torque:"));
   EXPECT_EQ(Find<QLabel>("labelSpringForceHeader")->text(), QStringLiteral("Ref. Torque:"));
   EXPECT_EQ(Find<QLabel>("labelMaxForceCaption")->text(), QStringLiteral("Max. Torque:"));

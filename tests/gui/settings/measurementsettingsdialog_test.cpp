@@ -1,9 +1,11 @@
 #include "data/convertdatafactory.h"
 #include "data/convertsettingsedit.h"
 #include "data/convertunitid.h"
+#include "drawing/segmentplotbox.h"
 #include "gui/measurement/measurementsettingscommand.h"
 #include "gui/measurement/measurementsettingsdialog.h"
 #include "gui/settings/settingsdialogfixture.h"
+#include "motion/charvaluetype.h"
 #include "workspace/globalvalues.h"
 
 #include <QComboBox>
@@ -68,10 +70,22 @@ TEST_F(MeasurementSettingsDialogTest, EditsUnitsSystemDigitsAndCostsByKeyboard) 
   Air->setFocus();
   Air->selectAll();
   QTest::keyClicks(Air, QStringLiteral("abc"));
-  QTest::keyClick(Find<QLineEdit>("editElectricalCost"), Qt::Key_Tab);
+  QTest::keyClick(Air, Qt::Key_Tab);
+  // The refused text is explained beside its field, which shows the kept cost.
+  auto* AirReason = Find<QLabel>("errAirCost");
+  EXPECT_TRUE(AirReason->isVisible());
+  EXPECT_EQ(AirReason->text(), QStringLiteral("\"abc\" is not a number; the cost stays 0.034"));
+  EXPECT_EQ(Air->text(), QStringLiteral("0.034"));
   auto* Electrical = Find<QLineEdit>("editElectricalCost");
   Electrical->setFocus();
   Electrical->selectAll();
+  QTest::keyClicks(Electrical, QStringLiteral("0.2x"));
+  // Enter on a text that is no number does not close the dialog unnoticed.
+  QTest::keyClick(Electrical, Qt::Key_Return);
+  EXPECT_TRUE(Dlg.isVisible());
+  EXPECT_TRUE(Find<QLabel>("errElectricalCost")->isVisible());
+  EXPECT_EQ(Electrical->text(), QStringLiteral("0.16"));
+  EXPECT_EQ(Electrical->selectedText(), Electrical->text());
   QTest::keyClicks(Electrical, QStringLiteral("0.2"));
   QTest::keyClick(Electrical, Qt::Key_Return); // Enter is OK
   EXPECT_EQ(Dlg.result(), QDialog::Accepted);
@@ -112,6 +126,19 @@ public:
 TEST_F(MeasurementSettingsCommandTest, EnglishUnitsReachTheGlobalValuesAsOneUndoStep) {
   EXPECT_TRUE(EndsWith(Value("Standard Stroke SS"), " mm")) << Value("Standard Stroke SS");
   EXPECT_TRUE(EndsWith(Value("Max Force"), " N"));
+  // The stroke diagram over time, as the diagrams set theirs up on a refresh.
+  TSegmentPlotBox Stroke(W.GetFactory());
+  const auto AxisCaption = [&] {
+    Stroke.Setup(0, 1, -1, -1, true);
+    Stroke.VertFitView();
+    return Stroke.GetVertAxis().GetCaption().toStdString();
+  };
+  const auto StrokeMax = [&] {
+    return W.GetFactory().GetCharValue(1, TCharValueType::cvtMax, false);
+  };
+  EXPECT_TRUE(EndsWith(AxisCaption(), "[mm]")) << AxisCaption();
+  const double MaxMm = StrokeMax();
+  ASSERT_GT(MaxMm, 0);
   TMeasurementSettingsDialog Dlg;
   QTimer::singleShot(0, [&] {
     auto* System = Dlg.findChild<QComboBox*>(QStringLiteral("comboSystem"));
@@ -122,9 +149,13 @@ TEST_F(MeasurementSettingsCommandTest, EnglishUnitsReachTheGlobalValuesAsOneUndo
       Dlg.reject();
     }
   });
+  const int RefreshesBefore = Refreshes;
   ASSERT_TRUE(RunMeasurementSettings(Dlg, W));
+  EXPECT_EQ(Refreshes, RefreshesBefore + 1);
   EXPECT_TRUE(EndsWith(Value("Standard Stroke SS"), " in")) << Value("Standard Stroke SS");
   EXPECT_TRUE(EndsWith(Value("Max Force"), " lbf")) << Value("Max Force");
+  EXPECT_TRUE(EndsWith(AxisCaption(), "[in]")) << AxisCaption();
+  EXPECT_NEAR(StrokeMax(), MaxMm / 25.4, 1e-9 * MaxMm);
   EXPECT_EQ(W.GetUndoCaption(), "Measurement Settings");
   W.Undo();
   EXPECT_TRUE(EndsWith(Value("Standard Stroke SS"), " mm")) << Value("Standard Stroke SS");

@@ -17,7 +17,15 @@ namespace strovia::test {
 
 class TSettingsDialogDesign : public TWorkspaceTest {
 public:
+  TSettingsDialogDesign() {
+    W.SetRefreshStepObserver([this](TRefreshStep AStep) {
+      if (AStep == TRefreshStep::DesignUpdate)
+        ++Refreshes;
+    });
+  }
+
   TDesignWorkspace& W = Workspace;
+  int Refreshes = 0; // recomputations of the design
 
   void LoadTemplate(bool ARotary) {
     if (W.GetModified())
