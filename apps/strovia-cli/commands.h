@@ -19,5 +19,6 @@ void AddAnalyzeCommand(CLI::App& App);
 void AddExportCommand(CLI::App& App);
 void AddBomCommand(CLI::App& App);
 void AddUpdateCheckCommand(CLI::App& App);
+void AddPlotCommand(CLI::App& App);
 
 } // namespace strovia::cli

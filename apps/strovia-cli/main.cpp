@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   strovia::cli::AddExportCommand(App);
   strovia::cli::AddBomCommand(App);
   strovia::cli::AddUpdateCheckCommand(App);
+  strovia::cli::AddPlotCommand(App);
 
   try {
     App.parse(argc, argv);
