@@ -1,6 +1,7 @@
 #include "exchange/appsettings.h"
 
 #include "data/convertdatafactory.h"
+#include "data/convertsettingsedit.h"
 #include "exchange/appversion.h"
 #include "script/error.h"
 #include "script/slarray.h"
@@ -204,6 +205,17 @@ void TAppSettings::SetCostFactor(TCostFactor AFactor, TCurrency ACurrency, doubl
   TEnergyCosts& Costs =
       AFactor == TCostFactor::cfElectricalEnergy ? FElectricalEnergyCosts : FCompressedAirCosts;
   Costs[CurrencyIndex(ACurrency)] = AValue;
+}
+
+TConvertSettingsEdit TAppSettings::MakeMeasurementEdit() const {
+  return TConvertSettingsEdit(FUnits, FCurrency, FElectricalEnergyCosts, FCompressedAirCosts);
+}
+
+void TAppSettings::ApplyMeasurementSettings(const TConvertSettingsEdit& AEdit) {
+  AEdit.ApplyTo(FUnits);
+  FCurrency = AEdit.GetCurrency();
+  FElectricalEnergyCosts = AEdit.GetCosts(TCostFactor::cfElectricalEnergy);
+  FCompressedAirCosts = AEdit.GetCosts(TCostFactor::cfCompressedAir);
 }
 
 } // namespace strovia

@@ -13,6 +13,7 @@
 namespace strovia {
 
 class TConvertDataFactory;
+class TConvertSettingsEdit;
 class TStorageManager;
 
 // The main window's bounds in its normal state.
@@ -75,6 +76,10 @@ public:
   void SetCurrency(TCurrency AValue) { FCurrency = AValue; }
   const TEnergyCosts& GetCosts(TCostFactor AFactor) const;
   void SetCostFactor(TCostFactor AFactor, TCurrency ACurrency, double AValue);
+  // What the measurement settings dialog edits: the unit system's settings,
+  // the currency and both cost pairs. Applying it sets all of them.
+  TConvertSettingsEdit MakeMeasurementEdit() const;
+  void ApplyMeasurementSettings(const TConvertSettingsEdit& AEdit);
   const TUpdateSettings& GetUpdate() const { return FUpdate; }
   void SetUpdate(const TUpdateSettings& AValue) { FUpdate = AValue; }
   // The design file of the last run; empty when it had none.

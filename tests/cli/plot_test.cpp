@@ -97,7 +97,10 @@ TEST(PlotCli, EveryViewOfEveryExampleDrawsItsPlots) {
   for (const auto& Entry : fs::directory_iterator(kExamples)) {
     if (Entry.path().extension() != ".qxc" && Entry.path().extension() != ".qxt")
       continue;
-    const bool IsRotary = Entry.path().filename().string().find("rotary") != std::string::npos;
+    std::ifstream Design(Entry.path());
+    const std::string Text((std::istreambuf_iterator<char>(Design)),
+                           std::istreambuf_iterator<char>());
+    const bool IsRotary = Text.find("/Mode 'Rotary'") != std::string::npos;
     for (const std::string& View : IsRotary ? Rotary : Linear) {
       SCOPED_TRACE(Entry.path().filename().string() + " " + View);
       const fs::path Out = Folder / (Entry.path().stem().string() + "-" + View + ".png");
