@@ -15,7 +15,8 @@ namespace {
 void AddTable(TPLFlow& AFlow, const TEfficiencyTable& ATable, std::vector<int> AWidths,
               const TEfficiencyStyle& AStyle) {
   AFlow.SetFont(AStyle.SectionFont);
-  AFlow.AddText(ToQString(ATable.Caption));
+  // One word, so that the underline runs on under the blanks.
+  AFlow.AddWord(ToQString(ATable.Caption));
   AFlow.AddLineBreak();
   AFlow.AddLineBreak();
   TPLTable& Table = AFlow.AddTable(std::move(AWidths));

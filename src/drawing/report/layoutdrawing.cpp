@@ -184,7 +184,7 @@ void TLayoutDrawing::Layout(TPLContext& ACtx, const QRect& ARect) {
       Round(std::clamp(Natural, MinPictureRow * F, std::max(MinPictureRow * F, double(Room))));
   const double PixelScale = double(PictureRow) / (PixAbove + PixBelow);
   const int Content = RowsHeight + PictureRow;
-  int Y = ARect.top() + std::max(Margin, (ARect.height() - Content) / 2);
+  int Y = ARect.top() + (FCentred ? std::max(Margin, (ARect.height() - Content) / 2) : Margin);
 
   if (Title) {
     const int Width = ACtx.TextWidth(FTitleFont, TitleText);

@@ -34,6 +34,9 @@ public:
   void SetScene(TLayoutScene AScene);
   const TLayoutScene& GetScene() const { return FScene; }
   void SetShowTitle(bool AShow) { FShowTitle = AShow; }
+  // Centred in the rectangle (a view) or from its top (a page, where the
+  // legal text follows below).
+  void SetCentred(bool ACentred) { FCentred = ACentred; }
 
   // Places everything into ARect (logical units) with ACtx's text metrics.
   void Layout(TPLContext& ACtx, const QRect& ARect);
@@ -70,6 +73,7 @@ private:
 
   TLayoutScene FScene;
   bool FShowTitle = true;
+  bool FCentred = true;
   QRect FRect;
   TPLFontDef FFont;
   TPLFontDef FTitleFont;

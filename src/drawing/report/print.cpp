@@ -144,6 +144,7 @@ void TPrint::Build(TPLContext& ACtx, const TReportOptions& AOptions) {
   Doc.GetBody().AddPageBreak();
   if (FWorkspace.GetGlobData().GetMode() == gmodLinear) {
     FLayout.SetScene(BuildLayoutScene(FWorkspace.GetGlobData(), FWorkspace.GetUnits()));
+    FLayout.SetCentred(false);
     // Two thirds of a portrait page's body, whatever the paper.
     const int Height = (AOptions.PageHeight - BorderTop - BorderBottom) * 2 / 3;
     AddLayoutDrawing(Doc.GetBody(), FLayout, 0, Height);

@@ -27,7 +27,8 @@ TLayoutPanel::TLayoutPanel(TDesignWorkspace& AWorkspace, QWidget* AParent)
   FTitle->setFont(TitleFont);
   FTitle->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Panel->addWidget(FTitle, 1);
-  auto* LayoutLabel = new QLabel(QStringLiteral("&Layout:"));
+  // Alt+L already selects the "&Layout" tab.
+  auto* LayoutLabel = new QLabel(QStringLiteral("La&yout:"));
   LayoutLabel->setBuddy(FLayoutBox);
   auto* MovingLabel = new QLabel(QStringLiteral("&Moving Part:"));
   MovingLabel->setBuddy(FMovingPartBox);

@@ -51,7 +51,7 @@ TEST(EfficiencyTabTest, ShowsEveryTextOfTheComparisonWithTheUsersCostFactors) {
   QStringList Expected =
       Words(Content.Title) + Words(Content.MovingDistanceLine) + Words(Content.CycleTimeLine);
   for (const TEfficiencyTable* Table : {&Content.Electric, &Content.Pneumatic}) {
-    Expected += Words(Table->Caption);
+    Expected << ToQString(Table->Caption);
     for (const std::string& Header : Table->Headers)
       Expected += Words(Header);
     for (const auto& Row : Table->Rows)

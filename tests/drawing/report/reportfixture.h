@@ -3,6 +3,7 @@
 // A workspace on the shipped catalogue for the report tests, and the texts
 // a document draws, recorded page by page.
 
+#include "drawing/plcontext.h"
 #include "drawing/pldocument.h"
 #include "drawing/plrecordingdevice.h"
 #include "workspace/workspacetestsupport.h"
@@ -63,11 +64,14 @@ inline QString JoinTexts(const std::vector<TDrawnText>& ATexts) {
   return Parts.join(QLatin1Char(' '));
 }
 
-// The text of a PDF as "pdftotext -layout" gives it.
-inline std::string PdfText(const QByteArray& APdf, const std::filesystem::path& AFolder) {
+// The text of a PDF as "pdftotext -layout" gives it, pages separated by
+// form feeds; AOptions adds pdftotext's page and area options.
+inline std::string PdfText(const QByteArray& APdf, const std::filesystem::path& AFolder,
+                           const std::string& AOptions = {}) {
   const std::filesystem::path File = AFolder / "report.pdf";
   std::ofstream(File, std::ios::binary).write(APdf.constData(), APdf.size());
-  const std::string Command = "pdftotext -layout '" + File.string() + "' - 2>/dev/null";
+  const std::string Command =
+      "pdftotext -layout " + AOptions + " '" + File.string() + "' - 2>/dev/null";
   std::string Text;
   if (FILE* Pipe = ::popen(Command.c_str(), "r")) {
     char Buffer[4096];
