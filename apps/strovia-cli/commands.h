@@ -20,5 +20,6 @@ void AddExportCommand(CLI::App& App);
 void AddBomCommand(CLI::App& App);
 void AddUpdateCheckCommand(CLI::App& App);
 void AddPlotCommand(CLI::App& App);
+void AddReportCommand(CLI::App& App);
 
 } // namespace strovia::cli

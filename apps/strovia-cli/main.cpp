@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   strovia::cli::AddBomCommand(App);
   strovia::cli::AddUpdateCheckCommand(App);
   strovia::cli::AddPlotCommand(App);
+  strovia::cli::AddReportCommand(App);
 
   try {
     App.parse(argc, argv);
