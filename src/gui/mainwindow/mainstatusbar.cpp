@@ -48,7 +48,8 @@ void TWarningStatusPanel::mouseReleaseEvent(QMouseEvent* AEvent) {
 }
 
 TMainStatusBar::TMainStatusBar(QWidget* AParent)
-    : QStatusBar(AParent), FMeasurement(new QLabel(this)), FWarning(new TWarningStatusPanel(this)) {
+    : QStatusBar(AParent), FMeasurement(new QLabel(this)), FWarning(new TWarningStatusPanel(this)),
+      FReadout(new QLabel(this)) {
   FMeasurement->setMinimumWidth(MeasurementPanelWidth);
   FMeasurement->setAlignment(Qt::AlignCenter);
   FMeasurement->setAccessibleName(QStringLiteral("Measurement system"));
@@ -58,8 +59,15 @@ TMainStatusBar::TMainStatusBar(QWidget* AParent)
   FWarning->installEventFilter(this);
   addWidget(FMeasurement);
   addWidget(FWarning);
+  FReadout->setAccessibleName(QStringLiteral("Diagram read-out"));
+  FReadout->setTextFormat(Qt::PlainText);
+  addWidget(FReadout, 1);
   setSizeGripEnabled(true);
   connect(FWarning, &TWarningStatusPanel::clicked, this, &TMainStatusBar::warningsToggleRequested);
+}
+
+void TMainStatusBar::SetReadout(const QString& AText) {
+  FReadout->setText(AText);
 }
 
 void TMainStatusBar::SetMeasurementSystem(const QString& AName) {

@@ -40,6 +40,9 @@ public:
 
   void SetMeasurementSystem(const QString& AName);
   void SetWarningState(const QIcon& AIcon, const QString& AText);
+  // The diagram's read-out at the crosshair, "" for none.
+  void SetReadout(const QString& AText);
+  QLabel& GetReadoutPanel() const { return *FReadout; }
   QLabel& GetMeasurementPanel() const { return *FMeasurement; }
   TWarningStatusPanel& GetWarningPanel() const { return *FWarning; }
 
@@ -58,6 +61,7 @@ private:
 
   QLabel* FMeasurement;
   TWarningStatusPanel* FWarning;
+  QLabel* FReadout;
 };
 
 } // namespace strovia

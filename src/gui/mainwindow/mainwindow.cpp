@@ -3,10 +3,12 @@
 #include "analysis/warningdisplay.h"
 #include "data/componentcatalog.h"
 #include "drawing/textcodec.h"
+#include "gui/about/updatedialog.h"
 #include "gui/common/commonicons.h"
 #include "gui/common/filenames.h"
 #include "gui/configurations/configurationsview.h"
 #include "gui/configurations/motorframe.h"
+#include "gui/mainwindow/diagramtab.h"
 #include "gui/mainwindow/globalvaluesmodel.h"
 #include "gui/mainwindow/globalvaluesview.h"
 #include "gui/mainwindow/mainstatusbar.h"
@@ -17,6 +19,7 @@
 #include "gui/mainwindow/segmentlistmodel.h"
 #include "gui/mainwindow/segmentlistview.h"
 #include "gui/mainwindow/warningspanel.h"
+#include "gui/settings/globalsettingsdialog.h"
 #include "script/task.h"
 #include "selection/motorlist/motorframemodel.h"
 #include "workspace/globalvalues.h"
@@ -105,6 +108,9 @@ void TMainWindow::CreateActions() {
        TMainWindowIcon::GlobalSettings},
       {MeasurementSettings, "&Measurement Settings...", "Edit measurement Settings",
        TMainWindowIcon::MeasurementSettings},
+      {Levitor, "&Levitor...", "Edit the Levitor of the design", std::nullopt},
+      {CustomForce1, "Custom Force #&1...", "Edit custom force #1", std::nullopt},
+      {CustomForce2, "Custom Force #&2...", "Edit custom force #2", std::nullopt},
       {Centering, "Auto &Centering", "Auto centering mode", TMainWindowIcon::Centering},
       {AddSegment, "&Insert...", "Add Segment", TMainWindowIcon::AddSegment},
       {AppendSegment, "&Add...", "Add a segment at the end", std::nullopt},
@@ -115,6 +121,7 @@ void TMainWindow::CreateActions() {
       {Efficiency, "&Efficiency Tab", "Show/Hide Efficiency-Tab", TMainWindowIcon::Efficiency},
       {ShowMessages, "&Messages", "Show or hide the list of messages", std::nullopt},
       {About, "&About Strovia...", "Show Program Info", TMainWindowIcon::About},
+      {CheckForUpdate, "Check for &Update", "Look for a newer catalogue", std::nullopt},
       {Tutorial, "&Tutorial", "Display Tutorial", TMainWindowIcon::Tutorial},
       {Bom, "&Bill of Materials...", "Show BOM", TMainWindowIcon::Bom},
   };
@@ -136,7 +143,9 @@ void TMainWindow::CreateActions() {
   GetAction(Quit)->setShortcut(QKeySequence::Quit);
   GetAction(Quit)->setMenuRole(QAction::QuitRole);
   GetAction(Undo)->setShortcut(QKeySequence::Undo);
-  GetAction(Redo)->setShortcut(QKeySequence::Redo);
+  // Both habits of the desktops: Ctrl+Y and Ctrl+Shift+Z.
+  GetAction(Redo)->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   GetAction(Tutorial)->setShortcut(QKeySequence::HelpContents);
   // Copy and paste belong to the segment list while it has the focus (the
   // global values list copies its own text); the menu reaches them always.
@@ -150,9 +159,8 @@ void TMainWindow::CreateActions() {
   GetAction(SaveProject)->setText(QStringLiteral("Save Project"));
 
   // Commands whose dialog or view this build does not have yet.
-  for (const TMainCommand Command : {Print, GlobalSettings, MeasurementSettings, AddSegment,
-                                     AppendSegment, EditSegment, About, Bom})
-    MarkUnavailable(Command);
+  // The report and print view is contributed through SetCommandHandler.
+  MarkUnavailable(Print);
 }
 
 void TMainWindow::MarkUnavailable(TMainCommand ACommand) {
@@ -190,6 +198,9 @@ void TMainWindow::CreateMenus() {
   Edit->addSeparator();
   Edit->addAction(GetAction(GlobalSettings));
   Edit->addAction(GetAction(MeasurementSettings));
+  Edit->addAction(GetAction(Levitor));
+  Edit->addAction(GetAction(CustomForce1));
+  Edit->addAction(GetAction(CustomForce2));
   Edit->addAction(GetAction(Centering));
 
   QMenu* Segment = menuBar()->addMenu(QStringLiteral("&Segment"));
@@ -205,6 +216,7 @@ void TMainWindow::CreateMenus() {
 
   QMenu* Help = menuBar()->addMenu(QStringLiteral("&Help"));
   Help->addAction(GetAction(Tutorial));
+  Help->addAction(GetAction(CheckForUpdate));
   Help->addAction(GetAction(About));
 
   // The segment list's context menu.
@@ -265,9 +277,9 @@ void TMainWindow::CreateViews() {
   FLeftSplitter->setObjectName(QStringLiteral("Left"));
   FLeftSplitter->setChildrenCollapsible(false);
   FGlobalValues = new TGlobalValuesView(FWorkspace.GetGlobalValues(), FLeftSplitter);
-  FGlobalValues->GetModel().SetActionNote(TGlobalValueAction::TKind::EditField,
-                                          QStringLiteral("Double-click: the global settings "
-                                                         "dialog (not available in this build)"));
+  FGlobalValues->GetModel().SetActionNote(
+      TGlobalValueAction::TKind::EditField,
+      QStringLiteral("Double-click: edit in the global settings dialog"));
   FGlobalValues->GetModel().SetActionNote(TGlobalValueAction::TKind::Graph,
                                           QStringLiteral("Double-click: show the diagram"));
   FWarnings = new TWarningsPanel(FLeftSplitter);
@@ -325,9 +337,14 @@ void TMainWindow::CreateViews() {
           &TMainWindow::ShowSegmentContextMenu);
 
   FContentStack = new QStackedWidget(FSegmentSplitter);
-  FDiagramPage = new TPlaceholderView(
-      QStringLiteral("Diagrams"), QStringLiteral("The diagrams are not available in this build."),
-      FContentStack);
+  auto* Diagrams = new QStackedWidget(FContentStack);
+  FDiagramPage = Diagrams;
+  for (const TViewEntry& View : ViewTable())
+    if (View.IsDiagram()) {
+      TDiagramTab* Tab = CreateDiagramTab(FWorkspace, View.Id, Diagrams);
+      Diagrams->addWidget(Tab);
+      FDiagramTabs[View.Id] = Tab;
+    }
   FLayoutSplitter = new QSplitter(Qt::Horizontal, FContentStack);
   FLayoutSplitter->setObjectName(QStringLiteral("Layout"));
   FLayoutPage = FLayoutSplitter;
@@ -416,6 +433,10 @@ void TMainWindow::RebuildTabs() {
   FViewMenu->addAction(GetAction(TMainCommand::ShowMessages));
   const bool Linear = FMode == gmodLinear;
   GetAction(TMainCommand::Efficiency)->setEnabled(Linear);
+  GetAction(TMainCommand::Levitor)->setEnabled(Linear);
+  const QString Element = Linear ? QStringLiteral("Force") : QStringLiteral("Torque");
+  GetAction(TMainCommand::CustomForce1)->setText(QStringLiteral("Custom %1 #&1...").arg(Element));
+  GetAction(TMainCommand::CustomForce2)->setText(QStringLiteral("Custom %1 #&2...").arg(Element));
   GetAction(TMainCommand::Efficiency)->setChecked(false);
   GetAction(TMainCommand::Centering)->setEnabled(FWorkspace.CanToggleAutoCentering());
   delete FFunctionMenu;
@@ -490,13 +511,17 @@ void TMainWindow::ShowViewPage(const TViewEntry& AView) {
   case TViewKind::Diagrams:
     FViewStack->setCurrentWidget(FSegmentPage);
     FContentStack->setCurrentWidget(FDiagramPage);
-    UpdateDiagrams(true);
+    if (TDiagramTab* Tab = GetDiagramTab(AView.Id))
+      static_cast<QStackedWidget*>(FDiagramPage)->setCurrentWidget(Tab);
     break;
   }
   UpdateCommandStates();
 }
 
-void TMainWindow::UpdateDiagrams(bool) {}
+TDiagramTab* TMainWindow::GetDiagramTab(int AViewId) const {
+  const auto Found = FDiagramTabs.find(AViewId);
+  return Found == FDiagramTabs.end() ? nullptr : Found->second;
+}
 
 // ----------------------------------------------------- notifications --
 
@@ -518,10 +543,6 @@ void TMainWindow::WorkspaceChanged(TWorkspaceChanges AChanges) {
   if (AChanges & (wcDesign | wcUnits | wcMode | wcCatalog | wcSelection))
     FGlobalValues->Reload();
   FSegmentList->SelectRow(FWorkspace.GetSelectedSegment());
-  if (AChanges & (wcDesign | wcUnits | wcMode))
-    UpdateDiagrams(true);
-  else if (AChanges & wcSelection)
-    UpdateDiagrams(false);
   if (AChanges & (wcFile | wcDesign))
     UpdateWindowTitle();
   if (AChanges & (wcFile | wcSettings))

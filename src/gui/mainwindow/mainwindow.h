@@ -1,13 +1,16 @@
 #pragma once
 
-#include "gui/mainwindow/viewtabs.h"
+#include "drawing/viewtable.h"
+#include "gui/mainwindow/diagramtab.h"
 #include "workspace/designworkspace.h"
+#include "workspace/settingscontrol.h"
 #include "workspace/workspacechange.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -25,7 +28,9 @@ namespace strovia {
 
 class IMainWindowUser;
 class TGlobalValuesView;
+class TGlobalSettingsDialog;
 class TMainStatusBar;
+class TUpdateDialog;
 class TMessageListModel;
 class TMotorFrame;
 class TMxScheduler;
@@ -53,6 +58,9 @@ enum class TMainCommand {
   PasteSegment,
   GlobalSettings,
   MeasurementSettings,
+  Levitor,
+  CustomForce1,
+  CustomForce2,
   Centering,
   AddSegment,    // insert at the selected row
   AppendSegment, // the context menu's "Add...": at the end
@@ -63,6 +71,7 @@ enum class TMainCommand {
   Efficiency,
   ShowMessages,
   About,
+  CheckForUpdate,
   Tutorial,
   Bom,
   Count
@@ -114,6 +123,18 @@ public:
   // Shows view AName (its stable name) if the mode has it; false if not.
   bool SelectView(std::string_view AName);
 
+  // The automatic update check: a one-second tick from now on (the
+  // program's start; tests leave it off).
+  void StartUpdateCheckTimer();
+
+  // --- Hooks for the views and commands other parts of the program build.
+  // AHandler runs ACommand from now on (an empty one removes it); a command
+  // that had no dialog in this build ("Print...") becomes available.
+  void SetCommandHandler(TMainCommand ACommand, std::function<void()> AHandler);
+  // APage (taken over) replaces the placeholder page of view AName
+  // ("configurations" or "efficiency"); false for another view.
+  bool SetViewPage(std::string_view AName, QWidget* APage);
+
   // --- State, for tests and the dialogs.
   TDesignWorkspace& GetWorkspace() const { return FWorkspace; }
   // The selected row of the segment list, -1 for none.
@@ -129,6 +150,8 @@ public:
   QTreeView& GetMessageListView() const { return *FMessageList; }
   TMotorFrame& GetMotorFrame() const { return *FMotorFrame; }
   QMenu& GetRecentMenu() const { return *FRecentMenu; }
+  // The widget of diagram view AViewId (TViewEntry::Id), null for another.
+  TDiagramTab* GetDiagramTab(int AViewId) const;
   // The function menu of the status bar, filled for the current mode.
   QMenu& GetFunctionMenu();
   // The segment list's context menu with its items enabled for the
@@ -156,7 +179,6 @@ private:
   void RebuildTabs();
   void TabChanged(int AIndex);
   void ShowViewPage(const TViewEntry& AView);
-  void UpdateDiagrams(bool AFit);
   void UpdateCommandStates();
   void UpdateUndoActions();
   void UpdateRecentMenu();
@@ -178,6 +200,13 @@ private:
   void MoveSelectedSegment(bool ARight);
   void CopySelectedSegment();
   void PasteAtSelection();
+  void EditSegmentWithDialog(bool AAdding, int ARow);
+  TGlobalSettingsDialog& GetGlobalSettingsDialog();
+  void RunGlobalSettingsDialog(std::optional<TSettingsControl> AControl);
+  void RunMeasurementSettingsDialog();
+  TUpdateDialog& GetUpdateCheck();
+  void ShowAbout();
+  void ShowBom();
 
   // Runs a command; an error becomes the user's error box. False when it
   // failed.
@@ -210,7 +239,8 @@ private:
   QWidget* FSegmentPage = nullptr;
   QWidget* FEfficiencyPage = nullptr;
   QStackedWidget* FContentStack = nullptr;
-  QWidget* FDiagramPage = nullptr;
+  QWidget* FDiagramPage = nullptr; // a stack of the diagram tabs
+  std::map<int, TDiagramTab*> FDiagramTabs;
   QWidget* FLayoutPage = nullptr;
   TSegmentListView* FSegmentList = nullptr;
   TSegmentListModel* FSegmentModel = nullptr;
@@ -230,6 +260,9 @@ private:
   bool FUpdatingViews = false;
   int FLastWarningPanelHeight = 0;
   std::unique_ptr<TMxTask> FStartupTask;
+  std::unique_ptr<TGlobalSettingsDialog> FGlobalSettings;
+  std::unique_ptr<TUpdateDialog> FUpdateCheck;
+  std::map<TMainCommand, std::function<void()>> FCommandHandlers;
 };
 
 } // namespace strovia

@@ -2,6 +2,9 @@
 #include "drawing/textcodec.h"
 #include "exchange/designfile.h"
 #include "gui/common/filenames.h"
+#include "gui/customforce/customforcedialog.h"
+#include "gui/levitor/levitorconfigdialog.h"
+#include "gui/mainwindow/diagramtab.h"
 #include "gui/mainwindow/globalvaluesview.h"
 #include "gui/mainwindow/mainstatusbar.h"
 #include "gui/mainwindow/mainwindow.h"
@@ -39,6 +42,11 @@ void TMainWindow::Execute(TMainCommand ACommand) {
   QAction* Action = GetAction(ACommand);
   if (Action != nullptr && Action->property("unavailable").toBool())
     return;
+  if (const auto Found = FCommandHandlers.find(ACommand);
+      Found != FCommandHandlers.end() && Found->second) {
+    Guarded(Found->second);
+    return;
+  }
   switch (ACommand) {
   case NewLinear:
     NewDesign(gmodLinear);
@@ -97,14 +105,42 @@ void TMainWindow::Execute(TMainCommand ACommand) {
   case TMainCommand::Tutorial:
     OpenTutorial();
     break;
-  case Print:
   case GlobalSettings:
+    RunGlobalSettingsDialog(std::nullopt);
+    break;
   case MeasurementSettings:
+    RunMeasurementSettingsDialog();
+    break;
+  case TMainCommand::Levitor:
+    if (FWorkspace.GetGlobData().GetMode() == gmodLinear)
+      TLevitorConfigDialog::ExecuteOnDesign(this, FWorkspace);
+    break;
+  case CustomForce1:
+  case CustomForce2:
+    TCustomForceDialog::ExecuteOnDesign(this, FWorkspace, ACommand == CustomForce1 ? 1 : 2);
+    break;
   case AddSegment:
+    EditSegmentWithDialog(true, FWorkspace.GetSelectedSegment());
+    break;
   case AppendSegment:
-  case EditSegment:
+    EditSegmentWithDialog(true, FWorkspace.GetFactory().GetSegmentCount());
+    break;
+  case EditSegment: {
+    const int Row = FWorkspace.GetSelectedSegment();
+    if (Row >= 0 && Row < FWorkspace.GetFactory().GetSegmentCount())
+      EditSegmentWithDialog(false, Row);
+    break;
+  }
   case About:
+    ShowAbout();
+    break;
+  case CheckForUpdate:
+    Guarded([this] { GetUpdateCheck().CheckForUpdate(true); });
+    break;
   case Bom:
+    ShowBom();
+    break;
+  case Print:
   case Count:
     break;
   }
@@ -179,9 +215,9 @@ void TMainWindow::PasteAtSelection() {
 
 void TMainWindow::ShowGenericGraph(int AX, int AY, int AUpper, int ALower) {
   FCustomGraph = {AX, AY, AUpper, ALower};
-  if (!SelectView("diagram"))
-    return;
-  UpdateDiagrams(true);
+  if (TDiagramTab* Tab = GetDiagramTab(FindView("diagram")->Id))
+    Tab->SetCustomGraph(FCustomGraph);
+  SelectView("diagram");
 }
 
 void TMainWindow::ExecuteGlobalValueAction(const TGlobalValueAction& AAction) {
@@ -191,6 +227,8 @@ void TMainWindow::ExecuteGlobalValueAction(const TGlobalValueAction& AAction) {
                      AAction.LowerFunction);
     break;
   case TGlobalValueAction::TKind::EditField:
+    RunGlobalSettingsDialog(AAction.Control);
+    break;
   case TGlobalValueAction::TKind::None:
     break;
   }

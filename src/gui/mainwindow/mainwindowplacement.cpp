@@ -1,4 +1,5 @@
 #include "drawing/textcodec.h"
+#include "gui/about/updatedialog.h"
 #include "gui/common/filenames.h"
 #include "gui/mainwindow/globalvaluesview.h"
 #include "gui/mainwindow/mainwindow.h"
@@ -112,6 +113,8 @@ void TMainWindow::closeEvent(QCloseEvent* AEvent) {
     return;
   }
   FWorkspace.GetSettings().SetWindowLayout(CurrentLayout());
+  if (FUpdateCheck)
+    FWorkspace.GetSettings().SetUpdate(FUpdateCheck->GetSettings());
   bool Closing = false;
   Guarded([&] { Closing = FWorkspace.Close(NormalWindowPosition()); });
   if (Closing)

@@ -2,15 +2,26 @@
 // the segment list's commands, keys and context menu, undo and redo from
 // the menu, files, and the errors a command shows.
 
+#include "analysis/editors/segmenteditorsetup.h"
+#include "analysis/settings/settingsfields.h"
+#include "data/globdata.h"
+#include "gui/about/aboutdialog.h"
+#include "gui/about/bomdialog.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "gui/mainwindow/segmentlistmodel.h"
 #include "gui/mainwindow/segmentlistview.h"
+#include "gui/measurement/measurementsettingsdialog.h"
+#include "gui/segmenteditor/segmenteditordialog.h"
+#include "gui/settings/globalsettingsdialog.h"
 #include "motion/segmentfactory.h"
 #include "windowfixture.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTest>
 #include <QUrl>
@@ -203,6 +214,19 @@ TEST(MainWindowSegments, TheContextMenuFollowsTheSelectedRow) {
   EXPECT_EQ(S.W().GetUndoCaption(), "Paste Segment " + std::to_string(Count + 1));
 }
 
+// Every text of a model, row by row and depth first.
+QStringList ModelTexts(const QAbstractItemModel& AModel, const QModelIndex& AParent = {}) {
+  QStringList Texts;
+  for (int Row = 0; Row < AModel.rowCount(AParent); ++Row)
+    for (int Column = 0; Column < AModel.columnCount(AParent); ++Column) {
+      const QModelIndex Index = AModel.index(Row, Column, AParent);
+      Texts << AModel.data(Index).toString();
+      if (Column == 0)
+        Texts << ModelTexts(AModel, Index);
+    }
+  return Texts;
+}
+
 TEST(MainWindowUndo, TheEditMenuUndoesAndRedoesWithTheStepCaption) {
   TWindowSession S;
   QAction* Undo = S.M().GetAction(TMainCommand::Undo);
@@ -225,11 +249,19 @@ TEST(MainWindowUndo, TheEditMenuUndoesAndRedoesWithTheStepCaption) {
   EXPECT_EQ(Redo->text(), QStringLiteral("&Redo Move Segment 1 Right"));
   EXPECT_FALSE(Undo->isEnabled());
 
-  // The standard keys reach the same actions.
-  QTest::keySequence(&S.M(), QKeySequence::Redo);
+  // The standard keys reach the same actions, and the global values list
+  // follows every step.
+  const QStringList ValuesBefore = ModelTexts(S.M().GetGlobalValuesView().GetModel());
+  QTest::keyClick(&S.M(), Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(SegmentCaptions(S.M()), Moved);
-  QTest::keySequence(&S.M(), QKeySequence::Undo);
+  const QStringList ValuesMoved = ModelTexts(S.M().GetGlobalValuesView().GetModel());
+  EXPECT_NE(ValuesMoved, ValuesBefore);
+  QTest::keyClick(&S.M(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(SegmentCaptions(S.M()), Before);
+  EXPECT_EQ(ModelTexts(S.M().GetGlobalValuesView().GetModel()), ValuesBefore);
+  QTest::keyClick(&S.M(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(SegmentCaptions(S.M()), Moved);
+  EXPECT_EQ(ModelTexts(S.M().GetGlobalValuesView().GetModel()), ValuesMoved);
 }
 
 TEST(MainWindowFiles, SaveOpenAndAFailedOpenThatChangesNothing) {
@@ -301,19 +333,137 @@ TEST(MainWindowFiles, ExportAndTutorial) {
   }
 }
 
-TEST(MainWindowCommands, CommandsWithoutTheirDialogSayWhy) {
+TEST(MainWindowCommands, PrintWaitsForItsViewAndAHandlerMakesItAvailable) {
   TWindowSession S;
-  S.W().SetSelectedSegment(0);
-  for (const TMainCommand Command :
-       {TMainCommand::Print, TMainCommand::GlobalSettings, TMainCommand::MeasurementSettings,
-        TMainCommand::EditSegment, TMainCommand::About, TMainCommand::Bom}) {
-    QAction* Action = S.M().GetAction(Command);
-    if (!Action->property("unavailable").toBool())
-      continue;
-    EXPECT_FALSE(Action->isEnabled()) << Action->text().toStdString();
-    EXPECT_TRUE(Action->toolTip().contains(QStringLiteral("not available in this build"),
-                                           Qt::CaseInsensitive));
+  QAction* Print = S.M().GetAction(TMainCommand::Print);
+  EXPECT_FALSE(Print->isEnabled());
+  EXPECT_TRUE(Print->toolTip().contains(QStringLiteral("not available in this build"),
+                                        Qt::CaseInsensitive));
+  int Runs = 0;
+  S.M().SetCommandHandler(TMainCommand::Print, [&] { ++Runs; });
+  EXPECT_TRUE(Print->isEnabled());
+  EXPECT_EQ(Print->toolTip(), QStringLiteral("Print"));
+  Print->trigger();
+  EXPECT_EQ(Runs, 1);
+
+  // A handler's failure is the user's error box, and the window stays.
+  S.M().SetCommandHandler(TMainCommand::Print, [] { throw std::runtime_error("No printer"); });
+  Print->trigger();
+  EXPECT_EQ(S.User.Errors, (std::vector<std::string>{"No printer"}));
+
+  auto* Page = new QLabel(QStringLiteral("efficiency page"));
+  EXPECT_TRUE(S.M().SetViewPage("efficiency", Page));
+  EXPECT_FALSE(S.M().SetViewPage("limits-sf", new QLabel(&S.M())));
+  S.M().GetAction(TMainCommand::Efficiency)->trigger();
+  EXPECT_EQ(S.M().GetCurrentView()->Name, "efficiency");
+  EXPECT_TRUE(Page->isVisible());
+}
+
+TEST(MainWindowDialogs, TheSegmentEditorChangesTheDesignAsOneStepAndCancelChangesNothing) {
+  TWindowSession S;
+  S.W().SetSelectedSegment(1);
+  const double Stroke = S.W().GetFactory().GetSegmentData(1).GetDeltaStroke();
+  WhenModal<TSegmentEditorDialog>([](TSegmentEditorDialog& ADialog) {
+    QLineEdit* Edit = ADialog.GetEdit(sefStroke);
+    ASSERT_NE(Edit, nullptr);
+    Edit->selectAll();
+    QTest::keyClicks(Edit, QStringLiteral("12"));
+    ADialog.accept();
+  });
+  S.M().GetAction(TMainCommand::EditSegment)->trigger();
+  EXPECT_NE(S.W().GetFactory().GetSegmentData(1).GetDeltaStroke(), Stroke);
+  EXPECT_EQ(S.W().GetUndoCaption(), "Edit Segment 2");
+  EXPECT_EQ(S.M().GetAction(TMainCommand::Undo)->text(), QStringLiteral("&Undo Edit Segment 2"));
+
+  const int Count = S.W().GetFactory().GetSegmentCount();
+  WhenModal<TSegmentEditorDialog>([](TSegmentEditorDialog& ADialog) { ADialog.reject(); });
+  S.M().GetAction(TMainCommand::AppendSegment)->trigger();
+  EXPECT_EQ(S.W().GetFactory().GetSegmentCount(), Count);
+  EXPECT_EQ(S.W().GetUndoCaption(), "Edit Segment 2");
+
+  // A double click on the "(Add new Segment)" row appends.
+  WhenModal<TSegmentEditorDialog>([](TSegmentEditorDialog& ADialog) { ADialog.accept(); });
+  TSegmentListView& List = S.M().GetSegmentListView();
+  const QModelIndex AddRow = S.M().GetSegmentListModel().index(Count, 0);
+  List.scrollTo(AddRow);
+  QTest::mouseDClick(List.viewport(), Qt::LeftButton, {}, List.visualRect(AddRow).center());
+  EXPECT_EQ(S.W().GetFactory().GetSegmentCount(), Count + 1);
+}
+
+TEST(MainWindowDialogs, SettingsDialogsApplyThroughTheWorkspace) {
+  TWindowSession S;
+  WhenModal<TMeasurementSettingsDialog>([](TMeasurementSettingsDialog& ADialog) {
+    auto* Digits = ADialog.findChild<QSpinBox*>(QStringLiteral("spinDigits"));
+    ASSERT_NE(Digits, nullptr);
+    Digits->setValue(Digits->value() == Digits->minimum() ? Digits->value() + 1
+                                                          : Digits->value() - 1);
+    ADialog.accept();
+  });
+  S.M().GetAction(TMainCommand::MeasurementSettings)->trigger();
+  EXPECT_EQ(S.W().GetUndoCaption(), "Measurement Settings");
+
+  const double Mass = S.W().GetGlobData().GetLoadMass();
+  WhenModal<TGlobalSettingsDialog>([](TGlobalSettingsDialog& ADialog) {
+    QLineEdit* Edit = ADialog.GetFieldEdit(sfLoadMass);
+    ASSERT_NE(Edit, nullptr);
+    Edit->selectAll();
+    QTest::keyClicks(Edit, QStringLiteral("7.5"));
+    ADialog.accept();
+  });
+  S.M().GetAction(TMainCommand::GlobalSettings)->trigger();
+  EXPECT_EQ(S.W().GetUndoCaption(), "Global Settings");
+  EXPECT_NE(S.W().GetGlobData().GetLoadMass(), Mass);
+  EXPECT_TRUE(S.User.Errors.empty());
+
+  // Cancel leaves no step.
+  WhenModal<TGlobalSettingsDialog>([](TGlobalSettingsDialog& ADialog) { ADialog.reject(); });
+  S.M().GetAction(TMainCommand::Undo)->trigger();
+  S.M().GetAction(TMainCommand::GlobalSettings)->trigger();
+  EXPECT_EQ(S.W().GetUndoCaption(), "Measurement Settings");
+}
+
+TEST(MainWindowDialogs, AboutAndBillOfMaterialsShowTheDesign) {
+  TWindowSession S;
+  bool Shown = false;
+  WhenModal<TAboutDialog>([&](TAboutDialog& ADialog) {
+    Shown = true;
+    ADialog.reject();
+  });
+  S.M().GetAction(TMainCommand::About)->trigger();
+  EXPECT_TRUE(Shown);
+  Shown = false;
+  WhenModal<TBomDialog>([&](TBomDialog& ADialog) {
+    Shown = true;
+    ADialog.reject();
+  });
+  S.M().GetAction(TMainCommand::Bom)->trigger();
+  EXPECT_TRUE(Shown);
+  EXPECT_TRUE(S.User.Errors.empty());
+  EXPECT_FALSE(S.W().GetModified()) << "looking is no edit";
+}
+
+TEST(MainWindowDiagrams, EveryDiagramViewOfTheModeHasItsPaintedTab) {
+  TWindowSession S;
+  for (const TViewEntry* View : ViewsOfMode(gmodLinear, true)) {
+    ASSERT_TRUE(S.M().SelectView(View->Name));
+    TDiagramTab* Tab = S.M().GetDiagramTab(View->Id);
+    ASSERT_NE(Tab, nullptr) << View->Name;
+    EXPECT_TRUE(Tab->isVisible()) << View->Name;
+    // Drawn, not blank: some pixels are neither white nor the background.
+    const QImage Image = Tab->grab().toImage();
+    int Dark = 0;
+    for (int Y = 0; Y < Image.height(); Y += 3)
+      for (int X = 0; X < Image.width(); X += 3)
+        if (qGray(Image.pixel(X, Y)) < 128)
+          ++Dark;
+    EXPECT_GT(Dark, 50) << View->Name;
   }
+  EXPECT_EQ(S.M().GetDiagramTab(FindView("layout")->Id), nullptr);
+
+  // A result's double click shows its functions on the "&Diagram" tab.
+  S.M().ShowGenericGraph(0, 2, -1, -1);
+  EXPECT_EQ(S.M().GetCurrentView()->Name, "diagram");
+  EXPECT_EQ(S.M().GetDiagramTab(FindView("diagram")->Id)->GetCustomGraph().Y, 2);
 }
 
 } // namespace

@@ -10,8 +10,11 @@
 #include "workspace/designworkspace.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -81,6 +84,28 @@ private:
     return Name;
   }
 };
+
+// Runs AWork on the next modal dialog of type TDialog once it is up (its
+// exec would block the test otherwise); no such dialog fails the test.
+template <class TDialog, class TWork> void WhenModal(TWork AWork) {
+  QTimer::singleShot(0, [AWork]() mutable {
+    QWidget* Modal = QApplication::activeModalWidget();
+    if (auto* Dialog = qobject_cast<TDialog*>(Modal)) {
+      AWork(*Dialog);
+      // A dialog that refused to close would block the test for good.
+      QTimer::singleShot(0, [Open = QPointer<QDialog>(Dialog)] {
+        if (Open && Open->isVisible()) {
+          ADD_FAILURE() << "the dialog is still open";
+          Open->reject();
+        }
+      });
+      return;
+    }
+    ADD_FAILURE() << "no dialog of the expected type is up";
+    if (auto* Other = qobject_cast<QDialog*>(Modal))
+      Other->reject();
+  });
+}
 
 inline TWorkspaceOptions WindowTestOptions(const std::string& ASettingsFolder) {
   TWorkspaceOptions Options;
