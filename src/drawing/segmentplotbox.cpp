@@ -21,6 +21,15 @@ void Apply(TPLPlotAxis& AAxis, const TAxisFit& AFit) {
   AAxis.SetDivOrigin(AFit.DivOrigin);
 }
 
+// A zero-wide range would map every value onto one point.
+std::pair<double, double> OrderedRange(double AStart, double AEnd) {
+  if (AEnd < AStart)
+    std::swap(AStart, AEnd);
+  if (AEnd - AStart < 1e-5)
+    AEnd = AStart + 1e-5;
+  return {AStart, AEnd};
+}
+
 } // namespace
 
 TSegmentPlotBox::TSegmentPlotBox(const TSegmentFactory& ASegmentFactory)
@@ -73,6 +82,10 @@ void TSegmentPlotBox::VertFitView() {
   UpdateCaptions();
   if (FMainFunction < 0)
     return;
+  if (FVertRange) {
+    Apply(FVertAxis, DivideAxisRange(FVertRange->first, FVertRange->second, kVertDivisions));
+    return;
+  }
   double Min = FSegmentFactory.GetCharValue(FMainFunction, TCharValueType::cvtMin, false);
   double Max = FSegmentFactory.GetCharValue(FMainFunction, TCharValueType::cvtMax, false);
   for (const int Limit : {FUpperLimit, FLowerLimit}) {
@@ -89,16 +102,19 @@ void TSegmentPlotBox::SetBounds(int AWidth, int AHeight) {
 }
 
 void TSegmentPlotBox::SetHorzRange(double AStart, double AEnd) {
-  if (AEnd < AStart)
-    std::swap(AStart, AEnd);
-  // A zero-wide range would map every value onto one point.
-  if (AEnd - AStart < 1e-5)
-    AEnd = AStart + 1e-5;
-  FHorzRange = std::make_pair(AStart, AEnd);
+  FHorzRange = OrderedRange(AStart, AEnd);
 }
 
 void TSegmentPlotBox::ClearHorzRange() {
   FHorzRange.reset();
+}
+
+void TSegmentPlotBox::SetVertRange(double AStart, double AEnd) {
+  FVertRange = OrderedRange(AStart, AEnd);
+}
+
+void TSegmentPlotBox::ClearVertRange() {
+  FVertRange.reset();
 }
 
 } // namespace strovia

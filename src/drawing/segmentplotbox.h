@@ -37,6 +37,10 @@ public:
   void SetHorzRange(double AStart, double AEnd);
   void ClearHorzRange();
   bool HasHorzRange() const { return FHorzRange.has_value(); }
+  // The same for the vertical axis: VertFitView shows exactly AStart..AEnd.
+  void SetVertRange(double AStart, double AEnd);
+  void ClearVertRange();
+  bool HasVertRange() const { return FVertRange.has_value(); }
 
   int GetHorzFunction() const { return FHorzFunction; }
   int GetMainFunction() const { return FMainFunction; }
@@ -67,6 +71,7 @@ private:
   int FLowerLimit = -1;
   bool FShowHorzAxis = false;
   std::optional<std::pair<double, double>> FHorzRange;
+  std::optional<std::pair<double, double>> FVertRange;
 };
 
 } // namespace strovia

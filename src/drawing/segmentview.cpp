@@ -98,6 +98,15 @@ void TSegmentView::ClearHorzRange() {
     Plot->ClearHorzRange();
 }
 
+void TSegmentView::SetVertRange(int AIndex, double AStart, double AEnd) {
+  GetPlot(AIndex).SetVertRange(AStart, AEnd);
+}
+
+void TSegmentView::ClearVertRanges() {
+  for (auto& Plot : FSegPlotBox)
+    Plot->ClearVertRange();
+}
+
 int TSegmentView::PlotAt(QPointF APagePoint) const {
   for (int i = 0; i < PlotCount; ++i) {
     const TPLPlotBox& Box = FSegPlotBox[static_cast<std::size_t>(i)]->GetPlotBox();

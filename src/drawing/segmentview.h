@@ -62,6 +62,9 @@ public:
   // Zoom: every plot shows AStart..AEnd horizontally from the next fit on.
   void SetHorzRange(double AStart, double AEnd);
   void ClearHorzRange();
+  // Vertical zoom of plot AIndex alone; ClearVertRanges fits every plot again.
+  void SetVertRange(int AIndex, double AStart, double AEnd);
+  void ClearVertRanges();
   // The visible plot whose grid holds a page point (logical units) after a
   // render, or -1.
   int PlotAt(QPointF APagePoint) const;

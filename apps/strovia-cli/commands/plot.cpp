@@ -1,5 +1,6 @@
 #include "commands.h"
 #include "designsupport.h"
+#include "drawing/plotcsv.h"
 #include "drawing/ploutput.h"
 #include "drawing/segmentview.h"
 #include "drawing/textcodec.h"
@@ -17,7 +18,6 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 
 namespace strovia::cli {
@@ -184,59 +184,6 @@ void EnsureGuiApplication() {
   static char Name[] = "strovia-cli";
   static char* Argv[] = {Name, nullptr};
   static QGuiApplication Application(Argc, Argv);
-}
-
-std::string Number(double AValue) {
-  char Buffer[32];
-  const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, AValue);
-  return std::string(Buffer, Result.ptr);
-}
-
-std::string CsvField(const std::string& AText) {
-  if (AText.find_first_of(",\"\n") == std::string::npos)
-    return AText;
-  std::string Quoted = "\"";
-  for (const char C : AText)
-    Quoted += C == '"' ? std::string("\"\"") : std::string(1, C);
-  return Quoted + "\"";
-}
-
-// The samples the diagrams draw (0..M-1) of every function the view plots,
-// in display units; a function undefined in a segment leaves its cells empty.
-std::string PlotCsv(const TSegmentFactory& AFactory, const TPlotSetups& APlots) {
-  std::vector<int> Functions;
-  const auto Add = [&](int AIndex) {
-    if (AIndex >= 0 && std::find(Functions.begin(), Functions.end(), AIndex) == Functions.end())
-      Functions.push_back(AIndex);
-  };
-  for (const TPlotSetup& Plot : APlots)
-    if (Plot.Main >= 0) {
-      Add(Plot.Horz);
-      Add(Plot.Main);
-      Add(Plot.Upper);
-      Add(Plot.Lower);
-    }
-  std::ostringstream Out;
-  Out << "i,segment";
-  for (const int Function : Functions)
-    Out << ',' << CsvField(Cp1252ToUtf8(AFactory.GetTitle(Function)));
-  Out << '\n';
-  int Segment = 0;
-  for (std::int32_t i = 0; i < AFactory.GetSampleCount(); ++i) {
-    Out << i;
-    bool First = true;
-    for (const int Function : Functions) {
-      const double Value = AFactory.GetValue(Function, i, Segment, false);
-      if (First)
-        Out << ',' << Segment + 1;
-      First = false;
-      Out << ',';
-      if (AFactory.GetSegment(Segment).GetFunction(Function).IsDefined())
-        Out << Number(Value);
-    }
-    Out << '\n';
-  }
-  return Out.str();
 }
 
 void RunPlot(const TPlotOptions& AOptions) {
