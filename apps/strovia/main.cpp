@@ -59,5 +59,6 @@ int main(int argc, char** argv) {
   Window.ApplyStartupPlacement();
   Window.show();
   Window.StartStartupTask(Scheduler.GetScheduler(), StartupFile);
+  Window.StartUpdateCheckTimer();
   return App.exec();
 }

@@ -48,7 +48,16 @@ TGlobalValuesView::TGlobalValuesView(TGlobalValuesList& AList, QWidget* AParent)
     Menu.addAction(CopyAction);
     Menu.exec(viewport()->mapToGlobal(APos));
   });
+  // A section's caption is as wide as the list, never cut at the value
+  // column.
+  connect(FModel, &QAbstractItemModel::modelReset, this, &TGlobalValuesView::SpanSections);
+  SpanSections();
   FitColumns();
+}
+
+void TGlobalValuesView::SpanSections() {
+  for (int Row = 0; Row < FModel->rowCount(); ++Row)
+    setFirstColumnSpanned(Row, {}, FModel->GetLine(Row).IsSection());
 }
 
 void TGlobalValuesView::Reload() {

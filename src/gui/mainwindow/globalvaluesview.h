@@ -51,6 +51,7 @@ private:
   void Toggle(int ASection);
   void Copy();
   void FitColumns();
+  void SpanSections();
 
   TGlobalValuesList& FList;
   TGlobalValuesModel* FModel;

@@ -344,6 +344,10 @@ void TMainWindow::CreateViews() {
       TDiagramTab* Tab = CreateDiagramTab(FWorkspace, View.Id, Diagrams);
       Diagrams->addWidget(Tab);
       FDiagramTabs[View.Id] = Tab;
+      connect(Tab, &TDiagramTab::SegmentClicked, this,
+              [this](int ASegment) { Guarded([&] { FWorkspace.SetSelectedSegment(ASegment); }); });
+      connect(Tab, &TDiagramTab::ReadoutChanged, this,
+              [this](const QString& AText) { FStatusBar->SetReadout(AText); });
     }
   FLayoutSplitter = new QSplitter(Qt::Horizontal, FContentStack);
   FLayoutSplitter->setObjectName(QStringLiteral("Layout"));
@@ -441,6 +445,9 @@ void TMainWindow::RebuildTabs() {
   GetAction(TMainCommand::Centering)->setEnabled(FWorkspace.CanToggleAutoCentering());
   delete FFunctionMenu;
   FFunctionMenu = nullptr;
+  // Filled while hidden, the tab bar does not tell the layout its height.
+  FTabs->setMinimumHeight(FTabs->sizeHint().height());
+  FTabs->updateGeometry();
   FUpdatingViews = Updating;
   SelectView("limits-sf");
 }

@@ -1,6 +1,7 @@
 #include "analysis/warningdisplay.h"
 #include "drawing/textcodec.h"
 #include "exchange/designfile.h"
+#include "gui/about/updatedialog.h"
 #include "gui/common/filenames.h"
 #include "gui/customforce/customforcedialog.h"
 #include "gui/levitor/levitorconfigdialog.h"

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace strovia {
 
@@ -25,8 +26,13 @@ TSegmentListView::TSegmentListView(QWidget* AParent) : QTreeView(AParent) {
 
 void TSegmentListView::setModel(QAbstractItemModel* AModel) {
   QTreeView::setModel(AModel);
-  for (std::size_t Column = 0; Column < SegmentListColumns.size(); ++Column)
-    setColumnWidth(static_cast<int>(Column), SegmentListColumns[Column].Width);
+  // The designed widths, but never narrower than the caption in the
+  // screen's font.
+  for (std::size_t Column = 0; Column < SegmentListColumns.size(); ++Column) {
+    const int Index = static_cast<int>(Column);
+    setColumnWidth(Index,
+                   std::max(SegmentListColumns[Column].Width, header()->sectionSizeHint(Index)));
+  }
   connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           &TSegmentListView::SelectionChanged);
 }

@@ -86,24 +86,25 @@ private:
 };
 
 // Runs AWork on the next modal dialog of type TDialog once it is up (its
-// exec would block the test otherwise); no such dialog fails the test.
-template <class TDialog, class TWork> void WhenModal(TWork AWork) {
-  QTimer::singleShot(0, [AWork]() mutable {
-    QWidget* Modal = QApplication::activeModalWidget();
-    if (auto* Dialog = qobject_cast<TDialog*>(Modal)) {
-      AWork(*Dialog);
-      // A dialog that refused to close would block the test for good.
-      QTimer::singleShot(0, [Open = QPointer<QDialog>(Dialog)] {
-        if (Open && Open->isVisible()) {
-          ADD_FAILURE() << "the dialog is still open";
-          Open->reject();
-        }
-      });
+// exec would block the test otherwise); a dialog that never comes up fails
+// the test, one that AWork left open is closed.
+template <class TDialog, class TWork> void WhenModal(TWork AWork, int ATries = 100) {
+  QTimer::singleShot(10, [AWork, ATries]() mutable {
+    auto* Dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
+    if (Dialog == nullptr) {
+      if (ATries > 0)
+        WhenModal<TDialog>(std::move(AWork), ATries - 1);
+      else
+        ADD_FAILURE() << "no dialog of the expected type came up";
       return;
     }
-    ADD_FAILURE() << "no dialog of the expected type is up";
-    if (auto* Other = qobject_cast<QDialog*>(Modal))
-      Other->reject();
+    AWork(*Dialog);
+    QTimer::singleShot(0, [Open = QPointer<QDialog>(Dialog)] {
+      if (Open && Open->isVisible()) {
+        ADD_FAILURE() << "the dialog is still open";
+        Open->reject();
+      }
+    });
   });
 }
 
