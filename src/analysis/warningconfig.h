@@ -35,6 +35,7 @@ public:
   std::string GetCaption() const;
   // Empty without a hint getter.
   std::string GetHint() const;
+  const TCheckAction& GetCheckAction() const { return *FCheckAction; }
   // Null when a double click does nothing.
   TListAction* GetListAction() const { return FListAction.get(); }
 

@@ -24,6 +24,7 @@ constexpr const char* ElectricalKey = "Electrical";
 constexpr const char* CompressedAirKey = "CompressedAir";
 constexpr const char* UpdateKey = "Update";
 constexpr const char* WindowPositionKey = "WindowPosition";
+constexpr const char* WindowLayoutKey = "MainWindow";
 constexpr const char* LastFileNameKey = "LastFileName";
 constexpr const char* RecentFilesKey = "RecentFiles";
 constexpr const char* GlobalParameterKey = "GlobalParameter";
@@ -32,7 +33,7 @@ constexpr const char* CurrencyKey = "Currency";
 // The root entries this program reads and writes itself.
 bool IsKnownKey(const std::string& AName) {
   for (const char* Key : {GlobalParameterKey, LastFileNameKey, CurrencyKey, EnergyCostsKey,
-                          UpdateKey, WindowPositionKey, RecentFilesKey})
+                          UpdateKey, WindowPositionKey, WindowLayoutKey, RecentFilesKey})
     if (SameName(AName, Key))
       return true;
   return false;
@@ -140,6 +141,12 @@ void TAppSettings::WriteToDict(TSLDictionary& ADict) const {
     ADict.AddObject(WindowPositionKey, TRef<TSLObject>(Position));
   }
 
+  if (FWindowLayout) {
+    const auto Layout = MakeRef<TSLDictionary>();
+    FWindowLayout->WriteToDict(*Layout);
+    ADict.AddObject(WindowLayoutKey, TRef<TSLObject>(Layout));
+  }
+
   const auto Recent = MakeRef<TSLArray>();
   for (std::size_t Index = 0; Index < FRecentFiles.size(); ++Index)
     Recent->SetStrAtIndex(static_cast<int>(Index), FRecentFiles[Index]);
@@ -174,6 +181,10 @@ void TAppSettings::ReadFromDict(const TSLDictionary& ADict) {
     Position = TWindowPosition{ReadInt(*Dict, "Left"), ReadInt(*Dict, "Top"),
                                ReadInt(*Dict, "Width"), ReadInt(*Dict, "Height")};
 
+  std::optional<TWindowLayout> Layout;
+  if (const TSLDictionary* Dict = FindDictionary(ADict, WindowLayoutKey))
+    Layout = TWindowLayout::ReadFromDict(*Dict);
+
   std::vector<std::string> RecentFiles;
   if (ADict.NameExists(RecentFilesKey)) {
     const auto* Recent = CheckedCast<TSLArray>(ADict.GetObjWithName(RecentFilesKey));
@@ -195,6 +206,7 @@ void TAppSettings::ReadFromDict(const TSLDictionary& ADict) {
   FCompressedAirCosts = CompressedAir;
   FUpdate = std::move(Update);
   FWindowPosition = Position;
+  FWindowLayout = std::move(Layout);
 }
 
 const TEnergyCosts& TAppSettings::GetCosts(TCostFactor AFactor) const {

@@ -2,6 +2,7 @@
 
 #include "data/convertcurrency.h"
 #include "exchange/updatesettings.h"
+#include "exchange/windowlayout.h"
 #include "script/ref.h"
 #include "script/sldictionary.h"
 
@@ -88,6 +89,10 @@ public:
   // Absent when the file had none or the window was not in its normal state.
   const std::optional<TWindowPosition>& GetWindowPosition() const { return FWindowPosition; }
   void SetWindowPosition(const std::optional<TWindowPosition>& AValue) { FWindowPosition = AValue; }
+  // The arrangement of the main window ("MainWindow"); absent when the file
+  // had none.
+  const std::optional<TWindowLayout>& GetWindowLayout() const { return FWindowLayout; }
+  void SetWindowLayout(const std::optional<TWindowLayout>& AValue) { FWindowLayout = AValue; }
   // Recently used design files, the most recent first ("RecentFiles").
   const std::vector<std::string>& GetRecentFiles() const { return FRecentFiles; }
   void SetRecentFiles(std::vector<std::string> AValue) { FRecentFiles = std::move(AValue); }
@@ -106,6 +111,7 @@ private:
   TUpdateSettings FUpdate;
   std::string FLastFileName;
   std::optional<TWindowPosition> FWindowPosition;
+  std::optional<TWindowLayout> FWindowLayout;
   std::vector<std::string> FRecentFiles;
   // The file's entries this program does not know, written back as read.
   TRef<TSLDictionary> FUnknownEntries;

@@ -1,5 +1,6 @@
 #include "workspace/messagelist.h"
 
+#include "analysis/checkaction.h"
 #include "analysis/listaction.h"
 #include "analysis/warningdisplay.h"
 #include "data/convertdatafactory.h"
@@ -10,7 +11,8 @@
 
 namespace strovia {
 
-std::vector<TWarningRow> WarningRows(const TWarningDisplay& AWarnings) {
+std::vector<TWarningRow> WarningRows(const TWarningDisplay& AWarnings,
+                                     const TSegmentFactory* AFactory) {
   std::vector<TWarningRow> Rows;
   for (const TWarningConfig* Config : AWarnings.GetActiveConfigs()) {
     TWarningRow& Row = Rows.emplace_back();
@@ -24,6 +26,13 @@ std::vector<TWarningRow> WarningRows(const TWarningDisplay& AWarnings) {
       Row.UpperFunction = Graph->Y2FctId;
       Row.LowerFunction = Graph->Y3FctId;
     }
+    const auto* Flag = dynamic_cast<const TCheckWarnFlag*>(&Config->GetCheckAction());
+    if (Flag != nullptr && AFactory != nullptr)
+      for (int S = 0; S < AFactory->GetSegmentCount(); ++S)
+        if (AFactory->GetSegment(S).GetWarnFlags().Contains(Flag->GetWarnFlag())) {
+          Row.Segment = S;
+          break;
+        }
   }
   return Rows;
 }

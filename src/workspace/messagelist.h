@@ -26,10 +26,15 @@ struct TWarningRow {
   int YFunction = -1;
   int UpperFunction = -1;
   int LowerFunction = -1;
+  // The first segment that raised the message's warning flag, so the list
+  // can select it; -1 for a message of the design as a whole.
+  int Segment = -1;
 };
 
-// The messages the last refresh found, in table order.
-std::vector<TWarningRow> WarningRows(const TWarningDisplay& AWarnings);
+// The messages the last refresh found, in table order; with AFactory the
+// segment of each flag message is looked up in its cycle.
+std::vector<TWarningRow> WarningRows(const TWarningDisplay& AWarnings,
+                                     const TSegmentFactory* AFactory = nullptr);
 
 // The message list beside the layout drawing: plain entries in three
 // columns, rebuilt at every refresh with no row selected.

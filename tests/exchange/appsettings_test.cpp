@@ -111,6 +111,12 @@ TEST_F(AppSettingsTest, EverySettingSurvivesCloseAndStart) {
   First.Settings.SetLastFileName("/home/user/designs/axis one.qxc");
   First.Settings.SetWindowPosition(TWindowPosition{-20, 30, 1200, 900});
   First.Settings.SetRecentFiles({"/home/user/designs/axis one.qxc", "/tmp/b.qxc"});
+  TWindowLayout Layout;
+  Layout.Maximized = true;
+  Layout.Splitters = {{"Main", {300, 900}}, {"Diagrams", {120, 0, 640}}};
+  Layout.SelectedView = "kinematics";
+  Layout.ExpandedSections = {"Load Setup", "Global Results"};
+  First.Settings.SetWindowLayout(Layout);
   First.Settings.Save();
   EXPECT_TRUE(fs::is_regular_file(Folder / "Strovia.ini")) << "the folder is created";
 
@@ -131,6 +137,7 @@ TEST_F(AppSettingsTest, EverySettingSurvivesCloseAndStart) {
   EXPECT_EQ(Second.Settings.GetWindowPosition(), (TWindowPosition{-20, 30, 1200, 900}));
   EXPECT_EQ(Second.Settings.GetRecentFiles(),
             (std::vector<std::string>{"/home/user/designs/axis one.qxc", "/tmp/b.qxc"}));
+  EXPECT_EQ(Second.Settings.GetWindowLayout(), Layout);
 
   // A window that was not in its normal state leaves no position behind.
   Second.Settings.SetWindowPosition(std::nullopt);
@@ -179,6 +186,7 @@ TEST_F(AppSettingsTest, WithoutAFileEverythingKeepsItsDefault) {
   EXPECT_EQ(Run.Settings.GetUpdate(), TUpdateSettings{});
   EXPECT_EQ(Run.Settings.GetLastFileName(), "");
   EXPECT_EQ(Run.Settings.GetWindowPosition(), std::nullopt);
+  EXPECT_EQ(Run.Settings.GetWindowLayout(), std::nullopt);
 }
 
 // The unit keys as the unit system writes them, with Mass in kg (index 2);
@@ -238,6 +246,10 @@ TEST_F(AppSettingsTest, ADamagedFileIsReportedAndChangesNothing) {
       {"a recent file that is no text", "[D " + UnitKeys() + " /RecentFiles [A 'a.qxc' 12 ] ]", ""},
       {"window width missing",
        "[D " + UnitKeys() + " /WindowPosition [D /Left 1 /Top 2 /Height 4 ] ]", ""},
+      {"a splitter size that is no number",
+       "[D " + UnitKeys() + " /MainWindow [D /Splitters [D /Main [A 300 'wide' ] ] ] ]", ""},
+      {"expanded sections that are no list",
+       "[D " + UnitKeys() + " /MainWindow [D /ExpandedSections 'Motor Setup' ] ]", ""},
       {"binary noise", std::string("\x01\x02\xff[[[", 6), ""},
   };
   fs::create_directories(Folder);

@@ -119,6 +119,10 @@ TEST(MessageRows, ActiveMessagesWithTheirDiagram) {
   EXPECT_EQ((std::vector<int>{Rows[0].XFunction, Rows[0].YFunction, Rows[0].UpperFunction,
                               Rows[0].LowerFunction}),
             (std::vector<int>{0, 1, 26, 28}));
+  EXPECT_EQ(Rows[0].Segment, -1) << "without the cycle no segment is looked up";
+  const std::vector<TWarningRow> WithCycle =
+      WarningRows(T.Workspace.GetWarnings(), &T.Workspace.GetFactory());
+  EXPECT_EQ(WithCycle[0].Segment, 0) << "the segment that leaves the stroke range";
 
   std::vector<int> Shown;
   T.Workspace.SetShowGraphHandler([&](int AX, int AY, int AY2, int AY3) {
