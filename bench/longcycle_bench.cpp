@@ -44,6 +44,12 @@ public:
   void Load(const std::string& AFileName) { FFile.LoadFile(AFileName); }
   void Refresh() { FFile.Recalculate(); }
   TSegmentFactory& Factory() { return FFactory; }
+  // A change of the load mass, back and forth, so that the next update must
+  // recompute everything.
+  void ChangeLoad() {
+    FFlip = !FFlip;
+    FGlob->SetLoadMass(FFlip ? FLoadMass * 1.25 : FLoadMass);
+  }
 
 private:
   TConvertDataFactory FUnits;
@@ -52,6 +58,8 @@ private:
   TKeptFilterSettings FFilterSettings;
   TSilentDesignFileNotices FNotices;
   TDesignFile FFile;
+  bool FFlip = false;
+  double FLoadMass = 1.2;
 };
 
 // Opening the example into a design that holds the template: reading the
@@ -72,23 +80,37 @@ void LongCycleOpen(benchmark::State& State) {
 }
 BENCHMARK(LongCycleOpen)->Unit(benchmark::kMillisecond);
 
-// The steady recomputation of the opened cycle.
+// The steady recomputation of the opened cycle after a change of the design.
 void LongCycleUpdate(benchmark::State& State) {
+  TOpenDesign Design;
+  Design.Load(LongCycleFile);
+  for (auto _ : State) {
+    Design.ChangeLoad();
+    Design.Factory().Update();
+  }
+  State.counters["samples"] = Design.Factory().GetSampleCount();
+}
+BENCHMARK(LongCycleUpdate)->Unit(benchmark::kMillisecond);
+
+// An update that finds nothing changed.
+void LongCycleUpdateUnchanged(benchmark::State& State) {
   TOpenDesign Design;
   Design.Load(LongCycleFile);
   for (auto _ : State)
     Design.Factory().Update();
   State.counters["samples"] = Design.Factory().GetSampleCount();
 }
-BENCHMARK(LongCycleUpdate)->Unit(benchmark::kMillisecond);
+BENCHMARK(LongCycleUpdateUnchanged)->Unit(benchmark::kMillisecond);
 
-// The program's full refresh: design, cycle, motor configuration, cycle
-// again, design again.
+// The program's full refresh after a change of the design: design, cycle,
+// motor configuration, cycle again, design again.
 void LongCycleRefresh(benchmark::State& State) {
   TOpenDesign Design;
   Design.Load(LongCycleFile);
-  for (auto _ : State)
+  for (auto _ : State) {
+    Design.ChangeLoad();
     Design.Refresh();
+  }
   State.counters["samples"] = Design.Factory().GetSampleCount();
 }
 BENCHMARK(LongCycleRefresh)->Unit(benchmark::kMillisecond);
