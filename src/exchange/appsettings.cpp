@@ -1,11 +1,11 @@
 #include "exchange/appsettings.h"
 
 #include "data/convertdatafactory.h"
+#include "data/convertsettingsedit.h"
 #include "exchange/appversion.h"
-#include "exchange/designfile.h"
 #include "script/error.h"
-#include "script/ref.h"
-#include "script/sldictionary.h"
+#include "script/slarray.h"
+#include "script/slnamecase.h"
 #include "script/slstorageobject.h"
 #include "script/storagemanager.h"
 
@@ -25,6 +25,18 @@ constexpr const char* CompressedAirKey = "CompressedAir";
 constexpr const char* UpdateKey = "Update";
 constexpr const char* WindowPositionKey = "WindowPosition";
 constexpr const char* LastFileNameKey = "LastFileName";
+constexpr const char* RecentFilesKey = "RecentFiles";
+constexpr const char* GlobalParameterKey = "GlobalParameter";
+constexpr const char* CurrencyKey = "Currency";
+
+// The root entries this program reads and writes itself.
+bool IsKnownKey(const std::string& AName) {
+  for (const char* Key : {GlobalParameterKey, LastFileNameKey, CurrencyKey, EnergyCostsKey,
+                          UpdateKey, WindowPositionKey, RecentFilesKey})
+    if (SameName(AName, Key))
+      return true;
+  return false;
+}
 
 const TSLDictionary* FindDictionary(const TSLDictionary& ADict, const std::string& AName) {
   if (!ADict.NameExists(AName))
@@ -107,12 +119,6 @@ void TAppSettings::Save() const {
   Stored->Write();
 }
 
-void TAppSettings::SaveAtClose(TDesignFile& ADesignFile) const {
-  Save();
-  std::filesystem::create_directories(FFolder);
-  ADesignFile.SaveLastData(FFolder.string());
-}
-
 void TAppSettings::WriteToDict(TSLDictionary& ADict) const {
   FUnits.WriteToDict(ADict);
   ADict.SetStrWithName(LastFileNameKey, FLastFileName);
@@ -123,11 +129,7 @@ void TAppSettings::WriteToDict(TSLDictionary& ADict) const {
   Costs->AddObject(CompressedAirKey, TRef<TSLObject>(CostsDictionary(FCompressedAirCosts)));
   ADict.AddObject(EnergyCostsKey, TRef<TSLObject>(Costs));
 
-  const auto Update = MakeRef<TSLDictionary>();
-  Update->SetStrWithName("LastCheckDate", FUpdate.LastCheckDate);
-  Update->SetBoolWithName("NoAutoUpdateCheck", FUpdate.NoAutoUpdateCheck);
-  Update->SetBoolWithName("UpdateIsAvailable", FUpdate.UpdateIsAvailable);
-  ADict.AddObject(UpdateKey, TRef<TSLObject>(Update));
+  WriteUpdateSettings(ADict, FUpdate);
 
   if (FWindowPosition) {
     const auto Position = MakeRef<TSLDictionary>();
@@ -137,6 +139,16 @@ void TAppSettings::WriteToDict(TSLDictionary& ADict) const {
     Position->SetIntWithName("Height", FWindowPosition->Height);
     ADict.AddObject(WindowPositionKey, TRef<TSLObject>(Position));
   }
+
+  const auto Recent = MakeRef<TSLArray>();
+  for (std::size_t Index = 0; Index < FRecentFiles.size(); ++Index)
+    Recent->SetStrAtIndex(static_cast<int>(Index), FRecentFiles[Index]);
+  ADict.AddObject(RecentFilesKey, TRef<TSLObject>(Recent));
+
+  if (FUnknownEntries)
+    for (int Index = 0; Index < FUnknownEntries->GetCount(); ++Index)
+      ADict.SetObjWithName(FUnknownEntries->NameAtIndex(Index),
+                           FUnknownEntries->GetObjAtIndex(Index));
 }
 
 void TAppSettings::ReadFromDict(const TSLDictionary& ADict) {
@@ -155,21 +167,28 @@ void TAppSettings::ReadFromDict(const TSLDictionary& ADict) {
   }
 
   TUpdateSettings Update = FUpdate;
-  if (const TSLDictionary* Dict = FindDictionary(ADict, UpdateKey)) {
-    if (Dict->NameExists("LastCheckDate"))
-      Update.LastCheckDate = Dict->GetStrWithName("LastCheckDate");
-    if (Dict->NameExists("NoAutoUpdateCheck"))
-      Update.NoAutoUpdateCheck = Dict->GetBoolWithName("NoAutoUpdateCheck");
-    if (Dict->NameExists("UpdateIsAvailable"))
-      Update.UpdateIsAvailable = Dict->GetBoolWithName("UpdateIsAvailable");
-  }
+  ReadUpdateSettings(ADict, Update);
 
   std::optional<TWindowPosition> Position;
   if (const TSLDictionary* Dict = FindDictionary(ADict, WindowPositionKey))
     Position = TWindowPosition{ReadInt(*Dict, "Left"), ReadInt(*Dict, "Top"),
                                ReadInt(*Dict, "Width"), ReadInt(*Dict, "Height")};
 
+  std::vector<std::string> RecentFiles;
+  if (ADict.NameExists(RecentFilesKey)) {
+    const auto* Recent = CheckedCast<TSLArray>(ADict.GetObjWithName(RecentFilesKey));
+    for (int Index = 0; Index < Recent->GetCount(); ++Index)
+      RecentFiles.push_back(Recent->GetStrAtIndex(Index));
+  }
+
+  auto Unknown = MakeRef<TSLDictionary>();
+  for (int Index = 0; Index < ADict.GetCount(); ++Index)
+    if (!IsKnownKey(ADict.NameAtIndex(Index)))
+      Unknown->SetObjWithName(ADict.NameAtIndex(Index), ADict.GetObjAtIndex(Index));
+
   FUnits.ReadFromDict(ADict);
+  FUnknownEntries = std::move(Unknown);
+  FRecentFiles = std::move(RecentFiles);
   FLastFileName = std::move(LastFileName);
   FCurrency = Currency;
   FElectricalEnergyCosts = Electrical;
@@ -186,6 +205,17 @@ void TAppSettings::SetCostFactor(TCostFactor AFactor, TCurrency ACurrency, doubl
   TEnergyCosts& Costs =
       AFactor == TCostFactor::cfElectricalEnergy ? FElectricalEnergyCosts : FCompressedAirCosts;
   Costs[CurrencyIndex(ACurrency)] = AValue;
+}
+
+TConvertSettingsEdit TAppSettings::MakeMeasurementEdit() const {
+  return TConvertSettingsEdit(FUnits, FCurrency, FElectricalEnergyCosts, FCompressedAirCosts);
+}
+
+void TAppSettings::ApplyMeasurementSettings(const TConvertSettingsEdit& AEdit) {
+  AEdit.ApplyTo(FUnits);
+  FCurrency = AEdit.GetCurrency();
+  FElectricalEnergyCosts = AEdit.GetCosts(TCostFactor::cfElectricalEnergy);
+  FCompressedAirCosts = AEdit.GetCosts(TCostFactor::cfCompressedAir);
 }
 
 } // namespace strovia
