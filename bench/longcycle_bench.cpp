@@ -35,14 +35,26 @@ public:
               FNotices) {
     FFactory.SetGlobData(FGlob.get());
     FFile.LoadTemplate(gmodLinear, false);
+    Refresh();
   }
   ~TOpenDesign() { PurgeAutoReleasePool(); }
   TOpenDesign(const TOpenDesign&) = delete;
   TOpenDesign& operator=(const TOpenDesign&) = delete;
 
-  // Reading a design ends in the program's full refresh.
-  void Load(const std::string& AFileName) { FFile.LoadFile(AFileName); }
-  void Refresh() { FFile.Recalculate(); }
+  // Opening a design: reading it, then the program's full refresh.
+  void Load(const std::string& AFileName) {
+    FFile.LoadFile(AFileName);
+    Refresh();
+  }
+  // The computing steps of the workspace's refresh, in its order.
+  void Refresh() {
+    FGlob->Update();
+    FFactory.Update();
+    FGlob->GetMotorConfig().Update();
+    FFactory.Update();
+    FGlob->Update2(FFactory.GetCharValue(1, TCharValueType::cvtMin, true),
+                   FFactory.GetCharValue(1, TCharValueType::cvtMax, true));
+  }
   TSegmentFactory& Factory() { return FFactory; }
   // A change of the load mass, back and forth, so that the next update must
   // recompute everything.

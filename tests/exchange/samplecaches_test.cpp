@@ -74,10 +74,13 @@ struct TPair {
     AStep(Plain);
   }
   void Load(const std::string& AFile) {
-    Each([&](TWorkspaceFixture& W) { W.File().LoadFile(AFile); });
+    Each([&](TWorkspaceFixture& W) {
+      W.File().LoadFile(AFile);
+      W.Workspace.Recalculate();
+    });
   }
   void Refresh() {
-    Each([](TWorkspaceFixture& W) { W.File().Recalculate(); });
+    Each([](TWorkspaceFixture& W) { W.Workspace.Recalculate(); });
   }
   TSegmentFactory& Factory() { return Cached.Workspace.GetFactory(); }
   void ExpectSameResults() {
@@ -141,7 +144,7 @@ TEST(SampleCaches, KinematicRowsFollowEveryInputOfEveryLaw) {
     for (std::size_t I = 0; I < Cycle.size(); ++I)
       F.InsertSegment(static_cast<int>(I), &Cycle[I]);
     F.EndUpdate();
-    W.File().Recalculate();
+    W.Workspace.Recalculate();
   });
   Pair.ExpectSameResults();
 
@@ -221,7 +224,7 @@ TEST(SampleCaches, KinematicRowsFollowEveryInputOfEveryLaw) {
       TSegmentData Data = F.GetSegmentData(Case.Segment);
       Case.Edit(Data);
       F.ModifySegment(Case.Segment, &Data);
-      W.File().Recalculate();
+      W.Workspace.Recalculate();
     });
     EXPECT_NE(Kinematics(Pair.Factory(), Case.Observed), Before) << "the edit changed nothing";
     Pair.ExpectSameResults();
@@ -273,12 +276,12 @@ TEST(SampleCaches, AnUnchangedDesignKeepsItsResults) {
     TPair Pair;
     Pair.Load(File);
     Pair.ExpectSameResults();
-    // Opening ends in a refresh; one more finds nothing changed in either
-    // of its cycle updates.
+    // After the refresh that follows opening, one more finds nothing
+    // changed in either of its cycle updates.
     const TRefreshSteps Steps = StepwiseRefresh(Pair.Cached);
     EXPECT_TRUE(Steps.FirstKept);
     EXPECT_TRUE(Steps.SecondKept);
-    Pair.Plain.File().Recalculate();
+    Pair.Plain.Workspace.Recalculate();
     Pair.ExpectSameResults();
   }
 }
@@ -433,7 +436,7 @@ TEST(SampleCaches, EveryChangeOfAnInputIsRecomputed) {
     if (!Case.EditsCycle) {
       EXPECT_FALSE(Steps.FirstKept);
     }
-    Pair.Plain.File().Recalculate();
+    Pair.Plain.Workspace.Recalculate();
     Pair.ExpectSameResults();
   }
 }
