@@ -29,6 +29,7 @@ public:
       throw std::runtime_error("no catalogue in " + AFolder);
   }
   TComponentCatalog& Get() { return FCatalog; }
+  TStorageManager& GetStorage() { return FStorage; }
 
 private:
   TStorageManager FStorage;

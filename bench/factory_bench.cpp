@@ -8,13 +8,22 @@
 namespace strovia {
 namespace {
 
+// An update that must recompute the whole cycle: the load mass alternates
+// between two values, so no update finds its inputs unchanged.
+void RecomputeCycle(test::TDesignSession& ASession, bool& AFlip) {
+  AFlip = !AFlip;
+  ASession.Glob->SetLoadMass(AFlip ? 1.25 : 1.0);
+  ASession.Factory.Update();
+}
+
 // One full recomputation of the catalogue's linear template cycle.
 void FactoryUpdateTemplate(benchmark::State& State) {
   test::TDesignSession Session;
   Session.LoadLinearTemplate();
   Session.Refresh();
+  bool Flip = false;
   for (auto _ : State)
-    Session.Factory.Update();
+    RecomputeCycle(Session, Flip);
   State.counters["samples"] = Session.Factory.GetSampleCount();
 }
 BENCHMARK(FactoryUpdateTemplate)->Unit(benchmark::kMillisecond);
@@ -25,8 +34,9 @@ void FactoryUpdateLongCycle(benchmark::State& State) {
   test::TDesignSession Session;
   BuildLongCycle(Session);
   Session.Refresh();
+  bool Flip = false;
   for (auto _ : State)
-    Session.Factory.Update();
+    RecomputeCycle(Session, Flip);
   State.counters["samples"] = Session.Factory.GetSampleCount();
 }
 BENCHMARK(FactoryUpdateLongCycle)->Unit(benchmark::kMillisecond);
@@ -59,8 +69,9 @@ void FactoryUpdateLongCycleAllElements(benchmark::State& State) {
   }
   Factory.EndUpdate();
   Session.Refresh();
+  bool Flip = false;
   for (auto _ : State)
-    Factory.Update();
+    RecomputeCycle(Session, Flip);
   State.counters["samples"] = Factory.GetSampleCount();
 }
 BENCHMARK(FactoryUpdateLongCycleAllElements)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include "data/convertdatafactory.h"
 #include "data/segmentdata.h"
+#include "data/statefingerprint.h"
 #include "script/error.h"
 #include "script/slarray.h"
 #include "script/sldictionary.h"
@@ -268,6 +269,23 @@ void TCustomForceData::ReadFromDict(const TSLDictionary& ADict) {
     for (int I = 0; I < Points.GetCount(); ++I)
       FDataPoints[static_cast<size_t>(I)] = Points.GetFloatAtIndex(I);
   }
+}
+
+void TCustomForceData::AddCalcState(TStateFingerprint& AFingerprint) const {
+  TStateFingerprint& F = AFingerprint;
+  F.Add(FSegmentFlagIndex);
+  F.Add(FSegmentMarks);
+  F.Add(FEnabled);
+  F.Add(FDataPoints);
+  for (const double Value : {FElementPosition, FDataScale, FDataOffset, FDataRange, FRangeDelta,
+                             FForceLeft, FForceRight, FMinPos, FMaxPos, FMinForce, FMaxForce})
+    F.Add(Value);
+  F.Add(FCanEnable);
+  F.Add(FExtendRangeLeft);
+  F.Add(FExtendRangeRight);
+  F.Add(FSegmentMode);
+  F.Add(FPosUnitId);
+  F.Add(FForceUnitId);
 }
 
 } // namespace strovia

@@ -12,6 +12,7 @@ namespace strovia {
 
 class TConvertDataFactory;
 class TSLDictionary;
+class TStateFingerprint;
 
 // A tabulated force over position: equally spaced raw points, scaled and
 // offset, interpolated linearly, with a chosen behaviour outside the range.
@@ -60,6 +61,9 @@ public:
 
   // Adds the sub-dictionary named after the element; fails with "Custom
   // Force has not DictName" for an element without a name.
+  // Every value the design's formulas read, for a check that a calculation
+  // would read the same as last time.
+  void AddCalcState(TStateFingerprint& AFingerprint) const;
   void WriteToDict(TSLDictionary& ADict) const;
   // Reads the sub-dictionary, or clears when it is missing; fails with
   // "Custom Force has no DictName" for an element without a name. Missing

@@ -2,6 +2,7 @@
 
 #include "data/productstatus.h"
 #include "data/readhelpers.h"
+#include "data/statefingerprint.h"
 #include "data/supplydata.h"
 #include "script/error.h"
 
@@ -29,7 +30,8 @@ TElecData::TElecData(TSLNamedCollection& Rec, const std::string& ANamePrefix) : 
   FProductStatus = ReadInt32Or(Rec, "EloProdStatus", 0);
   FEloSupportCurve = ReadInt32Or(Rec, "EloSupportCurve", 0);
   for (int I = 0; I < kElMagFamilyCount; ++I)
-    FEloSupportMotFam[static_cast<size_t>(I)] = ReadInt32Or(Rec, "EloSupportMotFam_" + std::to_string(I), 0);
+    FEloSupportMotFam[static_cast<size_t>(I)] =
+        ReadInt32Or(Rec, "EloSupportMotFam_" + std::to_string(I), 0);
   FEloSupTypeDef = ReadInt32(Rec, "EloSupTypeDef");
   FEloTempComSup = ReadInt32(Rec, "EloTempComSup");
   FEloParEditMode = ReadInt32(Rec, "EloParEditMode");
@@ -45,7 +47,8 @@ TElecData::TElecData(TSLNamedCollection& Rec, const std::string& ANamePrefix) : 
 }
 
 void TElecData::RequireCustom(const char* AMessage) const {
-  if (!FIsCustomDrive) RaiseError(AMessage);
+  if (!FIsCustomDrive)
+    RaiseError(AMessage);
 }
 
 void TElecData::SetEloZkCapPerAxis(double AValue) {
@@ -93,29 +96,61 @@ void TElecData::SetEloThermModelCalc(bool AValue) {
   FEloThermModelCalc = AValue;
 }
 
-bool TElecData::IsPropFlagSet(TDrivePropFlag AFlag) const { return IsBitSet(FEloPropFlags, AFlag - 1); }
+bool TElecData::IsPropFlagSet(TDrivePropFlag AFlag) const {
+  return IsBitSet(FEloPropFlags, AFlag - 1);
+}
 
 bool TElecData::IsBrakingMethodSupported(int AMethod) const {
   switch (AMethod) {
-    case bmNone: return true;
-    case bmResistor: return IsPropFlagSet(dpfBrakingResistorSup);
-    case bmWinding: return IsPropFlagSet(dpfBrakingWindingSup);
-    default: return false;
+  case bmNone:
+    return true;
+  case bmResistor:
+    return IsPropFlagSet(dpfBrakingResistorSup);
+  case bmWinding:
+    return IsPropFlagSet(dpfBrakingWindingSup);
+  default:
+    return false;
   }
 }
 
 int32_t TElecData::GetSupportMotFam(int AMotFam) const {
-  if (AMotFam < 0 || AMotFam >= kElMagFamilyCount) return 0;
+  if (AMotFam < 0 || AMotFam >= kElMagFamilyCount)
+    return 0;
   return FEloSupportMotFam[static_cast<size_t>(AMotFam)];
 }
 
-bool TElecData::IsMotorSupported(int32_t AIntegratedDriveId, int32_t AElMagMainInd, int32_t AElMagSubInd) const {
-  if (AIntegratedDriveId > 0) return FRefId == AIntegratedDriveId;
+bool TElecData::IsMotorSupported(int32_t AIntegratedDriveId, int32_t AElMagMainInd,
+                                 int32_t AElMagSubInd) const {
+  if (AIntegratedDriveId > 0)
+    return FRefId == AIntegratedDriveId;
   return IsBitSet(GetSupportMotFam(AElMagMainInd), AElMagSubInd);
 }
 
-bool TElecData::IsSupplySupported(int32_t ASupplyRefId) const { return IsBitSet(FEloSupportSup, ASupplyRefId - 1); }
+bool TElecData::IsSupplySupported(int32_t ASupplyRefId) const {
+  return IsBitSet(FEloSupportSup, ASupplyRefId - 1);
+}
 
-bool TElecData::IsSupplySupported(const TSupplyData& ASupply) const { return IsSupplySupported(ASupply.GetRefId()); }
+bool TElecData::IsSupplySupported(const TSupplyData& ASupply) const {
+  return IsSupplySupported(ASupply.GetRefId());
+}
+
+void TElecData::AddCalcState(TStateFingerprint& AFingerprint) const {
+  TStateFingerprint& F = AFingerprint;
+  F.Add(FIsCustomDrive);
+  F.Add(FFilteringEnabled);
+  F.Add(FRefId);
+  F.Add(FEloPropFlags);
+  for (const double Value : {FEloDcLinkVoltMin, FEloDcLinkVoltMax, FEloDcLinkVoltDef, FEloGainMax,
+                             FEloPhCurMax, FEloSupVoltDefCust, FEloZkCapPerAxis})
+    F.Add(Value);
+  F.Add(FEloSupportCurve);
+  for (const int32_t Value : FEloSupportMotFam)
+    F.Add(Value);
+  F.Add(FEloSupportSup);
+  F.Add(FEloSupTypeDef);
+  F.Add(FEloTempComSup);
+  F.Add(FEloParEditMode);
+  F.Add(FEloThermModelCalc);
+}
 
 } // namespace strovia

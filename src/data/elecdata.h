@@ -10,6 +10,7 @@
 
 namespace strovia {
 
+class TStateFingerprint;
 class TSupplyData;
 
 // Drive property flags; flag f is bit f - 1 of "EloPropFlags".
@@ -82,11 +83,15 @@ public:
   // Whether the drive runs a motor with these values: a motor with an
   // integrated drive (id > 0) takes only that drive; any other needs bit
   // AElMagSubInd in the set of family AElMagMainInd.
-  bool IsMotorSupported(int32_t AIntegratedDriveId, int32_t AElMagMainInd, int32_t AElMagSubInd) const;
+  bool IsMotorSupported(int32_t AIntegratedDriveId, int32_t AElMagMainInd,
+                        int32_t AElMagSubInd) const;
   // Whether the supply with this RefId is offered for the drive.
   bool IsSupplySupported(int32_t ASupplyRefId) const;
   bool IsSupplySupported(const TSupplyData& ASupply) const;
   void AddUserGroup(TUserGroupIndex AGroup) { FUserGroups.Include(AGroup); }
+  // The values a calculation reads (a custom drive's can be edited), for a
+  // check that it would read the same as last time.
+  void AddCalcState(TStateFingerprint& AFingerprint) const;
 
 private:
   void RequireCustom(const char* AMessage) const;

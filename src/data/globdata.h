@@ -20,6 +20,7 @@ class TCoolingData;
 class TCustomForceData;
 class TElecData;
 class TLayoutData;
+class TStateFingerprint;
 class TLvtConfig;
 class TMotorData;
 class TSupplyData;
@@ -159,6 +160,12 @@ public:
   // After a design is read: a mounting the motor does not support becomes
   // the motor's default one; then Update.
   void CheckSliderMounting();
+  // Every value that a formula, getter or element of the design reads (the
+  // chosen catalogue records by identity: they do not change once loaded),
+  // so that a calculation can tell the design is the same as last time. The
+  // info texts and the layout configuration are drawn, not calculated with.
+  // A member added to the design belongs here too.
+  void AddCalcState(TStateFingerprint& AFingerprint) const;
 
   // --- Lookups into the chosen components (catalogue units).
   // Null when the motor has no variant of the chosen cooling type.

@@ -1,10 +1,13 @@
 #include "data/componentcatalog.h"
 #include "data/coolingdata.h"
 #include "data/customforcedata.h"
+#include "data/elecdata.h"
 #include "data/globdata.h"
 #include "data/lvtconfig.h"
 #include "data/moduledata.h"
 #include "data/motordata.h"
+#include "data/statefingerprint.h"
+#include "data/supplydata.h"
 
 namespace strovia {
 
@@ -145,6 +148,75 @@ std::string TGlobData::GetCustomForce1Text() const {
 
 std::string TGlobData::GetCustomForce2Text() const {
   return FCustomForce2->GetDescription(FUnits);
+}
+
+void TGlobData::AddCalcState(TStateFingerprint& AFingerprint) const {
+  TStateFingerprint& F = AFingerprint;
+  F.Add(FMode);
+  for (const double Value : FValues)
+    F.Add(Value);
+  F.Add(FAmbTemp);
+  FMotorConfig.AddCalcState(F);
+  // The custom drive and supplies are records the design edits.
+  F.Add(ActEloData);
+  if (ActEloData != nullptr)
+    ActEloData->AddCalcState(F);
+  F.Add(ActSupData);
+  if (ActSupData != nullptr)
+    ActSupData->AddCalcState(F);
+  F.Add(ActCabData);
+  F.Add(GetCoolingData());
+  F.Add(FSupTolerance);
+  F.Add(FBrakingResistorInstalled);
+  F.Add(FWindingBrakingEnabled);
+  F.Add(FAddSupCapacitance);
+  F.Add(FCableLength);
+  FLvtConfig->AddCalcState(F);
+  for (const double Value : {FCurveStartPos, FLoadMass, FLoadDryFriction, FLoadViscousFriction,
+                             FLoadExtForce, FLoadAngle, FExtPower})
+    F.Add(Value);
+  F.Add(FSpring1Type);
+  F.Add(FSpring2Type);
+  FCustomForce1->AddCalcState(F);
+  FCustomForce2->AddCalcState(F);
+  F.Add(FAutoCentering);
+  FRefData.AddCalcState(F);
+  const TFormulaCache& C = FCache;
+  F.Add(C.Linear);
+  F.Add(C.Mounting);
+  F.Add(C.SupplyPhases);
+  F.Add(C.TempComSup);
+  for (const double Value : {C.PosEdge,
+                             C.ActLenMax,
+                             C.LongMin,
+                             C.LongMax,
+                             C.ZeroPos,
+                             C.CenterOffset,
+                             C.N,
+                             C.RefCurrent,
+                             C.RefVelocity,
+                             C.RefForce,
+                             C.RefPower,
+                             C.RefOhmRes,
+                             C.L2,
+                             C.CurrentLimit,
+                             C.LinkVoltageMin,
+                             C.LinkCapacity,
+                             C.CoilResMax,
+                             C.CableRes,
+                             C.PowerCorrection,
+                             C.LossHyst,
+                             C.LossEddy,
+                             C.FricHeat,
+                             C.ExtPowerDerating,
+                             C.TempCoMax,
+                             C.TempMax,
+                             C.TempVirtMax})
+    F.Add(Value);
+  const TMotorConstants& M = FMotorConstants;
+  for (const double Value : {M.StatorMass, M.SliderMass, M.RotorInertia, M.TempMotMax,
+                             M.Acc0PeakMin, M.AccelMech, M.SpeedMech})
+    F.Add(Value);
 }
 
 } // namespace strovia

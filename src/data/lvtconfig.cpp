@@ -4,6 +4,7 @@
 #include "data/lvtdata.h"
 #include "data/lvtdatamanager.h"
 #include "data/motcharpoint.h"
+#include "data/statefingerprint.h"
 #include "script/sldictionary.h"
 
 #include <cmath>
@@ -254,6 +255,30 @@ void TLvtConfig::ReadFromDict(const TSLDictionary& ADict, const TLvtDataManager&
   MotCharPoint = MotCharPointFromIdent(StrOr(ADict, "MotCharPoint", "StdSym"));
   CompPos = FloatOr(ADict, "LvtCompPos", 0);
   CompPosInput = BoolOr(ADict, "LvtCompPosInput", false);
+}
+
+void TLvtConfig::AddCalcState(TStateFingerprint& AFingerprint) const {
+  TStateFingerprint& F = AFingerprint;
+  F.Add(LvtData);
+  F.Add(RefPos);
+  F.Add(Count);
+  F.Add(Enabled);
+  F.Add(ReversedSlider);
+  F.Add(NegativeDirection);
+  F.Add(CrossCoupled);
+  F.Add(OffsetMode);
+  F.Add(PriOffset);
+  F.Add(SecOffset);
+  F.Add(SysOffset);
+  F.Add(CompPos);
+  F.Add(CompPosInput);
+  F.Add(AddMovingMass);
+  F.Add(AddFriction);
+  F.Add(AutoPositioning);
+  F.Add(LvtCharPoint);
+  F.Add(MotCharPoint);
+  F.Add(FCanEnable);
+  F.Add(FApGravityIssue);
 }
 
 } // namespace strovia

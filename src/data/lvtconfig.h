@@ -14,6 +14,7 @@ class TConvertDataFactory;
 class TLvtData;
 class TLvtDataManager;
 class TSLDictionary;
+class TStateFingerprint;
 
 // The external Levitor of a design: which catalogue Levitor, how many in
 // parallel, where it sits relative to the motor and whether its moving mass
@@ -64,6 +65,9 @@ public:
 
   // Writes the Levitor keys into the design settings; nothing without a
   // Levitor.
+  // Every value the design's formulas read, for a check that a calculation
+  // would read the same as last time.
+  void AddCalcState(TStateFingerprint& AFingerprint) const;
   void WriteToDict(TSLDictionary& ADict) const;
   // Clears, then reads the Levitor keys. A Levitor name that ALevitors does
   // not know is reported through AWarn (which may be empty) and leaves no

@@ -3,6 +3,7 @@
 #include "data/lvtdata.h"
 #include "data/lvtkitdata.h"
 #include "data/lvtkitgroup.h"
+#include "data/statefingerprint.h"
 #include "script/sldictionary.h"
 
 namespace strovia {
@@ -119,6 +120,17 @@ void TLvtKitConfig::ReadFromDict(const TSLDictionary& ADict, const TLvtKitGroup&
   LvtKitData = Kit;
   AddMovingMass = ADict.GetBoolWithName("LvtKitAddMovingMass");
   AddFriction = ADict.GetBoolWithName("LvtKitAddFriction");
+}
+
+void TLvtKitConfig::AddCalcState(TStateFingerprint& AFingerprint) const {
+  TStateFingerprint& F = AFingerprint;
+  F.Add(LvtKitData);
+  F.Add(AddMovingMass);
+  F.Add(AddFriction);
+  F.Add(FLvt1Active);
+  F.Add(FLvt1SysOffset);
+  F.Add(FLvt2Active);
+  F.Add(FLvt2SysOffset);
 }
 
 } // namespace strovia

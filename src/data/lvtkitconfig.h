@@ -10,6 +10,7 @@ namespace strovia {
 class TLvtKitData;
 class TLvtKitGroup;
 class TSLDictionary;
+class TStateFingerprint;
 
 // The Levitor kit fitted to a module motor: the chosen kit (borrowed from the
 // catalogue), whether its mass and friction count, and the system offsets of
@@ -34,6 +35,9 @@ public:
   void Update(double AMotZeroPos);
 
   // Writes the kit keys only when the kit is active.
+  // Every value the design's formulas read, for a check that a calculation
+  // would read the same as last time.
+  void AddCalcState(TStateFingerprint& AFingerprint) const;
   void WriteToDict(TSLDictionary& ADict) const;
   // Clears, then reads the kit keys. A kit identifier that ALvtKitGroup does
   // not know is reported through AWarn (which may be empty) and leaves no

@@ -9,6 +9,7 @@
 namespace strovia {
 
 class TLayoutData;
+class TStateFingerprint;
 class TMotorData;
 
 // The motor as mounted in the design: which part moves, how the slider is
@@ -54,6 +55,9 @@ public:
   void UpdateLvtKitConfig();
   // What the layout drawing needs of this configuration (linear motors).
   TLayoutMotorInput GetLayoutMotorInput() const;
+  // Every value the design's formulas read, for a check that a calculation
+  // would read the same as last time.
+  void AddCalcState(TStateFingerprint& AFingerprint) const;
 
   TLvtKitConfig& GetLvtKitConfig() { return FLvtKitConfig; }
   const TLvtKitConfig& GetLvtKitConfig() const { return FLvtKitConfig; }

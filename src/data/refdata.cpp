@@ -2,6 +2,7 @@
 
 #include "data/paramrecord.h"
 #include "data/refmotor.h"
+#include "data/statefingerprint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,6 +88,15 @@ double TRefData::CalcV0() const {
   const double H = 2 * B + 2 * A * B;
   const double G = B * B - 1;
   return FRefVelocity * SolveV0Quartic(E, M, L, H, G);
+}
+
+void TRefData::AddCalcState(TStateFingerprint& AFingerprint) const {
+  TStateFingerprint& F = AFingerprint;
+  F.Add(FMot);
+  F.Add(FRefPhaseNo);
+  for (const double Value : {FAmbTemp, FRefVoltage, FRefOhmRes, FRefCurrent, FRefPower,
+                             FRefForceFact, FRefInductance, FRefVelocity, FRefForce, FRefQuality})
+    F.Add(Value);
 }
 
 } // namespace strovia

@@ -4,6 +4,7 @@ namespace strovia {
 
 class IRefCable;
 class IRefMotor;
+class TStateFingerprint;
 
 // Reference values of the per-unit system of one motor on a drive and a
 // cable: the voltage, current, force and velocity bases the drive-train
@@ -19,6 +20,9 @@ public:
   // Velocity at which the reference voltage is used up by back-EMF,
   // resistive drop and iron losses (m/s, rotary: rad/s).
   double CalcV0() const;
+  // Every value the design's formulas read, for a check that a calculation
+  // would read the same as last time.
+  void AddCalcState(TStateFingerprint& AFingerprint) const;
 
   const IRefMotor* GetMot() const { return FMot; }
   double GetAmbTemp() const { return FAmbTemp; }

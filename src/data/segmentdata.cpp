@@ -1,7 +1,9 @@
 #include "data/segmentdata.h"
 
 #include "data/customforceinfo.h"
+#include "data/statefingerprint.h"
 
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -19,11 +21,36 @@ bool ActsInSegment(const TCustomForceInfo* AElement, std::int32_t AFlags) {
 
 } // namespace
 
+std::uint64_t TSegmentData::NextRevision() noexcept {
+  static std::atomic<std::uint64_t> Last{0};
+  return Last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void TSegmentData::Reset() {
   std::vector<double> Kept = std::move(FDataPoints);
   *this = TSegmentData();
   FDataPoints = std::move(Kept);
   FPar4 = 0.75;
+  Touch();
+}
+
+void TSegmentData::AddCalcState(TStateFingerprint& AFingerprint) const {
+  TStateFingerprint& F = AFingerprint;
+  F.Add(FName);
+  F.Add(FCaption);
+  F.Add(FComment);
+  F.Add(FSegmentIndex);
+  F.Add(FCurveTypeIdentifier);
+  for (const double Value :
+       {FStartTime, FStartStroke, FStartVelocity, FDeltaTime, FDeltaStroke, FEndVelocity, FMass,
+        FForce, FDryFriction, FViscousFriction, FSpringStartPosition, FSpringStartForce,
+        FSpringConstant, FPar1, FPar2, FPar3, FPar4})
+    F.Add(Value);
+  F.Add(FSpringType);
+  F.Add(FSampleCount);
+  F.Add(FDataPoints);
+  F.Add(FCustomForceFlags);
+  F.Add(ForceDataPoints);
 }
 
 void TSegmentData::CopyFrom(const TSegmentData& ASource) {
@@ -67,11 +94,11 @@ void TSegmentData::SetStandardSampleCount() {
   // before the conversion keeps huge or NaN durations well defined.
   const double Count = std::nearbyint(FDeltaTime / 0.001);
   if (!(Count >= 32)) {
-    FSampleCount = 32;
+    SetSampleCount(32);
   } else if (Count > 500) {
-    FSampleCount = 500;
+    SetSampleCount(500);
   } else {
-    FSampleCount = static_cast<std::int32_t>(Count);
+    SetSampleCount(static_cast<std::int32_t>(Count));
   }
 }
 

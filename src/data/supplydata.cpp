@@ -1,6 +1,7 @@
 #include "data/supplydata.h"
 
 #include "data/readhelpers.h"
+#include "data/statefingerprint.h"
 #include "script/error.h"
 #include "script/slnumtext.h"
 
@@ -8,12 +9,15 @@ namespace strovia {
 
 namespace {
 
-std::string FormatVolts(double AValue) { return FormatGeneralDouble(AValue) + " V"; }
+std::string FormatVolts(double AValue) {
+  return FormatGeneralDouble(AValue) + " V";
+}
 
 std::string FillFormat(const std::string& AFormat, const std::string& AText) {
   std::string Result = AFormat;
   const auto Pos = Result.find("%s");
-  if (Pos != std::string::npos) Result.replace(Pos, 2, AText);
+  if (Pos != std::string::npos)
+    Result.replace(Pos, 2, AText);
   return Result;
 }
 
@@ -24,7 +28,7 @@ TSupplyData::TSupplyData(TSLNamedCollection& Rec) : FData(&Rec) {
   FCaption = Rec.GetStrWithName("Caption");
   FRefId = ReadInt32(Rec, "RefId");
   const int32_t SupType = ReadInt32(Rec, "SupType");
-  GetSupplyTypeInfo(SupType);  // refuses a type outside the table
+  GetSupplyTypeInfo(SupType); // refuses a type outside the table
   FSupType = static_cast<TSupplyType>(SupType);
   FSupVolt = Rec.GetFloatWithName("SupVolt");
   FSupCapacitance = Rec.GetFloatWithName("SupCapacitance");
@@ -33,29 +37,44 @@ TSupplyData::TSupplyData(TSLNamedCollection& Rec) : FData(&Rec) {
 }
 
 void TSupplyData::SetSupVolt(double AValue, const TVoltageTextFunc& AVoltageText) {
-  if (!FIsCustomSupply) return;
+  if (!FIsCustomSupply)
+    return;
   FSupVolt = AValue;
   const std::string Text = AVoltageText ? AVoltageText(AValue) : FormatVolts(AValue);
   FCaption = FillFormat(GetSupplyTypeInfo(FSupType).CaptionFormat, Text) + " (Custom)";
 }
 
 void TSupplyData::SetFilteringEnabled(bool AValue) {
-  if (!FIsCustomSupply) RaiseError("FilteringEnabled can only be set on custom supply");
+  if (!FIsCustomSupply)
+    RaiseError("FilteringEnabled can only be set on custom supply");
   FFilteringEnabled = AValue;
 }
 
 void TSupplyData::RestoreCustomState(double AVoltage, const std::string& ACaption,
                                      bool AFilteringEnabled) {
-  if (!FIsCustomSupply) return;
+  if (!FIsCustomSupply)
+    return;
   FSupVolt = AVoltage;
   FCaption = ACaption;
   FFilteringEnabled = AFilteringEnabled;
 }
 
-int TSupplyData::GetNumPh() const { return GetSupplyTypeInfo(FSupType).PhaseCount; }
+int TSupplyData::GetNumPh() const {
+  return GetSupplyTypeInfo(FSupType).PhaseCount;
+}
 
 double TSupplyData::CalcLinkVolt(double AFactor) const {
   return AFactor * FSupVolt * GetSupplyTypeInfo(FSupType).PeakFactor;
+}
+
+void TSupplyData::AddCalcState(TStateFingerprint& AFingerprint) const {
+  TStateFingerprint& F = AFingerprint;
+  F.Add(FRefId);
+  F.Add(FSupType);
+  F.Add(FSupVolt);
+  F.Add(FSupCapacitance);
+  F.Add(FIsCustomSupply);
+  F.Add(FFilteringEnabled);
 }
 
 } // namespace strovia

@@ -10,6 +10,8 @@
 
 namespace strovia {
 
+class TStateFingerprint;
+
 // Formats a voltage (V) as display text in the current voltage unit.
 using TVoltageTextFunc = std::function<std::string(double)>;
 
@@ -46,6 +48,9 @@ public:
 
   int GetNumPh() const;
   double CalcLinkVolt(double AFactor) const;
+  // The values a calculation reads (a custom supply's can be edited), for a
+  // check that it would read the same as last time.
+  void AddCalcState(TStateFingerprint& AFingerprint) const;
 
 private:
   TRef<TSLNamedCollection> FData;

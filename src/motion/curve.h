@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/segmentdata.h"
+#include "data/statefingerprint.h"
 
 #include <cstdint>
 
@@ -37,6 +38,12 @@ public:
   virtual bool AddsForce() const { return false; }
 
   const TSegmentData* GetSegmentData() const { return FSegmentData; }
+  // Everything Update solved that the evaluation reads besides the data:
+  // equal solutions of the same data give equal values at every sample.
+  // A law with fields of its own adds every one of them.
+  virtual void AddSolution(TStateFingerprint& AFingerprint) const {
+    AFingerprint.Add(FSegmentData);
+  }
 
 protected:
   TCurve() = default;

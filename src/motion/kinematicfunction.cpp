@@ -7,6 +7,20 @@
 #include <stdexcept>
 
 namespace strovia {
+namespace {
+
+// A kinematic value from the segment's row while that is current, from the
+// law itself otherwise (and for an index outside 0..N).
+template <class TFromLaw>
+double KinematicValue(const TSegment& ASegment, TKinematicRow ARow, std::int32_t AIndex,
+                      TFromLaw AFromLaw) {
+  if (const double* Values = ASegment.KinematicRow(ARow);
+      Values != nullptr && AIndex >= 0 && AIndex <= ASegment.GetSegmentData().GetSampleCount())
+    return Values[AIndex];
+  return AFromLaw();
+}
+
+} // namespace
 
 const TCurve& TCurveFunction::Curve() const {
   const TCurve* Law = GetOwner().GetCurve();
@@ -16,19 +30,21 @@ const TCurve& TCurveFunction::Curve() const {
 }
 
 double TTimeFunction::GetValue(std::int32_t AIndex) const {
-  return Curve().GetTime(AIndex, true);
+  return KinematicValue(GetOwner(), krTime, AIndex, [&] { return Curve().GetTime(AIndex, true); });
 }
 
 double TStrokeFunction::GetValue(std::int32_t AIndex) const {
-  return Curve().GetStroke(AIndex);
+  return KinematicValue(GetOwner(), krStroke, AIndex, [&] { return Curve().GetStroke(AIndex); });
 }
 
 double TVelocityFunction::GetValue(std::int32_t AIndex) const {
-  return Curve().GetVelocity(AIndex);
+  return KinematicValue(GetOwner(), krVelocity, AIndex,
+                        [&] { return Curve().GetVelocity(AIndex); });
 }
 
 double TAccelerationFunction::GetValue(std::int32_t AIndex) const {
-  return Curve().GetAcceleration(AIndex);
+  return KinematicValue(GetOwner(), krAcceleration, AIndex,
+                        [&] { return Curve().GetAcceleration(AIndex); });
 }
 
 bool TJerkFunction::IsDefined() const {

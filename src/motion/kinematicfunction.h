@@ -8,10 +8,12 @@ namespace strovia {
 
 class TCurve;
 
-// The functions that read the segment's curve law directly (indices 0..4) and
-// the segment's own external force (index 10). They keep no state; the law is
-// looked up at every read because the factory may replace it between updates.
-// Reading before the segment has a law raises a logic error.
+// The functions that read the segment's curve law (indices 0..4) and the
+// segment's own external force (index 10). They keep no state: time, position,
+// velocity and acceleration come from the segment's kinematic rows, which
+// follow every new solution of the law and every change of the data, or from
+// the law itself where there are none; the law's own force always comes from
+// the law. Reading before the segment has a law raises a logic error.
 class TCurveFunction : public TSegmentFunction {
 protected:
   const TCurve& Curve() const;

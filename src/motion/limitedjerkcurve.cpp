@@ -250,4 +250,14 @@ double TLimitedJerkCurve::GetPhaseEndStroke(int k) const {
   return Ends.at(static_cast<std::size_t>(k - 1));
 }
 
+void TLimitedJerkCurve::AddSolution(TStateFingerprint& AFingerprint) const {
+  TCurve::AddSolution(AFingerprint);
+  for (const double Value : {r,  a_Acc, a_Dec, v_Max, t1, t2, t3, t4,  t5, t6, t7,
+                             s1, s2,    s3,    s4,    s5, s6, s7, v_P, aa, ad})
+    AFingerprint.Add(Value);
+  for (const std::int32_t Index : {i1, i2, i3, i4, i5, i6, i7})
+    AFingerprint.Add(Index);
+  AFingerprint.Add(NegativeStroke);
+}
+
 } // namespace strovia

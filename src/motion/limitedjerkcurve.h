@@ -16,6 +16,7 @@ namespace strovia {
 // then rests at its start position.
 class TLimitedJerkCurve final : public TCurve {
 public:
+  void AddSolution(TStateFingerprint& AFingerprint) const override;
   // Raises "too little number of sample points!", "error in distribution of
   // sample points" or "error in sample points calculation" when the samples
   // cannot be spread over the phases.

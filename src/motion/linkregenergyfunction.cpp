@@ -29,31 +29,36 @@ TLinkRegEnergyFunction::TLinkConstants TLinkRegEnergyFunction::ReadConstants() c
           FMethods.GetTotalLinkCapacity()};
 }
 
+void TLinkRegEnergyFunction::AttachStorage(double* ARows, std::size_t AColumns) {
+  FTable = ARows;
+  FTimes = ARows + RowCount * AColumns;
+  FPowers = FTimes + AColumns;
+  FColumns = AColumns;
+  FRowsWritten = 0;
+  FInputsValid = false;
+}
+
 void TLinkRegEnergyFunction::Update(int APass) {
-  const TSegment& Owner = GetOwner();
+  TSegment& Owner = GetOwner();
   FTimeFunction.Resolve(Owner);
   FElectricalPowerFunction.Resolve(Owner);
   const TLinkConstants Constants = ReadConstants();
   if (APass == 1) {
-    const std::int32_t N = GetSampleCount();
-    const std::size_t Columns = N >= 0 ? static_cast<std::size_t>(N) + 1 : 0;
-    if (Columns != FColumns) {
-      FColumns = Columns;
-      FlexArray.assign(RowCount * Columns, 0.0);
-    }
+    Owner.PrepareStorage();
     ReadInputs();
     IntegrateStoredEnergy(Constants);
+    FRowsWritten = std::max(FRowsWritten, 1);
   } else if (APass == 2) {
     if (!FInputsValid)
       ReadInputs();
     IntegrateAllRows(Constants);
+    FRowsWritten = RowCount;
     FInputsValid = false;
   }
 }
 
 void TLinkRegEnergyFunction::ReadInputs() {
-  FTimes.resize(FColumns);
-  FPowers.resize(FColumns);
+  FInputsValid = false;
   for (std::size_t J = 0; J < FColumns; ++J) {
     FTimes[J] = FTimeFunction.Value(static_cast<std::int32_t>(J));
     FPowers[J] = FElectricalPowerFunction.Value(static_cast<std::int32_t>(J));
@@ -65,7 +70,9 @@ double TLinkRegEnergyFunction::GetSubValue(int ASubId, std::int32_t AIndex) cons
   if (ASubId < 0 || ASubId >= RowCount || AIndex < 0 ||
       static_cast<std::size_t>(AIndex) >= FColumns)
     throw std::out_of_range("link table read outside its rows or samples");
-  return FlexArray[ASubId * FColumns + static_cast<std::size_t>(AIndex)];
+  if (ASubId >= FRowsWritten)
+    return 0.0;
+  return FTable[ASubId * FColumns + static_cast<std::size_t>(AIndex)];
 }
 
 const TLinkRegEnergyFunction& TLinkRegEnergyFunction::PreviousTable() const {
@@ -76,7 +83,7 @@ const TLinkRegEnergyFunction& TLinkRegEnergyFunction::PreviousTable() const {
 }
 
 double TLinkRegEnergyFunction::LastColumn(int ARow) const {
-  return FColumns == 0 ? 0.0 : FlexArray[ARow * FColumns + FColumns - 1];
+  return FColumns == 0 || ARow >= FRowsWritten ? 0.0 : FTable[ARow * FColumns + FColumns - 1];
 }
 
 void TLinkRegEnergyFunction::IntegrateStoredEnergy(const TLinkConstants& AConstants) {

@@ -4,8 +4,8 @@
 #include "motion/functionreference.h"
 #include "motion/segmentfunction.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace strovia {
 
@@ -45,10 +45,16 @@ public:
   TLinkRegEnergyFunction(int ATimeSfid, int AElectricalPowerSfid, TLinkRegEnergyMethods AMethods);
 
   int GetUpdatePassCount() const override { return 2; }
+  // The table's rows and the inputs read in pass 1, in the segment's sample
+  // storage. Rows not yet computed in it read as 0.
+  int GetStorageRows() const override { return RowCount + 2; }
+  void AttachStorage(double* ARows, std::size_t AColumns) override;
   // Raises the runtime's type-mismatch error when the previous segment's
   // function of the same index is not a link table.
   void Update(int APass) override;
-  double GetValue(std::int32_t AIndex) const override { return GetSubValue(rowStoredEnergy, AIndex); }
+  double GetValue(std::int32_t AIndex) const override {
+    return GetSubValue(rowStoredEnergy, AIndex);
+  }
   // Row ASubId at sample AIndex; std::out_of_range outside the table.
   double GetSubValue(int ASubId, std::int32_t AIndex) const;
 
@@ -62,7 +68,7 @@ private:
 
   TLinkConstants ReadConstants() const;
   const TLinkRegEnergyFunction& PreviousTable() const;
-  double& At(int ARow, std::size_t AColumn) { return FlexArray[ARow * FColumns + AColumn]; }
+  double& At(int ARow, std::size_t AColumn) { return FTable[ARow * FColumns + AColumn]; }
   double LastColumn(int ARow) const;
   void IntegrateStoredEnergy(const TLinkConstants& AConstants);
   void IntegrateAllRows(const TLinkConstants& AConstants);
@@ -74,12 +80,15 @@ private:
   TFunctionReference<> FElectricalPowerFunction;
   TLinkRegEnergyMethods FMethods;
   std::size_t FColumns = 0;
-  std::vector<double> FlexArray;
+  double* FTable = nullptr;
+  // How many rows hold values: none in a new block, the stored energy after
+  // pass 1, all after pass 2.
+  int FRowsWritten = 0;
   // Inputs read in pass 1 and used again in pass 2 of the same update: the
   // electrical power is the costliest function of the network to evaluate,
   // and nothing it depends on changes between the two passes.
-  std::vector<double> FTimes;
-  std::vector<double> FPowers;
+  double* FTimes = nullptr;
+  double* FPowers = nullptr;
   bool FInputsValid = false;
 };
 

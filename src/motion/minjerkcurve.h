@@ -10,6 +10,12 @@ namespace strovia {
 // segment without a positive duration rests at its start position (all 0).
 class TMinJerkCurve final : public TCurve {
 public:
+  void AddSolution(TStateFingerprint& AFingerprint) const override {
+    TCurve::AddSolution(AFingerprint);
+    AFingerprint.Add(FW);
+    AFingerprint.Add(FTime1);
+    AFingerprint.Add(FTime2);
+  }
   void Update(TSegmentData& ASegmentData) override;
   double GetStroke(std::int32_t AIndex) const override;
   double GetVelocity(std::int32_t AIndex) const override;

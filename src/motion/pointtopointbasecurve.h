@@ -11,6 +11,15 @@ namespace strovia {
 // of zero duration rests at its start position.
 class TPointToPointBaseCurve : public TCurve {
 public:
+  void AddSolution(TStateFingerprint& AFingerprint) const override {
+    TCurve::AddSolution(AFingerprint);
+    AFingerprint.Add(FTime1);
+    AFingerprint.Add(FTime2);
+    AFingerprint.Add(FVMax);
+    AFingerprint.Add(FAcc);
+    AFingerprint.Add(FDec);
+    AFingerprint.Add(FVconst);
+  }
   double GetStroke(std::int32_t AIndex) const override;
   double GetVelocity(std::int32_t AIndex) const override;
   double GetAcceleration(std::int32_t AIndex) const override;

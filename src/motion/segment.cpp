@@ -4,6 +4,7 @@
 #include "motion/segmentsequence.h"
 #include "motion/standstillaccelerationfunction.h"
 
+#include <bit>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -20,6 +21,10 @@ void TSegment::AddFunction(std::unique_ptr<TSegmentFunction> AFunction, int AFun
     throw std::invalid_argument("TSegment::AddFunction: no function");
   AFunction->FOwner = this;
   AFunction->FFunctionIndex = AFunctionIndex;
+  if (const int Rows = AFunction->GetStorageRows(); Rows > 0) {
+    FStoring.push_back({AFunction.get(), FStorageRows});
+    FStorageRows += static_cast<std::size_t>(Rows);
+  }
   FunctionList.push_back(std::move(AFunction));
 }
 
@@ -45,7 +50,82 @@ void TSegment::Setup(std::int32_t ASegmentIndex, std::int32_t ASegmentOffset) {
 void TSegment::UpdateCurve() {
   if (!FCurve)
     throw std::logic_error("TSegment::UpdateCurve: the segment has no curve law");
+  // The law's values depend on the data and on its solution alone; the
+  // rows stay when the solution came out as it was (a change of the data
+  // shows in its revision when a row is read).
+  FSolution.Clear();
+  FCurve->AddSolution(FSolution);
+  const unsigned Valid = FKinematicValid;
+  FKinematicValid = 0;
   FCurve->Update(FSegmentData);
+  FNewSolution.Clear();
+  FCurve->AddSolution(FNewSolution);
+  if (FNewSolution == FSolution)
+    FKinematicValid = Valid;
+}
+
+void TSegment::PrepareStorage() {
+  const std::int32_t N = FSegmentData.GetSampleCount();
+  const std::size_t Columns = N >= 0 ? static_cast<std::size_t>(N) + 1 : 0;
+  if (FBlock && Columns == FColumns && FStorageRows == FBlockRows)
+    return;
+  // Not value-initialised: every row is written before it is read.
+  FBlock = std::make_unique_for_overwrite<double[]>(FStorageRows * Columns);
+  FBlockRows = FStorageRows;
+  FColumns = Columns;
+  FKinematicValid = 0;
+  FKinematicFilled = 0;
+  FKinematicsChanged = true;
+  for (const TStoringFunction& Storing : FStoring)
+    Storing.Function->AttachStorage(Row(Storing.FirstRow), Columns);
+}
+
+const double* TSegment::FillKinematicRow(TKinematicRow ARow) const {
+  const std::int32_t N = FSegmentData.GetSampleCount();
+  if (!FKinematicRowsEnabled || !FBlock || !FCurve || N < 0 ||
+      FColumns != static_cast<std::size_t>(N) + 1)
+    return nullptr;
+  if (FKinematicRevision != FSegmentData.GetRevision()) {
+    FKinematicRevision = FSegmentData.GetRevision();
+    FKinematicValid = 0;
+  }
+  const TCurve& Law = *FCurve;
+  double* const Values = Row(static_cast<std::size_t>(ARow));
+  const bool HadValues = (FKinematicFilled >> ARow & 1U) != 0;
+  bool Changed = !HadValues;
+  const auto Fill = [&](auto AValueAt) {
+    for (std::int32_t I = 0; I <= N; ++I) {
+      const double Value = AValueAt(I);
+      // Bit patterns, so that a -0 replacing a +0 counts as a change.
+      if (HadValues && !Changed &&
+          std::bit_cast<std::uint64_t>(Value) != std::bit_cast<std::uint64_t>(Values[I]))
+        Changed = true;
+      Values[I] = Value;
+    }
+  };
+  switch (ARow) {
+  case krTime:
+    Fill([&](std::int32_t I) { return Law.GetTime(I, true); });
+    break;
+  case krStroke:
+    Fill([&](std::int32_t I) { return Law.GetStroke(I); });
+    break;
+  case krVelocity:
+    Fill([&](std::int32_t I) { return Law.GetVelocity(I); });
+    break;
+  case krAcceleration:
+    Fill([&](std::int32_t I) { return Law.GetAcceleration(I); });
+    break;
+  }
+  FKinematicFilled |= 1U << ARow;
+  FKinematicValid |= 1U << ARow;
+  FKinematicsChanged = FKinematicsChanged || Changed;
+  return Values;
+}
+
+void TSegment::FillKinematics() const {
+  for (int R = 0; R < KinematicRowCount; ++R)
+    KinematicRow(static_cast<TKinematicRow>(R));
 }
 
 void TSegment::UpdateFunction(int AFunctionIndex, int APass) {

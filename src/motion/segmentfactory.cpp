@@ -52,6 +52,13 @@ void TSegmentFactory::CreateGlobalListChecked() {
   }
 }
 
+void TSegmentFactory::SetSampleCachesEnabled(bool AEnabled) {
+  FSampleCachesEnabled = AEnabled;
+  for (const auto& Segment : SegmentList)
+    Segment->SetKinematicRowsEnabled(AEnabled);
+  FLastInputsValid = false;
+}
+
 void TSegmentFactory::SetFunctionNetworkBuilder(TFunctionNetworkBuilder ABuilder) {
   FNetworkBuilder = std::move(ABuilder);
 }
@@ -104,6 +111,7 @@ void TSegmentFactory::Update() {
     ~TClearFlag() { Flag = false; }
   } ClearFlag{UpdateFlag};
 
+  FKeptResults = false;
   ConfigureGlobals();
   UpdateCurves();
   UpdateSegmentChain();
@@ -111,21 +119,31 @@ void TSegmentFactory::Update() {
   const TStrokeRange Range = HasStrokeFunction() ? CycleStrokeRange() : TStrokeRange{};
   CenterCycle(Range);
   UpdateLevitor(Range);
-  UpdateFunctions();
-  UpdateTemperatures();
-  UpdateWarnFlags();
+  if (InputsUnchanged()) {
+    FKeptResults = true;
+  } else {
+    UpdateFunctions();
+    UpdateTemperatures();
+    UpdateWarnFlags();
+    FLastInputsValid = true;
+  }
+  for (const auto& Segment : SegmentList)
+    Segment->ClearKinematicsChanged();
 }
 
 // ----------------------------------------------------------------- editing --
 
 std::unique_ptr<TSegment> TSegmentFactory::CreateSegment(const TSegmentData* ASource) {
   auto Segment = std::make_unique<TSegment>(this);
+  Segment->SetKinematicRowsEnabled(FSampleCachesEnabled);
   if (ASource != nullptr)
     Segment->GetSegmentData().CopyFrom(*ASource);
-  if (FNetworkBuilder)
+  if (FNetworkBuilder) {
     FNetworkBuilder(*Segment);
-  else
+  } else {
     BuildDesignNetwork(*Segment);
+    Segment->SetNetworkSource(FGlobData);
+  }
   const int Count = Segment->GetFunctionCount();
   if (Count == 0 && FGlobData == nullptr && !FNetworkBuilder)
     return Segment;
@@ -485,6 +503,32 @@ void TSegmentFactory::UpdateSegmentChain() {
   }
   FSampleCount = Offset;
   FCycleTime = Time;
+  for (const auto& Segment : SegmentList)
+    Segment->PrepareStorage();
+}
+
+bool TSegmentFactory::InputsUnchanged() {
+  bool DesignNetwork = FGlobData != nullptr && FSampleCachesEnabled;
+  bool KinematicsChanged = false;
+  for (const auto& Segment : SegmentList) {
+    DesignNetwork = DesignNetwork && Segment->GetNetworkSource() == FGlobData;
+    if (!DesignNetwork)
+      break;
+    Segment->FillKinematics();
+    KinematicsChanged = KinematicsChanged || Segment->GetKinematicsChanged();
+  }
+  if (!DesignNetwork) {
+    FLastInputsValid = false;
+    return false;
+  }
+  FNewInputs.Clear();
+  AddInputs(FNewInputs);
+  if (FLastInputsValid && !KinematicsChanged && FNewInputs == FLastInputs)
+    return true;
+  // The results stand for these inputs only once the update completes.
+  std::swap(FLastInputs, FNewInputs);
+  FLastInputsValid = false;
+  return false;
 }
 
 void TSegmentFactory::UpdateFunctions() {

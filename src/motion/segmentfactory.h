@@ -3,6 +3,7 @@
 #include "data/motorenums.h"
 #include "data/segmentdata.h"
 #include "data/segmentdataenumerator.h"
+#include "data/statefingerprint.h"
 #include "motion/charvaluetype.h"
 #include "motion/curvetype2.h"
 #include "motion/fft.h"
@@ -11,6 +12,7 @@
 #include "motion/segmentsequence.h"
 #include "motion/warnflag.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -73,8 +75,17 @@ public:
   void EndUpdate();
   // Recomputes the whole cycle. Raises "recursive update" when called from
   // inside an update; an exception of a law or function ends it early and
-  // leaves the results of the later steps stale.
+  // leaves the results of the later steps stale. The laws are always solved
+  // and chained; the sampled functions, temperatures and warning flags are
+  // kept as they are when everything they read is bit for bit what the last
+  // complete update read (design network only, see InputsUnchanged).
   void Update();
+  // Whether the last Update kept the results of the one before.
+  bool GetLastUpdateKeptResults() const { return FKeptResults; }
+  // With AEnabled false the segments keep no kinematic rows (every read asks
+  // the law) and no update keeps results: the plain computation, for
+  // comparisons. On by default.
+  void SetSampleCachesEnabled(bool AEnabled);
 
   // Editing; each runs exactly one update unless inside an outer bracket.
   // ASource null means default data (insert) or reset data (modify).
@@ -175,6 +186,13 @@ private:
   TStrokeRange CycleStrokeRange() const;
   void CenterCycle(const TStrokeRange& ARange);
   void UpdateLevitor(const TStrokeRange& ARange);
+  // Whether the sampled functions would read exactly what they read at the
+  // last complete update: the design's state, the cycle's samples, every
+  // segment's data, its law's kinematic rows and flags. Only the design's own
+  // network qualifies, whose functions read nothing else. Remembers what was
+  // read for the next update.
+  bool InputsUnchanged();
+  void AddInputs(TStateFingerprint& AInputs) const;
   void UpdateFunctions();
   void UpdateTemperatures();
   void UpdateWarnFlags();
@@ -196,6 +214,14 @@ private:
   TGlobalMode CurrentMode = gmodLinear;
   bool CurrentModeValid = false;
   TFFT FFT;
+  // Time, dissipation and both temperatures over the cycle.
+  std::array<std::vector<double>, 4> FFilterBuffers;
+  // What the last complete update read, and whether it completed.
+  TStateFingerprint FLastInputs;
+  TStateFingerprint FNewInputs;
+  bool FLastInputsValid = false;
+  bool FKeptResults = false;
+  bool FSampleCachesEnabled = true;
 };
 
 } // namespace strovia

@@ -13,6 +13,7 @@
 #include "motion/valuearrayfunction.h"
 
 #include <span>
+#include <typeinfo>
 #include <vector>
 
 namespace strovia {
@@ -21,23 +22,22 @@ namespace {
 constexpr int FilterPoints = 16384;
 
 // The values of one function at the cycle's global samples 0..M, read in one
-// sweep over the segments: each segment gives its samples 0..N-1, the last
-// one also its closing sample.
-std::vector<double> CycleValues(const TSegmentSequence& ASegments, int AFunctionIndex,
-                                std::int32_t ASampleCount) {
-  std::vector<double> Values;
-  Values.reserve(static_cast<size_t>(ASampleCount) + 1);
+// sweep over the segments into AValues: each segment gives its samples
+// 0..N-1, the last one also its closing sample.
+void ReadCycleValues(const TSegmentSequence& ASegments, int AFunctionIndex,
+                     std::int32_t ASampleCount, std::vector<double>& AValues) {
+  AValues.clear();
+  AValues.reserve(static_cast<size_t>(ASampleCount) + 1);
   const int Count = ASegments.GetSegmentCount();
   for (int s = 0; s < Count; ++s) {
     const TSegment& Segment = ASegments.GetSegment(s);
     const TSegmentFunction& F = Segment.GetFunction(AFunctionIndex);
     const std::int32_t N = Segment.GetSegmentData().GetSampleCount();
     for (std::int32_t i = 0; i < N; ++i)
-      Values.push_back(F.GetValue(i));
+      AValues.push_back(F.GetValue(i));
     if (s == Count - 1)
-      Values.push_back(F.GetValue(N));
+      AValues.push_back(F.GetValue(N));
   }
-  return Values;
 }
 
 } // namespace
@@ -117,14 +117,20 @@ void TSegmentFactory::UpdateTemperatures() {
   if (FGlobData == nullptr || SegmentList.empty() ||
       SegmentList.front()->GetFunctionCount() < GlobalFunctionCount)
     return;
-  const std::vector<double> Time = CycleValues(*this, idxTime, FSampleCount);
-  const std::vector<double> Source = CycleValues(*this, idxTotalPowerDissipation, FSampleCount);
+  // The buffers are kept from update to update; every value is written
+  // before it is read.
+  std::vector<double>& Time = FFilterBuffers[0];
+  std::vector<double>& Source = FFilterBuffers[1];
+  std::vector<double>& OverloadResult = FFilterBuffers[2];
+  std::vector<double>& MotorResult = FFilterBuffers[3];
+  ReadCycleValues(*this, idxTime, FSampleCount, Time);
+  ReadCycleValues(*this, idxTotalPowerDissipation, FSampleCount, Source);
   // Both temperatures come from the same dissipation, so it is resampled and
   // transformed once.
   const TComplexFreqFunc Overload = VirtualThermalModel(*FGlobData).AsFunction();
   const TComplexFreqFunc Motor = MotorThermalModel(*FGlobData).AsFunction();
-  std::vector<double> OverloadResult(static_cast<size_t>(FSampleCount));
-  std::vector<double> MotorResult(static_cast<size_t>(FSampleCount));
+  OverloadResult.resize(static_cast<size_t>(FSampleCount));
+  MotorResult.resize(static_cast<size_t>(FSampleCount));
   const TFFT::TOutput Outputs[] = {{&Overload, OverloadResult.data()},
                                    {&Motor, MotorResult.data()}};
   FFT.FilterEach(FilterPoints, Time.data(), Source.data(), FSampleCount, Outputs);
@@ -159,6 +165,34 @@ bool TSegmentFactory::ExtMotorTemperatureWarning() const {
       (MeanDissipation * Cooling->GetMotPowCoupFact() + FGlobData->GetExtPower()) *
           Cooling->GetThermRes2nd();
   return Temperature > Cooling->GetMotTempMax2nd();
+}
+
+void TSegmentFactory::AddInputs(TStateFingerprint& AInputs) const {
+  TStateFingerprint& F = AInputs;
+  F.Add(FGlobData);
+  FGlobData->AddCalcState(F);
+  F.Add(FSampleCount);
+  F.Add(FCycleTime);
+  F.Add(SegmentList.size());
+  for (const auto& Segment : SegmentList) {
+    // Identity: the functions are bound within their own segment.
+    F.Add(Segment.get());
+    F.Add(Segment->GetSegmentIndex());
+    F.Add(Segment->GetSegmentOffset());
+    F.Add(Segment->GetFunctionCount());
+    // The law's kinematics are in the rows, whose changes the segments
+    // report; its force and flags follow from its class, its solution and
+    // the data.
+    const TCurve* Law = Segment->GetCurve();
+    F.Add(Law != nullptr ? &typeid(*Law) : nullptr);
+    if (Law != nullptr) {
+      Law->AddSolution(F);
+      F.Add(Law->IsJerkDefined());
+      F.Add(Law->SupportsStartVelocity());
+      F.Add(Law->AddsForce());
+    }
+    Segment->GetSegmentData().AddCalcState(F);
+  }
 }
 
 void TSegmentFactory::BuildDesignNetwork(TSegment& ASegment) {

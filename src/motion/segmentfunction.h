@@ -2,6 +2,7 @@
 
 #include "motion/charvaluetype.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -32,6 +33,11 @@ public:
   virtual std::optional<double> GetUniformValue() const { return std::nullopt; }
   // Only functions that store values support it; others raise a logic error.
   virtual void SetValue(std::int32_t AIndex, double AValue);
+  // Rows of N + 1 values the function keeps in its segment's sample storage,
+  // and where they are: the segment hands over AColumns values per row,
+  // holding nothing yet, whenever it takes a new block.
+  virtual int GetStorageRows() const { return 0; }
+  virtual void AttachStorage(double* /*ARows*/, std::size_t /*AColumns*/) {}
   // Characteristic value over this segment, weighted with the owner's time
   // function (function 0). Means and RMS of a segment without duration are 0.
   // Raises "Internal error: undefined CharValueType" for an unknown type.

@@ -12,6 +12,10 @@ namespace strovia {
 // and its samples rest at the start position.
 class TSpeedChgLinCurve final : public TCurve {
 public:
+  void AddSolution(TStateFingerprint& AFingerprint) const override {
+    TCurve::AddSolution(AFingerprint);
+    AFingerprint.Add(FAccl);
+  }
   void Update(TSegmentData& ASegmentData) override;
   bool SupportsStartVelocity() const override { return true; }
   double GetStroke(std::int32_t AIndex) const override;

@@ -2,16 +2,17 @@
 
 #include "motion/segmentfunction.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
-#include <vector>
 
 namespace strovia {
 
 // Values stored from outside, one per sample; the spectral filter writes
 // samples 0..N-1 of every segment and the last sample reads as the one
-// before it (it is the next segment's first). The first update pass sizes
-// the table to N+1 zeros when N changed and keeps the values otherwise.
+// before it (it is the next segment's first). The values live in a row of the
+// segment's sample storage: they stay while N stays, and a new row (N
+// changed) reads as zeros until values are stored.
 class TValueArrayFunction final : public TSegmentFunction {
 public:
   TValueArrayFunction() = default;
@@ -23,9 +24,16 @@ public:
   // Samples 0.. from AValues in one copy; raises as SetValue would at the
   // first sample it could not write, after writing the ones before.
   void SetValues(std::span<const double> AValues);
+  int GetStorageRows() const override { return 1; }
+  void AttachStorage(double* ARows, std::size_t AColumns) override;
 
 private:
-  std::vector<double> FlexArray;
+  // A new row holds nothing; storing into it clears what is not stored.
+  void ClearIfNew();
+
+  double* FValues = nullptr;
+  std::size_t FColumns = 0;
+  bool FHasValues = false;
 };
 
 } // namespace strovia

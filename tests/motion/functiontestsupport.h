@@ -22,6 +22,14 @@ public:
   bool JerkDefined = false;
 
   bool IsJerkDefined() const override { return JerkDefined; }
+  // The tables are this law's solution: a segment reads them again after
+  // UpdateCurve when they changed.
+  void AddSolution(TStateFingerprint& AFingerprint) const override {
+    TCurve::AddSolution(AFingerprint);
+    for (const auto* Table : {&Times, &Strokes, &Velocities, &Accelerations, &Jerks, &Forces})
+      AFingerprint.Add(*Table);
+    AFingerprint.Add(JerkDefined);
+  }
   double GetTime(std::int32_t AIndex, bool AAbsTime) const override {
     return At(Times, AIndex) + (AAbsTime ? Data().GetStartTime() : 0.0);
   }

@@ -23,12 +23,12 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 
 def segment(index, law, caption, duration=0.0, stroke=0.0, acc=0.0, dec=0.0, speed=0.0, jerk=0.0,
-            samples=200, mass=0.0, force=0.0, marks=0, comment=""):
+            samples=200, mass=0.0, force=0.0, marks=0, comment="", dry=0.0, viscous=0.0):
     return Dict([
         ("Name", law), ("Caption", caption), ("Comment", comment), ("SegmentIndex", index),
         ("CurveTypeIdentifier", law), ("StartTime", 0.0), ("StartStroke", 0.0),
         ("DeltaTime", float(duration)), ("DeltaStroke", float(stroke)), ("Mass", float(mass)),
-        ("ExternalForce", float(force)), ("DryFriction", 0.0), ("ViscousFriction", 0.0),
+        ("ExternalForce", float(force)), ("DryFriction", float(dry)), ("ViscousFriction", float(viscous)),
         ("SpringType", "NONE"), ("SpringStartPosition", 0.0), ("SpringStartForce", 0.0),
         ("SpringConstant", 0.0), ("Par1", float(acc)), ("Par2", float(dec)), ("Par3", float(speed)),
         ("Par4", float(jerk)), ("SampleCount", samples), ("CustomForceFlags", marks)])
@@ -75,6 +75,86 @@ def design(title, comments, motor, drive, supply, cable, cable_length, load_mass
                  ("SegmentDataArray", Array([s for s in segments])), ("GlobalSettings", Dict(settings))])
 
 
+def assembly_cycle():
+    """A press-fit assembly axis: the 40 steps of one machine sequence (two product variants, a
+    reject move and a cleaning pass), repeated five times, about 56,000 samples in all."""
+    def steps():
+        # Product A: pick, press-fit with 60 N, inspect, place.
+        yield dict(law="Standstill", caption="Wait for part A", duration=0.15, samples=300)
+        yield dict(law="Sine", caption="Nudge to pick", duration=0.05, stroke=0.005, samples=100)
+        yield dict(law="Standstill", caption="Grip", duration=0.1, samples=200)
+        yield dict(law="PointToPoint", caption="Transfer to press", stroke=0.095, acc=25, dec=25,
+                   speed=1.2, samples=400, mass=0.4)
+        yield dict(law="Standstill", caption="Settle", duration=0.03, samples=60, mass=0.4)
+        yield dict(law="SpeedChangeLinear", caption="Press approach", duration=0.02, jerk=0.04,
+                   samples=60, mass=0.4)
+        yield dict(law="SpeedChangeLinear", caption="Press in", duration=0.25, jerk=0.04,
+                   samples=500, mass=0.4, force=-60)
+        yield dict(law="SpeedChangeLinear", caption="Press stop", duration=0.02, jerk=0.0,
+                   samples=60, mass=0.4, force=-60)
+        yield dict(law="Standstill", caption="Hold press", duration=0.2, samples=400, mass=0.4,
+                   force=-60)
+        yield dict(law="Sine", caption="Release", duration=0.08, stroke=-0.0108, samples=160,
+                   mass=0.4)
+        yield dict(law="MinimalJerk", caption="To inspection", duration=0.18, stroke=0.06,
+                   samples=360, mass=0.4)
+        yield dict(law="Standstill", caption="Inspect", duration=0.35, samples=500, mass=0.4)
+        yield dict(law="Bestehorn", caption="To place", duration=0.16, stroke=0.06, samples=320,
+                   mass=0.4)
+        yield dict(law="Standstill", caption="Place", duration=0.12, samples=240, mass=0.4)
+        yield dict(law="LimitedJerk", caption="Return", stroke=-0.22, acc=30, dec=30, speed=1.5,
+                   jerk=3000, samples=450)
+        # Product B: heavier, pressed with 90 N at the second press position.
+        yield dict(law="Standstill", caption="Wait for part B", duration=0.15, samples=300)
+        yield dict(law="Sine", caption="Nudge to pick", duration=0.05, stroke=0.005, samples=100)
+        yield dict(law="Standstill", caption="Grip", duration=0.12, samples=240)
+        yield dict(law="PointToPoint", caption="Transfer to press", stroke=0.115, acc=20, dec=20,
+                   speed=1.0, samples=400, mass=0.9)
+        yield dict(law="Standstill", caption="Settle", duration=0.04, samples=80, mass=0.9)
+        yield dict(law="SpeedChangeLinear", caption="Press approach", duration=0.02, jerk=0.03,
+                   samples=60, mass=0.9)
+        yield dict(law="SpeedChangeLinear", caption="Press in", duration=0.3, jerk=0.03,
+                   samples=500, mass=0.9, force=-90)
+        yield dict(law="SpeedChangeLinear", caption="Press stop", duration=0.02, jerk=0.0,
+                   samples=60, mass=0.9, force=-90)
+        yield dict(law="Standstill", caption="Hold press", duration=0.25, samples=500, mass=0.9,
+                   force=-90)
+        yield dict(law="Sine", caption="Release", duration=0.08, stroke=-0.0096, samples=160,
+                   mass=0.9)
+        yield dict(law="MinimalJerk", caption="To inspection", duration=0.2, stroke=0.04,
+                   samples=400, mass=0.9)
+        yield dict(law="Standstill", caption="Inspect", duration=0.3, samples=500, mass=0.9)
+        yield dict(law="PointToPoint", caption="To reject chute", stroke=0.06, acc=20, dec=20,
+                   speed=1.0, samples=300, mass=0.9)
+        yield dict(law="Standstill", caption="Drop reject", duration=0.1, samples=200)
+        yield dict(law="LimitedJerk", caption="Return", stroke=-0.22, acc=30, dec=30, speed=1.5,
+                   jerk=3000, samples=450)
+        # Cleaning pass: a brush drags over the guide at low speed.
+        yield dict(law="Standstill", caption="Brush down", duration=0.08, samples=160)
+        yield dict(law="MinimalJerk", caption="Brush out", duration=0.6, stroke=0.2, samples=500,
+                   dry=6.0, viscous=20.0)
+        yield dict(law="Standstill", caption="Brush turn", duration=0.05, samples=100, dry=6.0)
+        yield dict(law="MinimalJerk", caption="Brush back", duration=0.6, stroke=-0.2, samples=500,
+                   dry=6.0, viscous=20.0)
+        yield dict(law="Standstill", caption="Brush up", duration=0.08, samples=160)
+        yield dict(law="Sine", caption="Blow-off out", duration=0.15, stroke=0.03, samples=300)
+        yield dict(law="Standstill", caption="Blow-off", duration=0.2, samples=400)
+        yield dict(law="Sine", caption="Blow-off back", duration=0.15, stroke=-0.03, samples=300)
+        yield dict(law="Bestehorn", caption="Reference check", duration=0.1, stroke=0.0, samples=100)
+        yield dict(law="Standstill", caption="Cycle end", duration=0.1, samples=200)
+
+    one = list(steps())
+    assert len(one) == 40
+    cycle = []
+    for _ in range(5):
+        for step in one:
+            step = dict(step)
+            law = step.pop("law")
+            caption = step.pop("caption")
+            cycle.append(segment(len(cycle), law, caption, **step))
+    return cycle
+
+
 def examples():
     yield "pick_and_place.qxc", design(
         "Pick and place, horizontal",
@@ -115,6 +195,12 @@ def examples():
         [segment(0, "MinimalJerk", "Index", duration=0.12, stroke=math.pi / 2, samples=120),
          segment(1, "Standstill", "Dwell", duration=0.18, samples=90)],
         rotary=True)
+
+    yield "assembly_cycle_200.qxc", design(
+        "Press-fit assembly axis, 200 segments",
+        "The 40 steps of a press-fit assembly sequence (two product variants, a reject move and a "
+        "cleaning pass with a brush), repeated five times: a long cycle of about 56,000 samples.",
+        "KVL37-120S-480", "KD72-25", "DC72V", "KCM-075", 5, 1.2, assembly_cycle(), dry_friction=4.0)
 
     yield "template_check.qxt", design(
         "Test file: short stroke sine move",
