@@ -4,6 +4,7 @@
 // visible view painted (the template and a cycle of 200 segments), and an
 // undo step of the template with its repaint.
 
+#include "data/globdata.h"
 #include "data/segmentdata.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "gui/mainwindow/mainwindowuser.h"
@@ -111,8 +112,15 @@ void MainWindowStartup(benchmark::State& State) {
 }
 BENCHMARK(MainWindowStartup)->Unit(benchmark::kMillisecond);
 
+// The load mass flips between two values, so that every refresh recomputes the
+// cycle instead of finding its inputs unchanged.
 void RefreshAndPaint(benchmark::State& State, TWindowSetup& ASetup) {
+  TGlobData& Glob = ASetup.Workspace->GetGlobData();
+  const double Mass = Glob.GetLoadMass();
+  bool Flip = false;
   for (auto _ : State) {
+    Flip = !Flip;
+    Glob.SetLoadMass(Flip ? Mass + 0.25 : Mass);
     ASetup.Workspace->Refresh();
     ASetup.Window->repaint();
   }

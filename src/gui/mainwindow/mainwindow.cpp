@@ -19,6 +19,8 @@
 #include "gui/mainwindow/segmentlistmodel.h"
 #include "gui/mainwindow/segmentlistview.h"
 #include "gui/mainwindow/warningspanel.h"
+#include "gui/report/efficiencyview.h"
+#include "gui/report/layoutpanel.h"
 #include "gui/settings/globalsettingsdialog.h"
 #include "script/task.h"
 #include "selection/motorlist/motorframemodel.h"
@@ -98,10 +100,16 @@ void TMainWindow::CreateActions() {
       {ExportResults, "&Export Results (.m)...", "Write the sampled results as a script",
        TMainWindowIcon::Export},
       {Print, "&Print...", "Print", TMainWindowIcon::Print},
+      {PrintPreview, "Print Pre&view...", "Show the report as it will be printed", std::nullopt},
+      {ExportReport, "Export &Report as PDF...", "Write the report to a PDF file", std::nullopt},
+      {ExportDiagram, "Export &Diagram...", "Write the shown diagram as PNG, SVG, PDF or CSV",
+       std::nullopt},
       {Quit, "&Quit", "Quit Strovia", std::nullopt},
       {Undo, "&Undo", "Undo the last change", TMainWindowIcon::Undo},
       {Redo, "&Redo", "Redo the change undone last", TMainWindowIcon::Redo},
       {CopySegment, "&Copy", "Copy the selected segment", TMainWindowIcon::Copy},
+      {CopyDiagram, "Copy &Diagram", "Copy the shown diagram to the clipboard as an image",
+       std::nullopt},
       {PasteSegment, "&Paste", "Insert the copied segment at the selected row",
        TMainWindowIcon::Paste},
       {GlobalSettings, "&Global Settings...", "Edit global Settings",
@@ -157,10 +165,6 @@ void TMainWindow::CreateActions() {
   GetAction(Efficiency)->setCheckable(true);
   GetAction(ShowMessages)->setCheckable(true);
   GetAction(SaveProject)->setText(QStringLiteral("Save Project"));
-
-  // Commands whose dialog or view this build does not have yet.
-  // The report and print view is contributed through SetCommandHandler.
-  MarkUnavailable(Print);
 }
 
 void TMainWindow::MarkUnavailable(TMainCommand ACommand) {
@@ -184,7 +188,10 @@ void TMainWindow::CreateMenus() {
   File->addAction(GetAction(SaveAs));
   File->addAction(GetAction(ExportResults));
   File->addSeparator();
+  File->addAction(GetAction(ExportDiagram));
   File->addAction(GetAction(Print));
+  File->addAction(GetAction(PrintPreview));
+  File->addAction(GetAction(ExportReport));
   File->addAction(GetAction(Bom));
   File->addSeparator();
   File->addAction(GetAction(Quit));
@@ -195,6 +202,7 @@ void TMainWindow::CreateMenus() {
   Edit->addSeparator();
   Edit->addAction(GetAction(CopySegment));
   Edit->addAction(GetAction(PasteSegment));
+  Edit->addAction(GetAction(CopyDiagram));
   Edit->addSeparator();
   Edit->addAction(GetAction(GlobalSettings));
   Edit->addAction(GetAction(MeasurementSettings));
@@ -352,9 +360,7 @@ void TMainWindow::CreateViews() {
   FLayoutSplitter = new QSplitter(Qt::Horizontal, FContentStack);
   FLayoutSplitter->setObjectName(QStringLiteral("Layout"));
   FLayoutPage = FLayoutSplitter;
-  new TPlaceholderView(QStringLiteral("Layout"),
-                       QStringLiteral("The system layout drawing is not available in this build."),
-                       FLayoutSplitter);
+  new TLayoutPanel(FWorkspace, FLayoutSplitter);
   FMessageList = new QTreeView(FLayoutSplitter);
   FMessageModel = new TMessageListModel(FWorkspace.GetMessageList(), this);
   FMessageList->setModel(FMessageModel);
@@ -373,11 +379,7 @@ void TMainWindow::CreateViews() {
   FSegmentSplitter->setStretchFactor(1, 1);
   FSegmentSplitter->setSizes({180, 560});
 
-  FEfficiencyPage = new TPlaceholderView(
-      QStringLiteral("Efficiency"),
-      QStringLiteral("The energy comparison with a pneumatic cylinder is not available in this "
-                     "build."),
-      FViewStack);
+  FEfficiencyPage = new TEfficiencyView(FWorkspace, FViewStack);
   FViewStack->addWidget(FConfigurationsPage);
   FViewStack->addWidget(FSegmentPage);
   FViewStack->addWidget(FEfficiencyPage);
@@ -639,6 +641,14 @@ void TMainWindow::UpdateRecentMenu() {
   FRecentMenu->setEnabled(!Files.empty());
 }
 
+TDiagramTab* TMainWindow::GetShownDiagramTab() const {
+  const TViewEntry* View = GetCurrentView();
+  if (View == nullptr || !View->IsDiagram() || FContentStack->currentWidget() != FDiagramPage)
+    return nullptr;
+  const auto Found = FDiagramTabs.find(View->Id);
+  return Found == FDiagramTabs.end() ? nullptr : Found->second;
+}
+
 void TMainWindow::UpdateCommandStates() {
   using enum TMainCommand;
   const int Row = FWorkspace.GetSelectedSegment();
@@ -662,6 +672,8 @@ void TMainWindow::UpdateCommandStates() {
   Enable(CopySegment, OnSegment);
   Enable(PasteSegment, OnRow && FWorkspace.CanPasteSegment());
   Enable(Centering, FWorkspace.CanToggleAutoCentering());
+  Enable(CopyDiagram, GetShownDiagramTab() != nullptr);
+  Enable(ExportDiagram, GetShownDiagramTab() != nullptr);
   FSegmentList->setEnabled(ListShown);
 }
 

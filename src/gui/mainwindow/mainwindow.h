@@ -51,11 +51,15 @@ enum class TMainCommand {
   SaveAs,
   ExportResults,
   Print,
+  PrintPreview,
+  ExportReport,
+  ExportDiagram,
   Quit,
   Undo,
   Redo,
   CopySegment,
   PasteSegment,
+  CopyDiagram,
   GlobalSettings,
   MeasurementSettings,
   Levitor,
@@ -241,6 +245,8 @@ private:
   QStackedWidget* FContentStack = nullptr;
   QWidget* FDiagramPage = nullptr; // a stack of the diagram tabs
   std::map<int, TDiagramTab*> FDiagramTabs;
+  // The diagram tab on screen; null when the current view shows none.
+  TDiagramTab* GetShownDiagramTab() const;
   QWidget* FLayoutPage = nullptr;
   TSegmentListView* FSegmentList = nullptr;
   TSegmentListModel* FSegmentModel = nullptr;

@@ -4,6 +4,7 @@
 #include "gui/about/updatedialog.h"
 #include "gui/common/filenames.h"
 #include "gui/customforce/customforcedialog.h"
+#include "gui/diagrams/diagramexport.h"
 #include "gui/levitor/levitorconfigdialog.h"
 #include "gui/mainwindow/diagramtab.h"
 #include "gui/mainwindow/globalvaluesview.h"
@@ -13,6 +14,7 @@
 #include "gui/mainwindow/segmentlistmodel.h"
 #include "gui/mainwindow/segmentlistview.h"
 #include "gui/mainwindow/warningspanel.h"
+#include "gui/report/reportcommands.h"
 #include "script/task.h"
 #include "workspace/globalvalues.h"
 #include "workspace/messagelist.h"
@@ -142,6 +144,22 @@ void TMainWindow::Execute(TMainCommand ACommand) {
     ShowBom();
     break;
   case Print:
+    PrintReport(this, FWorkspace, FEfficiencyShown);
+    break;
+  case PrintPreview:
+    PreviewReport(this, FWorkspace, FEfficiencyShown);
+    break;
+  case ExportReport:
+    strovia::ExportReportPdf(this, FWorkspace, FEfficiencyShown);
+    break;
+  case CopyDiagram:
+    if (const TDiagramTab* Tab = GetShownDiagramTab())
+      Guarded([Tab] { Tab->CopyToClipboard(); });
+    break;
+  case ExportDiagram:
+    if (const TDiagramTab* Tab = GetShownDiagramTab())
+      ExportDiagramWithDialog(*Tab, this);
+    break;
   case Count:
     break;
   }

@@ -351,16 +351,23 @@ TEST(MainWindowFiles, ExportAndTutorial) {
   }
 }
 
-TEST(MainWindowCommands, PrintWaitsForItsViewAndAHandlerMakesItAvailable) {
+TEST(MainWindowCommands, ReportAndDiagramCommandsFollowTheViewAndAHandlerReplacesACommand) {
   TWindowSession S;
   QAction* Print = S.M().GetAction(TMainCommand::Print);
-  EXPECT_FALSE(Print->isEnabled());
-  EXPECT_TRUE(Print->toolTip().contains(QStringLiteral("not available in this build"),
-                                        Qt::CaseInsensitive));
+  EXPECT_TRUE(Print->isEnabled());
+  EXPECT_TRUE(S.M().GetAction(TMainCommand::PrintPreview)->isEnabled());
+  EXPECT_TRUE(S.M().GetAction(TMainCommand::ExportReport)->isEnabled());
+
+  // Copying and exporting a diagram need a diagram on screen.
+  ASSERT_TRUE(S.M().SelectView("kinematics"));
+  EXPECT_TRUE(S.M().GetAction(TMainCommand::CopyDiagram)->isEnabled());
+  EXPECT_TRUE(S.M().GetAction(TMainCommand::ExportDiagram)->isEnabled());
+  ASSERT_TRUE(S.M().SelectView("layout"));
+  EXPECT_FALSE(S.M().GetAction(TMainCommand::CopyDiagram)->isEnabled());
+  EXPECT_FALSE(S.M().GetAction(TMainCommand::ExportDiagram)->isEnabled());
+
   int Runs = 0;
   S.M().SetCommandHandler(TMainCommand::Print, [&] { ++Runs; });
-  EXPECT_TRUE(Print->isEnabled());
-  EXPECT_EQ(Print->toolTip(), QStringLiteral("Print"));
   Print->trigger();
   EXPECT_EQ(Runs, 1);
 
