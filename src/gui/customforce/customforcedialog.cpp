@@ -58,7 +58,12 @@ TCustomForceDialog::TCustomForceDialog(const TConvertDataFactory& AUnits, QWidge
   connect(FUi->ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-TCustomForceDialog::~TCustomForceDialog() = default;
+TCustomForceDialog::~TCustomForceDialog() {
+  // QDialog's destructor hides an open dialog; the focused edit's
+  // editingFinished would then reach the model already destroyed.
+  for (int F = 0; F < cffCount; ++F)
+    GetEdit(static_cast<TCustomForceField>(F))->disconnect(this);
+}
 
 QLineEdit* TCustomForceDialog::GetEdit(TCustomForceField AField) const {
   switch (AField) {
