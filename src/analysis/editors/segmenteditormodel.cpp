@@ -427,6 +427,19 @@ void TSegmentEditorModel::SetDataPoints(bool AExtraForces, const std::vector<dou
   Refresh();
 }
 
+TSegmentData TSegmentEditorModel::GetImportBase() const {
+  TSegmentData Base;
+  Base.CopyFrom(FData);
+  if (!FFields.IsFailed(sefDuration))
+    Base.SetDeltaTime(FFields.GetValidator(sefDuration).ConvertedValue);
+  return Base;
+}
+
+void TSegmentEditorModel::SetDuration(double ASeconds) {
+  FFields.SetValue(sefDuration, ASeconds);
+  Refresh();
+}
+
 bool TSegmentEditorModel::Accept() {
   Refresh();
   if (!FOkEnabled)

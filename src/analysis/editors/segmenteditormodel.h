@@ -137,6 +137,11 @@ public:
   TDataPointsSetup GetDataPointsSetup(bool AExtraForces) const;
   std::vector<double> GetDataPoints(bool AExtraForces) const;
   void SetDataPoints(bool AExtraForces, const std::vector<double>& AValues);
+  // A table import onto the segment: the record with the duration as typed
+  // (while that edit reads), so the table is fitted to what the user sees,
+  // and the duration a table of times brings, written into its edit.
+  TSegmentData GetImportBase() const;
+  void SetDuration(double ASeconds);
 
   // OK: refreshes and, when nothing fails, copies the edits into the record
   // and gives true; the record is then GetResult.

@@ -4,6 +4,7 @@
 #include "drawing/textcodec.h"
 #include "gui/common/editorfieldview.h"
 #include "gui/customforce/datapointsdialog.h"
+#include "gui/profileimport/profileimportdialog.h"
 #include "ui_customforcedialog.h"
 #include "workspace/designworkspace.h"
 
@@ -54,11 +55,17 @@ TCustomForceDialog::TCustomForceDialog(const TConvertDataFactory& AUnits, QWidge
     FModel.SetSegmentMarked(FUi->SegmentList->row(AItem), AItem->checkState() == Qt::Checked);
   });
   connect(FUi->EditButton, &QPushButton::clicked, this, &TCustomForceDialog::EditData);
+  connect(FUi->ImportButton, &QPushButton::clicked, this, &TCustomForceDialog::ImportData);
   connect(FUi->ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(FUi->ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-TCustomForceDialog::~TCustomForceDialog() = default;
+TCustomForceDialog::~TCustomForceDialog() {
+  // QDialog's destructor hides an open dialog; the focused edit's
+  // editingFinished would then reach the model already destroyed.
+  for (int F = 0; F < cffCount; ++F)
+    GetEdit(static_cast<TCustomForceField>(F))->disconnect(this);
+}
 
 QLineEdit* TCustomForceDialog::GetEdit(TCustomForceField AField) const {
   switch (AField) {
@@ -123,6 +130,23 @@ void TCustomForceDialog::EditData() {
   if (!RunDataPoints(Dialog))
     return;
   FModel.SetDataPoints(Dialog.GetChecked());
+  ShowModel();
+}
+
+void TCustomForceDialog::ImportData() {
+  TProfileImportResult Result;
+  if (!TProfileImportDialog::Execute(
+          this, FUnits, CustomForceProfileTarget(FModel.GetMode() == gmodRotary), Result))
+    return;
+  // Through the model, not onto the working copy: its edits hold the
+  // position and range and would write the old ones back.
+  TDataPointsCheck Points;
+  Points.Ok = true;
+  Points.Values = Result.Values;
+  Points.HasPositions = Result.HasAbscissa;
+  Points.FirstPosition = Result.FirstPosition;
+  Points.PositionRange = Result.PositionRange;
+  FModel.SetDataPoints(Points);
   ShowModel();
 }
 

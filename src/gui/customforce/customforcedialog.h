@@ -57,6 +57,9 @@ public:
   std::function<bool(TDataPointsDlg&)> RunDataPoints;
 
   QLineEdit* GetEdit(TCustomForceField AField) const;
+  // Reads the points (and, from a table of positions, the element position
+  // and range) from a table file into the working copy.
+  void ImportData();
 
   void done(int AResult) override;
 

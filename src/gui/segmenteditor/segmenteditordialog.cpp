@@ -3,6 +3,7 @@
 #include "drawing/textcodec.h"
 #include "gui/common/editorfieldview.h"
 #include "gui/customforce/datapointsdialog.h"
+#include "gui/profileimport/profileimportdialog.h"
 #include "ui_segmenteditordialog.h"
 #include "workspace/designworkspace.h"
 
@@ -87,6 +88,7 @@ TSegmentEditorDialog::TSegmentEditorDialog(const TConvertDataFactory& AUnits,
       FModel.SetComment(FromQString(FUi->CommentEdit->toPlainText()));
   });
   connect(FUi->DataButton, &QPushButton::clicked, this, [this] { EditData(IsCtrlHeld()); });
+  connect(FUi->ImportButton, &QPushButton::clicked, this, [this] { ImportData(IsCtrlHeld()); });
   connect(FUi->Pages, &QTabWidget::currentChanged, this, &TSegmentEditorDialog::PageChanged);
   connect(FUi->ProblemList, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* AItem) { FocusProblem(FUi->ProblemList->row(AItem)); });
@@ -127,6 +129,7 @@ void TSegmentEditorDialog::ShowModel() {
   setWindowTitle(ToQString(FModel.GetDialogCaption()));
   FUi->LawCombo->setCurrentIndex(FModel.GetLawIndex());
   FUi->DataButton->setVisible(FModel.GetSetup().ShowBt);
+  FUi->ImportButton->setVisible(FModel.GetSetup().ShowBt);
   for (int F = 0; F < sefCount; ++F) {
     const auto Field = static_cast<TSegEditField>(F);
     ShowEditorField(*GetEdit(Field), FModel.GetField(Field));
@@ -231,6 +234,19 @@ void TSegmentEditorDialog::EditData(bool AExtraForces) {
   if (!RunDataPoints(Dialog))
     return;
   FModel.SetDataPoints(AExtraForces, Dialog.GetDataPoints());
+  ShowModel();
+}
+
+void TSegmentEditorDialog::ImportData(bool AExtraForces) {
+  TProfileImportResult Result;
+  if (!TProfileImportDialog::Execute(this, FUnits,
+                                     SegmentProfileTarget(FModel.GetImportBase(), AExtraForces,
+                                                          FModel.GetMode() == gmodRotary),
+                                     Result))
+    return;
+  FModel.SetDataPoints(AExtraForces, Result.Values);
+  if (!AExtraForces && Result.HasAbscissa)
+    FModel.SetDuration(Result.Duration);
   ShowModel();
 }
 

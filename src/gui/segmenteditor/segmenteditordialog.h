@@ -53,13 +53,17 @@ public:
 
   // Replaceable for tests: runs the data points dialog, true on its OK.
   std::function<bool(TDataPointsDlg&)> RunDataPoints;
-  // Replaceable for tests: whether Ctrl is held while "Data..." is pressed.
+  // Replaceable for tests: whether Ctrl is held while "Data..." or
+  // "Import..." is pressed.
   std::function<bool()> IsCtrlHeld;
 
   QLineEdit* GetEdit(TSegEditField AField) const;
   // Opens the data points dialog for the positions or, with AExtraForces,
   // the extra force per sample.
   void EditData(bool AExtraForces);
+  // Imports the positions or, with AExtraForces, the extra force per sample
+  // from a table file into the edited copy.
+  void ImportData(bool AExtraForces);
   // The field or box a problem line names gets the focus, on whichever page.
   void FocusProblem(int ARow);
 

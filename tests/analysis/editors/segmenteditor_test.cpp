@@ -262,6 +262,29 @@ TEST_F(SegmentEditorModelTest, CustomSegmentKeepsOneSamplePerPosition) {
   EXPECT_NEAR(Model.GetResult().GetDeltaStroke(), 0.02, 1e-12);
 }
 
+// An import is fitted to the duration the user typed, even while another
+// edit holds the record back; a duration from the file replaces the edit's
+// text and reaches the record unrounded.
+TEST_F(SegmentEditorModelTest, ImportUsesTheTypedDurationAndTakesTheFilesDuration) {
+  Model.ChangeLaw(LawIndex("Custom"));
+  const double Opened = Model.GetResult().GetDeltaTime();
+  Model.EditField(sefMass, "x");
+  Model.EditField(sefDuration, "250 ms");
+  ASSERT_FALSE(Model.IsOkEnabled());
+  EXPECT_EQ(Model.GetResult().GetDeltaTime(), Opened);
+  EXPECT_EQ(Model.GetImportBase().GetDeltaTime(), 0.25);
+  EXPECT_EQ(Model.GetImportBase().GetDataPoints(), Model.GetResult().GetDataPoints());
+  // An edit that does not read leaves the record's duration.
+  Model.EditField(sefDuration, "");
+  EXPECT_EQ(Model.GetImportBase().GetDeltaTime(), Opened);
+
+  Model.EditField(sefMass, "0");
+  Model.SetDuration(0.123456789);
+  EXPECT_EQ(Model.GetField(sefDuration).Text, Units.ToDefaultStr(uidTime, 0.123456789));
+  ASSERT_TRUE(Model.Accept()) << testing::PrintToString(ProblemTexts());
+  EXPECT_EQ(Model.GetResult().GetDeltaTime(), 0.123456789);
+}
+
 TEST_F(SegmentEditorModelTest, StandstillStoresNoStroke) {
   Model.ChangeLaw(LawIndex("Standstill"));
   EXPECT_FALSE(Model.GetField(sefStroke).Enabled);

@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace strovia {
 namespace {
@@ -123,6 +124,18 @@ TEST_F(CustomForceDialogTest, ExecuteAppliesOkToTheElementAndItsMarks) {
   EXPECT_EQ(Segments[0].GetCustomForceFlags(), 0b10);
   EXPECT_EQ(Segments[1].GetCustomForceFlags(), 0);
   EXPECT_EQ(Element.GetForceUnitId(), uidTorque);
+}
+
+TEST_F(CustomForceDialogTest, DestroyingTheOpenDialogWithAFocusedEditIsSafe) {
+  auto Open = std::make_unique<TCustomForceDialog>(Units);
+  Open->SetUp(QStringLiteral("Custom Force #1 Configuration"), Element, gmodLinear, List());
+  Open->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Open.get()));
+  Open->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Open.get()));
+  test::TypeInto(Open->GetEdit(cffScale), QStringLiteral("50"));
+  ASSERT_TRUE(Open->GetEdit(cffScale)->hasFocus());
+  Open.reset();
 }
 
 TEST_F(CustomForceDialogTest, EveryControlHasKeyboardAccessAndNoTextIsClipped) {
