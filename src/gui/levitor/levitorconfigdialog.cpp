@@ -103,7 +103,12 @@ TLevitorConfigDialog::TLevitorConfigDialog(const TConvertDataFactory& AUnits,
   connect(FUi->CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TLevitorConfigDialog::~TLevitorConfigDialog() = default;
+TLevitorConfigDialog::~TLevitorConfigDialog() {
+  // QDialog's destructor hides an open dialog; the focused edit's
+  // editingFinished would then reach the model already destroyed.
+  for (int F = 0; F < lfCount; ++F)
+    GetEdit(static_cast<TLevitorField>(F))->disconnect(this);
+}
 
 QLineEdit* TLevitorConfigDialog::GetEdit(TLevitorField AField) const {
   switch (AField) {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 #include <numbers>
 
 namespace strovia {
@@ -98,6 +99,20 @@ TEST_F(LevitorConfigDialogTest, ManualModeTakesTypedOffsetsAndOkEnablesTheCopy) 
   EXPECT_DOUBLE_EQ(Result.SysOffset, 0.007);
   EXPECT_DOUBLE_EQ(Result.RefPos, 0.207);
   EXPECT_EQ(Config.LvtData, nullptr); // the caller's configuration is untouched
+}
+
+TEST_F(LevitorConfigDialogTest, DestroyingTheOpenDialogWithAFocusedEditIsSafe) {
+  auto Open = std::make_unique<TLevitorConfigDialog>(Units, Catalog());
+  TLvtConfig Config;
+  Open->SetConfig(Config, Context(), nullptr);
+  Open->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Open.get()));
+  Open->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Open.get()));
+  ChooseMode(Open.get(), lvtApManual);
+  test::TypeInto(Open->GetEdit(lfSysOffset), QStringLiteral("5"));
+  ASSERT_TRUE(Open->GetEdit(lfSysOffset)->hasFocus());
+  Open.reset();
 }
 
 TEST_F(LevitorConfigDialogTest, ExecuteLeavesTheConfigurationAloneOnCancel) {
