@@ -68,8 +68,8 @@ void TSegmentData::SetStandardSampleCount() {
   const double Count = std::nearbyint(FDeltaTime / 0.001);
   if (!(Count >= 32)) {
     FSampleCount = 32;
-  } else if (Count > 500) {
-    FSampleCount = 500;
+  } else if (Count > kMaxStandardSampleCount) {
+    FSampleCount = kMaxStandardSampleCount;
   } else {
     FSampleCount = static_cast<std::int32_t>(Count);
   }

@@ -1,14 +1,18 @@
 #include "exchange/appsettings.h"
 
 #include "data/convertdatafactory.h"
+#include "data/readhelpers.h"
 #include "exchange/appversion.h"
 #include "exchange/designfile.h"
 #include "script/error.h"
 #include "script/ref.h"
+#include "script/refobjmanager.h"
 #include "script/sldictionary.h"
+#include "script/slnumtext.h"
 #include "script/slstorageobject.h"
 #include "script/storagemanager.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -32,14 +36,20 @@ const TSLDictionary* FindDictionary(const TSLDictionary& ADict, const std::strin
   return CheckedCast<TSLDictionary>(ADict.GetObjWithName(AName));
 }
 
-// One float per currency; currencies without an entry keep their value.
-void ReadCosts(const TSLDictionary* ADict, TEnergyCosts& ACosts) {
+// One finite float per currency; currencies without an entry keep their
+// value. AName names the dictionary in messages.
+void ReadCosts(const TSLDictionary* ADict, const char* AName, TEnergyCosts& ACosts) {
   if (ADict == nullptr)
     return;
   for (std::size_t Index = 0; Index < CurrencyCount; ++Index) {
     const std::string Ident = CurrencyToIdent(static_cast<TCurrency>(Index));
-    if (ADict->NameExists(Ident))
-      ACosts[Index] = ADict->GetFloatWithName(Ident);
+    if (!ADict->NameExists(Ident))
+      continue;
+    const double Cost = ADict->GetFloatWithName(Ident);
+    if (!std::isfinite(Cost))
+      RaiseError("Invalid number " + FormatGeneralDouble(Cost) + " of '" + EnergyCostsKey + "/" +
+                 AName + "/" + Ident + "': costs must be finite");
+    ACosts[Index] = Cost;
   }
 }
 
@@ -48,10 +58,6 @@ TRef<TSLDictionary> CostsDictionary(const TEnergyCosts& ACosts) {
   for (std::size_t Index = 0; Index < CurrencyCount; ++Index)
     Dict->SetFloatWithName(CurrencyToIdent(static_cast<TCurrency>(Index)), ACosts[Index]);
   return Dict;
-}
-
-int ReadInt(const TSLDictionary& ADict, const std::string& AName) {
-  return static_cast<int>(ADict.GetIntWithName(AName));
 }
 
 } // namespace
@@ -84,6 +90,7 @@ TAppSettings::TLoadResult TAppSettings::Load() {
   Result.Found = std::filesystem::is_regular_file(Path, Error);
   if (!Result.Found)
     return Result;
+  const TPurgeOnExit Purge;
   try {
     TSLStorageObject* Stored = FStorage.GetObject(Path.string());
     const TRef<TSLObject> Data(Stored->GetData());
@@ -100,6 +107,7 @@ TAppSettings::TLoadResult TAppSettings::Load() {
 void TAppSettings::Save() const {
   if (FIniFilePath.has_parent_path())
     std::filesystem::create_directories(FIniFilePath.parent_path());
+  const TPurgeOnExit Purge;
   const auto Root = MakeRef<TSLDictionary>();
   WriteToDict(*Root);
   TSLStorageObject* Stored = FStorage.CreateObject(GetIniFilePath().string());
@@ -150,8 +158,8 @@ void TAppSettings::ReadFromDict(const TSLDictionary& ADict) {
   TEnergyCosts Electrical = FElectricalEnergyCosts;
   TEnergyCosts CompressedAir = FCompressedAirCosts;
   if (const TSLDictionary* Costs = FindDictionary(ADict, EnergyCostsKey)) {
-    ReadCosts(FindDictionary(*Costs, ElectricalKey), Electrical);
-    ReadCosts(FindDictionary(*Costs, CompressedAirKey), CompressedAir);
+    ReadCosts(FindDictionary(*Costs, ElectricalKey), ElectricalKey, Electrical);
+    ReadCosts(FindDictionary(*Costs, CompressedAirKey), CompressedAirKey, CompressedAir);
   }
 
   TUpdateSettings Update = FUpdate;
@@ -166,8 +174,8 @@ void TAppSettings::ReadFromDict(const TSLDictionary& ADict) {
 
   std::optional<TWindowPosition> Position;
   if (const TSLDictionary* Dict = FindDictionary(ADict, WindowPositionKey))
-    Position = TWindowPosition{ReadInt(*Dict, "Left"), ReadInt(*Dict, "Top"),
-                               ReadInt(*Dict, "Width"), ReadInt(*Dict, "Height")};
+    Position = TWindowPosition{ReadInt32(*Dict, "Left"), ReadInt32(*Dict, "Top"),
+                               ReadInt32(*Dict, "Width"), ReadInt32(*Dict, "Height")};
 
   FUnits.ReadFromDict(ADict);
   FLastFileName = std::move(LastFileName);
