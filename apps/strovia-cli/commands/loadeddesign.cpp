@@ -18,7 +18,7 @@ void LoadSettings(TDesignWorkspace& AWorkspace, const std::string& ASettingsFile
   }
   const TAppSettings::TLoadResult Result = Settings.Load();
   if (!Result.Problem.empty())
-    std::cerr << "warning: " << Cp1252ToUtf8(Result.Problem) << '\n';
+    std::cerr << "warning: " << PrintableText(Result.Problem) << '\n';
 }
 
 TLoadedDesign::TLoadedDesign(const std::string& ADesign, const std::string& ACatalogFolder,

@@ -1,12 +1,13 @@
 #include "commands.h"
-#include "loadeddesign.h"
 #include "data/globdata.h"
 #include "designsupport.h"
 #include "exchange/appsettings.h"
 #include "exchange/designfile.h"
 #include "exchange/designworkspace.h"
 #include "exchange/filtersettings.h"
+#include "loadeddesign.h"
 #include "motion/charvaluetype.h"
+#include "motion/functionindex.h"
 #include "script/error.h"
 #include "selection/minmaxfilter.h"
 #include "selection/motorchoice.h"
@@ -55,9 +56,9 @@ private:
 };
 
 TApplicationRequirements RequirementsOf(const TSegmentFactory& AFactory) {
-  return {AFactory.GetCharValue(1, TCharValueType::cvtDiff, true),
-          AFactory.GetCharValue(2, TCharValueType::cvtAbsMax, true),
-          AFactory.GetCharValue(3, TCharValueType::cvtAbsMax, true)};
+  return {AFactory.GetCharValue(idxStroke, TCharValueType::cvtDiff, true),
+          AFactory.GetCharValue(idxVelocity, TCharValueType::cvtAbsMax, true),
+          AFactory.GetCharValue(idxAcceleration, TCharValueType::cvtAbsMax, true)};
 }
 
 TFilterModel* FindFilter(TFilterModelManager& AEngine, const std::string& AIdent) {
@@ -170,13 +171,13 @@ void PrintListing(const TFilterModelManager& AEngine,
             << " configurations\n";
   std::cout << "#";
   for (int I = 0; I < AEngine.GetColumnCount(); ++I)
-    std::cout << '\t' << Cp1252ToUtf8(AEngine.GetColumn(I).GetCaption());
+    std::cout << '\t' << PrintableText(AEngine.GetColumn(I).GetCaption());
   std::cout << "\tBest\n";
   for (std::size_t N = 0; N < AListed.size(); ++N) {
     std::cout << N;
     for (int I = 0; I < AEngine.GetColumnCount(); ++I)
       std::cout << '\t'
-                << Cp1252ToUtf8(AEngine.GetColumn(I).GetDataAdaptor().ObjToStr(*AListed[N]));
+                << PrintableText(AEngine.GetColumn(I).GetDataAdaptor().ObjToStr(*AListed[N]));
     std::cout << '\t' << AListed[N]->GetBestFlags() << '\n';
   }
 }
@@ -247,9 +248,7 @@ void AddSelectCommand(CLI::App& App) {
   Command->add_option(
       "--settings", Options->SettingsFile,
       "Settings file whose display units the texts use (default: the user's Strovia.ini)");
-  Command->add_option(
-      "--catalog,--dir", Options->Folder,
-      "Folder holding resources.zip, DEFAULT.DAT and Kavrel_*.dat (default: the program folder)");
+  AddCatalogOption(*Command, Options->Folder);
   Command->callback([Options] { RunSelect(*Options); });
 }
 
