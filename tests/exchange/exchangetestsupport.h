@@ -9,6 +9,7 @@
 #include "script/sldictionary.h"
 #include "script/slobject.h"
 #include "script/storagemanager.h"
+#include "support/temp_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -107,25 +108,6 @@ inline void WriteBytes(const std::filesystem::path& APath, const std::string& AB
   Out << ABytes;
 }
 
-// A folder of its own under the system's temporary folder, removed at the end.
-class TTempFolder {
-public:
-  explicit TTempFolder(const std::string& AName)
-      : FPath(std::filesystem::temp_directory_path() /
-              ("strovia_" + AName + "_" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(FPath);
-    std::filesystem::create_directories(FPath);
-  }
-  ~TTempFolder() {
-    std::error_code Ignored;
-    std::filesystem::remove_all(FPath, Ignored);
-  }
-  TTempFolder(const TTempFolder&) = delete;
-  TTempFolder& operator=(const TTempFolder&) = delete;
-  std::string File(const std::string& AName) const { return (FPath / AName).string(); }
-
-private:
-  std::filesystem::path FPath;
-};
+using strovia::testing::TTempFolder;
 
 } // namespace strovia::test
