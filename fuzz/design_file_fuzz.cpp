@@ -10,6 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   static TDesignFuzzWorkspace Workspace;
   const std::string Path = ScratchPath("input.qxc");
   WriteFile(Path, {reinterpret_cast<const char*>(Data), Size});
-  Workspace.CheckedLoad([&] { Workspace.Get().GetDesignFile().LoadFile(Path); });
+  Workspace.CheckedLoad([&] { Workspace.Get().LoadDesignFile(Path); });
   return 0;
 }

@@ -1,10 +1,11 @@
 // Hostile numbers in valid designs: one of our example designs or templates
 // is decoded, the fuzz bytes change its numbers (NaN, infinities, 1e308,
 // negative and huge durations and sample counts, motor counts, ...), remove
-// keys, switch curve laws or repeat its segments up to millions of times, and
-// the result is loaded and computed. A byte-level fuzzer rarely gets past the
+// keys, switch curve laws or repeat a segment past the segment limit, and the
+// result is saved, opened and computed as a user would. A byte-level fuzzer rarely gets past the
 // notation to such values; this target starts there.
 #include "data/componentcatalog.h"
+#include "data/segmentdata.h"
 #include "designfuzzsupport.h"
 #include "script/slarray.h"
 #include "script/sldouble.h"
@@ -101,7 +102,7 @@ constexpr std::array<int64_t, 38> kIntegers{0,
                                             -9127914630666690765,
                                             4294967306};
 
-constexpr std::array<int, 9> kRepeats{2, 3, 10, 100, 1000, 10001, 100000, 3000000, 20000000};
+constexpr std::array<int, 7> kRepeats{2, 3, 10, 100, 1000, 9990, 10001};
 
 constexpr std::array<const char*, 9> kLaws{"Standstill",        "Sine",        "PointToPoint",
                                            "MinimalJerk",       "LimitedJerk", "Bestehorn",
@@ -152,19 +153,18 @@ TSLArray* Segments(TSLDictionary& ARoot) {
   return dynamic_cast<TSLArray*>(ARoot.GetObjWithName("SegmentDataArray"));
 }
 
-// Every segment once more, ARepeats times in all; the copies share the
-// segments' dictionaries, so even millions cost little here.
-void RepeatSegments(TSLDictionary& ARoot, int ARepeats) {
+// One segment ARepeats times in all; the copies share the segment's
+// dictionary. The design goes through a file, so the count stays just past
+// the program's limit; millions of segments are a test of the reader.
+void RepeatSegment(TByteSource& ASource, TSLDictionary& ARoot, int ARepeats) {
   TSLArray* Array = Segments(ARoot);
-  if (Array == nullptr || Array->GetCount() == 0)
+  if (Array == nullptr || Array->GetCount() == 0 ||
+      Array->GetCount() + ARepeats > kMaxSegmentCount + 100)
     return;
-  const int Count = Array->GetCount();
-  if (static_cast<int64_t>(Count) * ARepeats > 50'000'000)
-    return;
-  Array->SetCapacity(Count * ARepeats);
+  TSLObject* Segment = Array->GetObjAtIndex(
+      static_cast<int>(ASource.Index(static_cast<std::size_t>(Array->GetCount()))));
   for (int R = 1; R < ARepeats; ++R)
-    for (int I = 0; I < Count; ++I)
-      Array->AddObject(Array->GetObjAtIndex(I));
+    Array->AddObject(Segment);
 }
 
 void SetLaw(TByteSource& ASource, TSLDictionary& ARoot) {
@@ -185,7 +185,7 @@ void Edit(TByteSource& ASource, TSLDictionary& ARoot) {
     CollectSlots(ARoot, Numbers, Named, Visited);
     switch (ASource.Byte() % 6) {
     case 3:
-      RepeatSegments(ARoot, kRepeats[ASource.Index(kRepeats.size())]);
+      RepeatSegment(ASource, ARoot, kRepeats[ASource.Index(kRepeats.size())]);
       break;
     case 4:
       if (!Named.empty()) {
@@ -234,6 +234,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
       W.GetStorage().DecodeStringToObject(Seeds.Texts[Source.Index(Seeds.Texts.size())]);
   TRef<TSLDictionary> Root(CheckedCast<TSLDictionary>(Decoded.Get()));
   Edit(Source, *Root);
-  Workspace.CheckedLoad([&] { W.GetDesignFile().LoadFromDict(*Root, true); });
+  // Through a file, as a user opens it: a finding is then a design file.
+  const std::string Path = ScratchPath("edited.qxc");
+  WriteFile(Path, W.GetStorage().EncodeObjectToString(Root.Get()));
+  Workspace.CheckedLoad([&] { W.LoadDesignFile(Path); });
   return 0;
 }

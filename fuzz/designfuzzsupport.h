@@ -4,13 +4,13 @@
 // design file that tells nothing and cancels every question, and the checks
 // every load must pass.
 
-#include "exchange/designfilenotices.h"
-#include "exchange/designworkspace.h"
 #include "exchange/matlabdataexport.h"
 #include "fuzzsupport.h"
 #include "motion/segmentfactory.h"
 #include "script/error.h"
 #include "script/sldictionary.h"
+#include "workspace/designworkspace.h"
+#include "workspace/workspaceuser.h"
 
 #include <cmath>
 #include <functional>
@@ -18,9 +18,21 @@
 
 namespace strovia::fuzz {
 
+// Tells nothing, cancels every question and saves nothing.
+class TSilentUser final : public IWorkspaceUser {
+public:
+  void ShowWarning(const std::string&) override {}
+  void ShowError(const std::string&) override {}
+  std::string AskSelection(const TSelectionRequest&) override { return {}; }
+  TAnswer AskYesNoCancel(const std::string&) override { return TAnswer::No; }
+  bool AskYesNo(const std::string&, bool) override { return false; }
+  void ShowInformation(const std::string&) override {}
+  std::string AskSaveFileName(const std::string&) override { return {}; }
+};
+
 class TDesignFuzzWorkspace {
 public:
-  TDesignFuzzWorkspace() : FWorkspace(CatalogFolder(), FNotices, [](const TCatalogNotice&) {}) {}
+  TDesignFuzzWorkspace() : FWorkspace(FUser, Options()) {}
 
   TDesignWorkspace& Get() { return FWorkspace; }
 
@@ -61,7 +73,20 @@ private:
       }
   }
 
-  TSilentDesignFileNotices FNotices;
+  // The shipped catalogue, no settings file, nothing written to the user's
+  // folders, and no configuration finder (a reader's target, not the
+  // finder's).
+  static TWorkspaceOptions Options() {
+    TWorkspaceOptions Result;
+    Result.CatalogFolder = CatalogFolder();
+    Result.SettingsFolder = ScratchFolder();
+    Result.ReadSettings = false;
+    Result.CreateSettingsFolder = false;
+    Result.MotorFinder = false;
+    return Result;
+  }
+
+  TSilentUser FUser;
   TDesignWorkspace FWorkspace;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/datafilemanager.h"
-#include "exchange/designfilenotices.h"
+#include "workspace/designworkspace.h"
+#include "workspace/workspaceuser.h"
 
 #include <string>
 #include <vector>
@@ -12,9 +12,6 @@ class App;
 
 namespace strovia::cli {
 
-// The catalogue folder: AOption when given, else the program folder (the
-// executable's, or the installed data folder when that holds no base file).
-std::string CatalogFolder(const std::string& AOption);
 // Declares "--catalog" (alias "--dir"), the catalogue folder, on ACommand.
 void AddCatalogOption(CLI::App& ACommand, std::string& AFolder);
 
@@ -30,22 +27,31 @@ std::string EscapeControls(const std::string& AText, bool AUndefinedCp1252);
 // the terminal, control characters escaped.
 std::string PrintableText(const std::string& AText);
 
-// Prints a catalogue notice as "warning: TEXT" on stderr.
-void PrintCatalogNotice(const TCatalogNotice& ANotice);
-
-// Load warnings and error boxes become "warning: TEXT" lines on stderr. A
-// pick-one question is answered with the first of AChoices it offers;
-// otherwise it is cancelled, and a line says so.
-class TCliDesignNotices final : public IDesignFileNotices {
+// The batch program as the workspace's user. Warnings, errors and notices
+// become "warning: TEXT" lines on stderr. A pick-one question is answered
+// with the first of AChoices it offers; otherwise it is cancelled, and a
+// line says so. Nothing is saved unasked: "save the changes?" is answered
+// No, a yes/no question No, and the save dialog is cancelled.
+class TCliUser final : public IWorkspaceUser {
 public:
-  explicit TCliDesignNotices(std::vector<std::string> AChoices = {})
-      : FChoices(std::move(AChoices)) {}
+  explicit TCliUser(std::vector<std::string> AChoices = {}) : FChoices(std::move(AChoices)) {}
   void ShowWarning(const std::string& AText) override;
   void ShowError(const std::string& AText) override;
   std::string AskSelection(const TSelectionRequest& ARequest) override;
+  TAnswer AskYesNoCancel(const std::string& AText) override;
+  bool AskYesNo(const std::string& AText, bool AWarning) override;
+  void ShowInformation(const std::string& AText) override;
+  std::string AskSaveFileName(const std::string& AFileName) override;
 
 private:
   std::vector<std::string> FChoices;
 };
+
+// How a subcommand starts its workspace: the catalogue of ACatalogFolder
+// (empty: the program folder); with AReadSettings the user's settings file,
+// or ASettingsFile when given (it must exist); the user's folders are never
+// created or written.
+TWorkspaceOptions CliWorkspaceOptions(const std::string& ACatalogFolder, bool AReadSettings,
+                                      const std::string& ASettingsFile, bool AMotorFinder);
 
 } // namespace strovia::cli

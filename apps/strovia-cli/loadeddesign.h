@@ -1,23 +1,17 @@
 #pragma once
 
-#include "analysis/designwarningsource.h"
-#include "analysis/warningdisplay.h"
 #include "designsupport.h"
-#include "exchange/designworkspace.h"
+#include "workspace/designworkspace.h"
 
 #include <string>
 
 namespace strovia::cli {
 
-// The display units of the user's settings file, or of ASettingsFile when
-// given: "File Not Found: %s" when that file does not exist; a damaged file
-// is reported on stderr and the defaults stay.
-void LoadSettings(TDesignWorkspace& AWorkspace, const std::string& ASettingsFile);
-
-// A design file loaded into a fresh workspace and updated the way the
-// desktop program opens one: the catalogue of the program folder (or
-// ACatalogFolder), the user's settings file (or ASettingsFile), the design,
-// the full recalculation and the message list.
+// A design or test file loaded into a fresh workspace the way the desktop
+// program opens one, for the subcommands that report on a design: the
+// catalogue of the program folder (or ACatalogFolder), the user's settings
+// file (or ASettingsFile), the design and its refresh. A test file is
+// loaded like a design (no script is written).
 class TLoadedDesign {
 public:
   // Fails with "File Not Found: %s" for a missing design or an explicitly
@@ -25,18 +19,19 @@ public:
   // a damaged design. A damaged settings file is reported on stderr and the
   // defaults are used.
   TLoadedDesign(const std::string& ADesign, const std::string& ACatalogFolder,
-                const std::string& ASettingsFile);
+                const std::string& ASettingsFile)
+      : FWorkspace(FUser, CliWorkspaceOptions(ACatalogFolder, true, ASettingsFile, false)) {
+    FWorkspace.LoadDesignFile(ADesign);
+  }
   TLoadedDesign(const TLoadedDesign&) = delete;
   TLoadedDesign& operator=(const TLoadedDesign&) = delete;
 
   TDesignWorkspace& GetWorkspace() { return FWorkspace; }
-  const TWarningDisplay& GetWarnings() const { return FWarnings; }
+  const TWarningDisplay& GetWarnings() const { return FWorkspace.GetWarnings(); }
 
 private:
-  TCliDesignNotices FNotices;
+  TCliUser FUser;
   TDesignWorkspace FWorkspace;
-  TDesignWarningSource FWarningSource;
-  TWarningDisplay FWarnings;
 };
 
 } // namespace strovia::cli

@@ -3,11 +3,12 @@
 #include "data/convertdatafactory.h"
 #include "data/readhelpers.h"
 #include "exchange/appversion.h"
-#include "exchange/designfile.h"
 #include "script/error.h"
 #include "script/ref.h"
 #include "script/refobjmanager.h"
+#include "script/slarray.h"
 #include "script/sldictionary.h"
+#include "script/slnamecase.h"
 #include "script/slnumtext.h"
 #include "script/slstorageobject.h"
 #include "script/storagemanager.h"
@@ -29,6 +30,18 @@ constexpr const char* CompressedAirKey = "CompressedAir";
 constexpr const char* UpdateKey = "Update";
 constexpr const char* WindowPositionKey = "WindowPosition";
 constexpr const char* LastFileNameKey = "LastFileName";
+constexpr const char* RecentFilesKey = "RecentFiles";
+constexpr const char* GlobalParameterKey = "GlobalParameter";
+constexpr const char* CurrencyKey = "Currency";
+
+// The root entries this program reads and writes itself.
+bool IsKnownKey(const std::string& AName) {
+  for (const char* Key : {GlobalParameterKey, LastFileNameKey, CurrencyKey, EnergyCostsKey,
+                          UpdateKey, WindowPositionKey, RecentFilesKey})
+    if (SameName(AName, Key))
+      return true;
+  return false;
+}
 
 const TSLDictionary* FindDictionary(const TSLDictionary& ADict, const std::string& AName) {
   if (!ADict.NameExists(AName))
@@ -115,12 +128,6 @@ void TAppSettings::Save() const {
   Stored->Write();
 }
 
-void TAppSettings::SaveAtClose(TDesignFile& ADesignFile) const {
-  Save();
-  std::filesystem::create_directories(FFolder);
-  ADesignFile.SaveLastData(FFolder.string());
-}
-
 void TAppSettings::WriteToDict(TSLDictionary& ADict) const {
   FUnits.WriteToDict(ADict);
   ADict.SetStrWithName(LastFileNameKey, FLastFileName);
@@ -145,6 +152,16 @@ void TAppSettings::WriteToDict(TSLDictionary& ADict) const {
     Position->SetIntWithName("Height", FWindowPosition->Height);
     ADict.AddObject(WindowPositionKey, TRef<TSLObject>(Position));
   }
+
+  const auto Recent = MakeRef<TSLArray>();
+  for (std::size_t Index = 0; Index < FRecentFiles.size(); ++Index)
+    Recent->SetStrAtIndex(static_cast<int>(Index), FRecentFiles[Index]);
+  ADict.AddObject(RecentFilesKey, TRef<TSLObject>(Recent));
+
+  if (FUnknownEntries)
+    for (int Index = 0; Index < FUnknownEntries->GetCount(); ++Index)
+      ADict.SetObjWithName(FUnknownEntries->NameAtIndex(Index),
+                           FUnknownEntries->GetObjAtIndex(Index));
 }
 
 void TAppSettings::ReadFromDict(const TSLDictionary& ADict) {
@@ -177,7 +194,21 @@ void TAppSettings::ReadFromDict(const TSLDictionary& ADict) {
     Position = TWindowPosition{ReadInt32(*Dict, "Left"), ReadInt32(*Dict, "Top"),
                                ReadInt32(*Dict, "Width"), ReadInt32(*Dict, "Height")};
 
+  std::vector<std::string> RecentFiles;
+  if (ADict.NameExists(RecentFilesKey)) {
+    const auto* Recent = CheckedCast<TSLArray>(ADict.GetObjWithName(RecentFilesKey));
+    for (int Index = 0; Index < Recent->GetCount(); ++Index)
+      RecentFiles.push_back(Recent->GetStrAtIndex(Index));
+  }
+
+  auto Unknown = MakeRef<TSLDictionary>();
+  for (int Index = 0; Index < ADict.GetCount(); ++Index)
+    if (!IsKnownKey(ADict.NameAtIndex(Index)))
+      Unknown->SetObjWithName(ADict.NameAtIndex(Index), ADict.GetObjAtIndex(Index));
+
   FUnits.ReadFromDict(ADict);
+  FUnknownEntries = std::move(Unknown);
+  FRecentFiles = std::move(RecentFiles);
   FLastFileName = std::move(LastFileName);
   FCurrency = Currency;
   FElectricalEnergyCosts = Electrical;

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "data/convertcurrency.h"
+#include "script/ref.h"
+#include "script/sldictionary.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace strovia {
 
 class TConvertDataFactory;
-class TDesignFile;
-class TSLDictionary;
 class TStorageManager;
 
 // What the update check keeps between runs.
@@ -34,10 +35,12 @@ struct TWindowPosition {
 // and the user settings it carries: the display units with the significant
 // digits and the unit system (kept by the unit system itself), the currency
 // and the energy cost factors of the efficiency comparison, the update-check
-// state, the last design file and the window position. It is read once at
-// start and written at close, together with the current design as
-// "LastData.qxc" beside it. The file is a dictionary in the runtime's text
-// notation, read and written through the storage manager.
+// state, the last design file, the recently used files and the window
+// position. It is read once at start and written at close, when the
+// workspace also saves the current design as "LastData.qxc" beside it. The
+// file is a dictionary in the runtime's text notation, read and written
+// through the storage manager. Entries it does not know (written by a newer
+// program, say) are written back unchanged.
 class TAppSettings {
 public:
   // What Load found.
@@ -69,9 +72,6 @@ public:
   // Writes the settings file, creating its folder; fails with the runtime's
   // error when it cannot be written.
   void Save() const;
-  // Closing the program: the settings file, then the current design as
-  // "LastData.qxc" in the settings folder.
-  void SaveAtClose(TDesignFile& ADesignFile) const;
 
   // The settings as the file's root dictionary, and back. ReadFromDict fails
   // with the runtime's error and then changes nothing.
@@ -90,6 +90,9 @@ public:
   // Absent when the file had none or the window was not in its normal state.
   const std::optional<TWindowPosition>& GetWindowPosition() const { return FWindowPosition; }
   void SetWindowPosition(const std::optional<TWindowPosition>& AValue) { FWindowPosition = AValue; }
+  // Recently used design files, the most recent first ("RecentFiles").
+  const std::vector<std::string>& GetRecentFiles() const { return FRecentFiles; }
+  void SetRecentFiles(std::vector<std::string> AValue) { FRecentFiles = std::move(AValue); }
 
   static constexpr TEnergyCosts DefaultElectricalEnergyCosts{0.12, 0.16};
   static constexpr TEnergyCosts DefaultCompressedAirCosts{0.025, 0.034};
@@ -105,6 +108,9 @@ private:
   TUpdateSettings FUpdate;
   std::string FLastFileName;
   std::optional<TWindowPosition> FWindowPosition;
+  std::vector<std::string> FRecentFiles;
+  // The file's entries this program does not know, written back as read.
+  TRef<TSLDictionary> FUnknownEntries;
 };
 
 } // namespace strovia

@@ -7,7 +7,6 @@
 #include "exchange/designfilenotices.h"
 #include "exchange/designlimits.h"
 #include "exchange/filtersettings.h"
-#include "motion/functionindex.h"
 #include "motion/segmentfactory.h"
 #include "script/error.h"
 #include "script/refobjmanager.h"
@@ -175,27 +174,25 @@ void TDesignFile::LoadTemplate(TGlobalMode AMode, bool ACheckComponents) {
 }
 
 TOpenedFileKind TDesignFile::OpenFile(const std::string& AFileName) {
+  const TOpenedFileKind Kind = FileKind(AFileName);
+  if (Kind == TOpenedFileKind::ComponentFile)
+    FCatalog.GetFiles().LoadFile(AFileName, false);
+  else
+    LoadFile(AFileName);
+  return Kind;
+}
+
+TOpenedFileKind TDesignFile::FileKind(const std::string& AFileName) {
   if (!FileExists(AFileName))
     RaiseError("File Not Found: " + AFileName);
   const std::string Extension = FileExtension(AFileName);
-  if (Extension == "QXC" || Extension == "QXT") {
-    LoadFile(AFileName);
-    return Extension == "QXC" ? TOpenedFileKind::Design : TOpenedFileKind::TestFile;
-  }
-  if (Extension == "DAT") {
-    FCatalog.GetFiles().LoadFile(AFileName, false);
+  if (Extension == "QXC")
+    return TOpenedFileKind::Design;
+  if (Extension == "QXT")
+    return TOpenedFileKind::TestFile;
+  if (Extension == "DAT")
     return TOpenedFileKind::ComponentFile;
-  }
   RaiseError("Unknown File Type: *." + Extension);
-}
-
-void TDesignFile::Recalculate() {
-  FGlobData.Update();
-  FFactory.Update();
-  FGlobData.GetMotorConfig().Update();
-  FFactory.Update();
-  FGlobData.Update2(FFactory.GetCharValue(idxStroke, TCharValueType::cvtMin, true),
-                    FFactory.GetCharValue(idxStroke, TCharValueType::cvtMax, true));
 }
 
 std::string TDesignFile::FileExtension(const std::string& AFileName) {
@@ -270,7 +267,6 @@ void TDesignFile::ReadDesign(const TSLDictionary& ARoot, bool ACheckComponents,
   if (FFactory.GetMpcWarning())
     ANotices.ShowWarning(kMpcNotice);
   FFilterSettings.ReadFromDict(Root, kFilterSettingsName);
-  Recalculate();
 }
 
 } // namespace strovia

@@ -27,6 +27,9 @@ enum class TOpenedFileKind { Design, TestFile, ComponentFile };
 // current design's dictionary first and reads it back when anything goes
 // wrong, then passes the error on.
 //
+// It only reads and writes: after a load the owner of the design (the
+// workspace) recomputes it.
+//
 // Everything it works on is borrowed and must outlive it.
 class TDesignFile {
 public:
@@ -64,16 +67,15 @@ public:
   // *.%s". The caller asks about unsaved changes before.
   TOpenedFileKind OpenFile(const std::string& AFileName);
 
-  // The engine part of the main window's refresh: design, cycle, motor
-  // configuration, cycle again, then the layout with the cycle's stroke.
-  void Recalculate();
-
   const std::string& GetFileName() const { return FFileName; }
   bool GetModified() const { return FModified; }
   void SetModified(bool AValue) { FModified = AValue; }
 
   // The upper-cased extension of a file name ("" without one).
   static std::string FileExtension(const std::string& AFileName);
+  // What OpenFile would open: fails with "File Not Found: %s" for a missing
+  // file and "Unknown File Type: *.%s" for any other extension.
+  static TOpenedFileKind FileKind(const std::string& AFileName);
 
 private:
   void WriteFile(const std::string& AFileName);

@@ -386,12 +386,15 @@ void TMotorFilterManager::SelectResultRow(int ARow) {
   const TResultRow Row = FilterModelManager.GetResultItem(ARow);
   if (Row.IsGroup() || Row.Object == nullptr)
     return;
-  const TSystemData& System = SystemOf(Row.Object->GetItem());
-  FSelectedMotor = &System.GetMotor();
-  FSelectedMovingPart = System.GetMovingPart();
-  FSelectedCooling = RefIdOf(System.GetCooling().GetCoolingType());
-  FSelectedDrive = &System.GetDrive();
-  FSelectedSupply = &System.GetSupply();
+  SelectConfiguration(SystemOf(Row.Object->GetItem()));
+}
+
+void TMotorFilterManager::SelectConfiguration(const TSystemData& AConfiguration) {
+  FSelectedMotor = &AConfiguration.GetMotor();
+  FSelectedMovingPart = AConfiguration.GetMovingPart();
+  FSelectedCooling = RefIdOf(AConfiguration.GetCooling().GetCoolingType());
+  FSelectedDrive = &AConfiguration.GetDrive();
+  FSelectedSupply = &AConfiguration.GetSupply();
 }
 
 std::string TMotorFilterManager::GetDescription() const {

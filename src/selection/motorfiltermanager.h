@@ -112,6 +112,9 @@ public:
   // The view's selection: the configuration of result row ARow becomes the
   // selected one; a group row or a row outside the list changes nothing.
   void SelectResultRow(int ARow);
+  // The configuration becomes the selected one (a view that shows rows of
+  // an earlier pass selects by object rather than by row).
+  void SelectConfiguration(const TSystemData& AConfiguration);
   const TMotorData* GetSelectedMotor() const { return FSelectedMotor; }
   TMovingPart GetSelectedMovingPart() const { return FSelectedMovingPart; }
   int32_t GetSelectedCooling() const { return FSelectedCooling; }

@@ -2,8 +2,8 @@
 #include "data/convertunitid.h"
 #include "exchange/appsettings.h"
 #include "exchange/designfilenotices.h"
-#include "exchange/designworkspace.h"
 #include "script/filestorageplugin.h"
+#include "script/sldictionary.h"
 #include "script/storagemanager.h"
 #include "support/unit_setting_keys.h"
 
@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ namespace fs = std::filesystem;
 
 void WriteText(const fs::path& APath, const std::string& AText) {
   std::ofstream(APath, std::ios::binary) << AText;
+}
+
+std::string ReadText(const fs::path& APath) {
+  std::ifstream Stream(APath, std::ios::binary);
+  return {std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>()};
 }
 
 // Restores an environment variable when the test ends.
@@ -103,6 +109,7 @@ TEST_F(AppSettingsTest, EverySettingSurvivesCloseAndStart) {
   First.Settings.SetUpdate({"2026-12-01", true, true});
   First.Settings.SetLastFileName("/home/user/designs/axis one.qxc");
   First.Settings.SetWindowPosition(TWindowPosition{-20, 30, 1200, 900});
+  First.Settings.SetRecentFiles({"/home/user/designs/axis one.qxc", "/tmp/b.qxc"});
   First.Settings.Save();
   EXPECT_TRUE(fs::is_regular_file(Folder / "Strovia.ini")) << "the folder is created";
 
@@ -121,6 +128,8 @@ TEST_F(AppSettingsTest, EverySettingSurvivesCloseAndStart) {
   EXPECT_EQ(Second.Settings.GetUpdate(), (TUpdateSettings{"2026-12-01", true, true}));
   EXPECT_EQ(Second.Settings.GetLastFileName(), "/home/user/designs/axis one.qxc");
   EXPECT_EQ(Second.Settings.GetWindowPosition(), (TWindowPosition{-20, 30, 1200, 900}));
+  EXPECT_EQ(Second.Settings.GetRecentFiles(),
+            (std::vector<std::string>{"/home/user/designs/axis one.qxc", "/tmp/b.qxc"}));
 
   // A window that was not in its normal state leaves no position behind.
   Second.Settings.SetWindowPosition(std::nullopt);
@@ -201,6 +210,7 @@ TEST_F(AppSettingsTest, ADamagedFileIsReportedAndChangesNothing) {
       {"unknown currency", "[D " + UnitKeys() + " /Currency 'GBP' ]", "Currency identifier: GBP"},
       {"a text for a cost",
        "[D " + UnitKeys() + " /EnergyCosts [D /Electrical [D /EUR 'cheap' ] ] ]", ""},
+      {"a recent file that is no text", "[D " + UnitKeys() + " /RecentFiles [A 'a.qxc' 12 ] ]", ""},
       {"window width missing",
        "[D " + UnitKeys() + " /WindowPosition [D /Left 1 /Top 2 /Height 4 ] ]", ""},
       {"binary noise", std::string("\x01\x02\xff[[[", 6), ""},
@@ -237,25 +247,25 @@ TEST_F(AppSettingsTest, ADamagedFileIsReportedAndChangesNothing) {
   }
 }
 
-TEST_F(AppSettingsTest, ClosingWritesTheSettingsAndTheDesignBesideThem) {
-  TSilentDesignFileNotices Notices;
-  TDesignWorkspace Workspace(STROVIA_SOURCE_DIR "/data/catalog", Notices);
-  TAppSettings Settings(Workspace.GetUnits(), Workspace.GetStorage(), Folder);
-  Workspace.GetGlobData().SetLoadMass(12.5);
-  Workspace.GetDesignFile().SetModified(true);
-  Settings.SetLastFileName("/designs/current.qxc");
-  Settings.SaveAtClose(Workspace.GetDesignFile());
-  EXPECT_EQ(Settings.GetLastDataPath(), Folder / "LastData.qxc");
-  ASSERT_TRUE(fs::is_regular_file(Folder / "LastData.qxc"));
-  EXPECT_TRUE(Workspace.GetDesignFile().GetModified())
-      << "the closing save is not a save by the user";
+TEST_F(AppSettingsTest, EntriesOfOtherProgramsAreWrittenBackAsRead) {
+  fs::create_directories(Folder);
+  WriteText(Folder / "Strovia.ini",
+            "[D " + UnitKeys() +
+                " /FutureOption [D /Level 3 /Names [A 'x' 'y' ] ] /WindowPosition [D /Left 1 "
+                "/Top 2 /Width 3 /Height 4 ] /Note 'kept' ]");
+  TRun Run(Storage, Folder);
+  ASSERT_EQ(Run.Settings.Load().Problem, "");
+  Run.Settings.SetWindowPosition(std::nullopt);
+  Run.Settings.Save();
 
-  TDesignWorkspace Next(STROVIA_SOURCE_DIR "/data/catalog", Notices);
-  TAppSettings NextSettings(Next.GetUnits(), Next.GetStorage(), Folder);
-  ASSERT_EQ(NextSettings.Load().Problem, "");
-  EXPECT_EQ(NextSettings.GetLastFileName(), "/designs/current.qxc");
-  Next.GetDesignFile().LoadFile((Folder / "LastData.qxc").string());
-  EXPECT_EQ(Next.GetGlobData().GetLoadMass(), 12.5);
+  const TRef<TSLObject> Written = Storage.DecodeStringToObject(ReadText(Folder / "Strovia.ini"));
+  const auto& Root = *CheckedCast<TSLDictionary>(Written.Get());
+  ASSERT_TRUE(Root.NameExists("FutureOption"));
+  EXPECT_EQ(Storage.EncodeObjectToString(Root.GetObjWithName("FutureOption")),
+            Storage.EncodeObjectToString(
+                Storage.DecodeStringToObject("[D /Level 3 /Names [A 'x' 'y' ] ]").Get()));
+  EXPECT_EQ(Root.GetStrWithName("Note"), "kept");
+  EXPECT_FALSE(Root.NameExists("WindowPosition")) << "a known entry follows the program";
 }
 
 TEST_F(AppSettingsTest, AnUnwritableFolderFailsTheSave) {

@@ -71,7 +71,7 @@ TEST(DesignFileRoundTrip, TemplatesSaveLoadSaveIdentically) {
 // mounting, an existing layout), so that reading changes nothing.
 class TRandomDesigner {
 public:
-  TRandomDesigner(TDesignWorkspace& AWorkspace, unsigned ASeed) : W(AWorkspace), Random(ASeed) {}
+  TRandomDesigner(TDesignFileSession& AWorkspace, unsigned ASeed) : W(AWorkspace), Random(ASeed) {}
 
   void Build() {
     TGlobData& G = W.GetGlobData();
@@ -139,8 +139,8 @@ public:
     // Centring moves the motor inside a refresh and the Levitor follows one
     // refresh later, so a design settles to the last bit only after a second
     // refresh (as every design does that was loaded or edited twice).
-    W.GetDesignFile().Recalculate();
-    W.GetDesignFile().Recalculate();
+    W.Recalculate();
+    W.Recalculate();
   }
 
 private:
@@ -291,7 +291,7 @@ private:
     Factory.EndUpdate();
   }
 
-  TDesignWorkspace& W;
+  TDesignFileSession& W;
   std::mt19937 Random;
 
 public:

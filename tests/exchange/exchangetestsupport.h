@@ -4,8 +4,17 @@
 // with notices that are recorded instead of shown and helpers that edit a
 // design's root dictionary the way an older or damaged file differs.
 
+#include "data/componentcatalog.h"
+#include "data/convertdatafactory.h"
+#include "data/globdata.h"
+#include "data/parammanager.h"
+#include "exchange/designfile.h"
 #include "exchange/designfilenotices.h"
-#include "exchange/designworkspace.h"
+#include "exchange/keptfiltersettings.h"
+#include "motion/functionindex.h"
+#include "motion/segmentfactory.h"
+#include "script/filestorageplugin.h"
+#include "script/refobjmanager.h"
 #include "script/sldictionary.h"
 #include "script/slobject.h"
 #include "script/storagemanager.h"
@@ -43,8 +52,55 @@ public:
   std::string Answer;
 };
 
+// The objects a design file works on, over the shipped catalogue, with the
+// linear template loaded (as the program starts). The design is recomputed
+// only when a test asks for it.
+class TDesignFileSession {
+public:
+  explicit TDesignFileSession(IDesignFileNotices& ANotices) {
+    Storage.AnnounceStoragePlugin(std::make_unique<TFileStoragePlugin>(Storage), true);
+    if (!Catalog.LoadStartupFiles(STROVIA_SOURCE_DIR "/data/catalog/", gmodLinear))
+      throw std::runtime_error("shipped catalogue not found");
+    Glob = std::make_unique<TGlobData>(Catalog, Units);
+    Factory.SetGlobData(Glob.get());
+    File =
+        std::make_unique<TDesignFile>(Catalog, *Glob, Factory, Storage, FilterSettings, ANotices);
+    File->LoadTemplate(gmodLinear, false);
+  }
+  ~TDesignFileSession() { PurgeAutoReleasePool(); }
+  TDesignFileSession(const TDesignFileSession&) = delete;
+  TDesignFileSession& operator=(const TDesignFileSession&) = delete;
+
+  TStorageManager& GetStorage() { return Storage; }
+  TComponentCatalog& GetCatalog() { return Catalog; }
+  TConvertDataFactory& GetUnits() { return Units; }
+  TGlobData& GetGlobData() { return *Glob; }
+  TSegmentFactory& GetFactory() { return Factory; }
+  TDesignFile& GetDesignFile() { return *File; }
+
+  // The computing steps of the program's refresh, in its order.
+  void Recalculate() {
+    Glob->Update();
+    Factory.Update();
+    Glob->GetMotorConfig().Update();
+    Factory.Update();
+    Glob->Update2(Factory.GetCharValue(idxStroke, TCharValueType::cvtMin, true),
+                  Factory.GetCharValue(idxStroke, TCharValueType::cvtMax, true));
+  }
+
+private:
+  TStorageManager Storage;
+  const TParamManager Params;
+  TComponentCatalog Catalog{Params, Storage};
+  TConvertDataFactory Units;
+  std::unique_ptr<TGlobData> Glob;
+  TSegmentFactory Factory{Units};
+  TKeptFilterSettings FilterSettings;
+  std::unique_ptr<TDesignFile> File;
+};
+
 struct TWorkspaceFixture {
-  TWorkspaceFixture() : Workspace(STROVIA_SOURCE_DIR "/data/catalog", Notices) {}
+  TWorkspaceFixture() : Workspace(Notices) {}
 
   TDesignFile& File() { return Workspace.GetDesignFile(); }
   TGlobData& Glob() { return Workspace.GetGlobData(); }
@@ -61,7 +117,7 @@ struct TWorkspaceFixture {
   }
 
   TRecordedNotices Notices;
-  TDesignWorkspace Workspace;
+  TDesignFileSession Workspace;
 };
 
 inline TSLDictionary& Settings(TSLDictionary& ARoot) {

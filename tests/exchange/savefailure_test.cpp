@@ -152,7 +152,7 @@ TEST(SaveFailure, AFailedSaveKeepsTheOldFileAndReportsTheError) {
        },
        [&W, ChangeDesign](int V) {
          ChangeDesign(V);
-         W.File().Recalculate();
+         W.Workspace.Recalculate();
        },
        [](const std::string& P) { return ReadBytes(P).rfind("QXT.", 0) == 0; }},
   };

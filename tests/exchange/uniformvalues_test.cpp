@@ -31,7 +31,7 @@ std::vector<std::string> ExampleDesigns() {
 struct TExample {
   explicit TExample(const std::string& AFile) {
     W.File().LoadFile(AFile);
-    W.File().Recalculate();
+    W.Workspace.Recalculate();
   }
   TSegmentFactory& Factory() { return W.Workspace.GetFactory(); }
 
@@ -49,7 +49,7 @@ std::vector<std::unique_ptr<TExample>> Examples() {
   TSegmentData Data = Module->Factory().GetSegment(0).GetSegmentData();
   Data.SetDryFriction(5);
   Module->Factory().ModifySegment(0, &Data);
-  Module->W.File().Recalculate();
+  Module->W.Workspace.Recalculate();
   Result.push_back(std::move(Module));
   return Result;
 }

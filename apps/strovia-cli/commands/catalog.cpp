@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "workspace/designworkspace.h"
 
 #include "designsupport.h"
 #include "data/componentcatalog.h"
@@ -48,15 +49,6 @@ struct TCatalogOptions {
 std::string Utf8(const std::string& AText) { return Cp1252ToUtf8(AText); }
 
 json TextOrNull(const std::string& AText) { return AText.empty() ? json(nullptr) : json(Utf8(AText)); }
-
-// The program folder: the executable's, or the installed data folder when
-// the executable's holds no base file.
-std::string ProgramFolder() {
-  const std::string Exe = ExecutableFolder();
-  if (FileExists(Exe + "DEFAULT.DAT")) return Exe;
-  const std::string Installed = Exe + "../share/strovia/";
-  return FileExists(Installed + "DEFAULT.DAT") ? Installed : Exe;
-}
 
 json MotorJson(const TComponentCatalog& ACatalog, const TMotorData& AMotor) {
   const IParamRecord& Par = AMotor.GetPar();
@@ -297,8 +289,10 @@ void RunCatalog(const TCatalogOptions& Options) {
   const TParamManager Params;
   TComponentCatalog Catalog(Params, Storage);
   // Notices go to stderr as they arise; the JSON repeats them.
-  Catalog.GetFiles().SetNoticeHandler(PrintCatalogNotice);
-  std::string Folder = Options.Folder.empty() ? ProgramFolder() : Options.Folder;
+  Catalog.GetFiles().SetNoticeHandler([](const TCatalogNotice& ANotice) {
+    std::cerr << "warning: " << PrintableText(ANotice.Text) << '\n';
+  });
+  std::string Folder = Options.Folder.empty() ? TDesignWorkspace::ProgramFolder() : Options.Folder;
   if (!Folder.empty() && Folder.back() != '/') Folder += '/';
   if (!Catalog.LoadStartupFiles(Folder, gmodLinear))
     RaiseError("No component catalogue with an application name in " + Folder);

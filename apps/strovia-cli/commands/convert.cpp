@@ -1,6 +1,5 @@
 #include "commands.h"
 #include "designsupport.h"
-#include "exchange/designworkspace.h"
 
 #include <memory>
 #include <string>
@@ -18,10 +17,10 @@ struct TConvertOptions {
 };
 
 void RunConvert(const TConvertOptions& Options) {
-  TCliDesignNotices Notices(Options.Choices);
-  TDesignWorkspace Workspace(CatalogFolder(Options.Folder), Notices, PrintCatalogNotice);
-  Workspace.GetDesignFile().LoadFile(Options.Input);
-  Workspace.GetDesignFile().Save(Options.Output);
+  TCliUser User(Options.Choices);
+  TDesignWorkspace Workspace(User, CliWorkspaceOptions(Options.Folder, false, "", false));
+  Workspace.LoadDesignFile(Options.Input);
+  Workspace.SaveToFile(Options.Output);
 }
 
 } // namespace

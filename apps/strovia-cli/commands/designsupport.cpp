@@ -1,23 +1,11 @@
 #include "designsupport.h"
 
-#include "script/storagepaths.h"
-
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
 #include <iostream>
 
 namespace strovia::cli {
-
-std::string CatalogFolder(const std::string& AOption) {
-  if (!AOption.empty())
-    return AOption;
-  const std::string Exe = ExecutableFolder();
-  if (FileExists(Exe + "DEFAULT.DAT"))
-    return Exe;
-  const std::string Installed = Exe + "../share/strovia/";
-  return FileExists(Installed + "DEFAULT.DAT") ? Installed : Exe;
-}
 
 void AddCatalogOption(CLI::App& ACommand, std::string& AFolder) {
   ACommand.add_option(
@@ -80,19 +68,19 @@ void PrintWarning(const std::string& AText) {
 
 } // namespace
 
-void PrintCatalogNotice(const TCatalogNotice& ANotice) {
-  PrintWarning(ANotice.Text);
-}
-
-void TCliDesignNotices::ShowWarning(const std::string& AText) {
+void TCliUser::ShowWarning(const std::string& AText) {
   PrintWarning(AText);
 }
 
-void TCliDesignNotices::ShowError(const std::string& AText) {
+void TCliUser::ShowError(const std::string& AText) {
   PrintWarning(AText);
 }
 
-std::string TCliDesignNotices::AskSelection(const TSelectionRequest& ARequest) {
+void TCliUser::ShowInformation(const std::string& AText) {
+  PrintWarning(AText);
+}
+
+std::string TCliUser::AskSelection(const TSelectionRequest& ARequest) {
   for (const std::string& Choice : FChoices)
     if (std::find(ARequest.Choices.begin(), ARequest.Choices.end(), Choice) !=
         ARequest.Choices.end())
@@ -100,6 +88,29 @@ std::string TCliDesignNotices::AskSelection(const TSelectionRequest& ARequest) {
   PrintWarning(ARequest.Caption + ": " + ARequest.Message + " " + ARequest.Name +
                " (cancelled; --choice NAME answers it)");
   return {};
+}
+
+IWorkspaceUser::TAnswer TCliUser::AskYesNoCancel(const std::string&) {
+  return TAnswer::No;
+}
+
+bool TCliUser::AskYesNo(const std::string&, bool) {
+  return false;
+}
+
+std::string TCliUser::AskSaveFileName(const std::string&) {
+  return {};
+}
+
+TWorkspaceOptions CliWorkspaceOptions(const std::string& ACatalogFolder, bool AReadSettings,
+                                      const std::string& ASettingsFile, bool AMotorFinder) {
+  TWorkspaceOptions Options;
+  Options.CatalogFolder = ACatalogFolder;
+  Options.ReadSettings = AReadSettings;
+  Options.SettingsFile = ASettingsFile;
+  Options.CreateSettingsFolder = false;
+  Options.MotorFinder = AMotorFinder;
+  return Options;
 }
 
 } // namespace strovia::cli

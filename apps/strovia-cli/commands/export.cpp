@@ -1,6 +1,4 @@
 #include "commands.h"
-#include "designsupport.h"
-#include "exchange/matlabdataexport.h"
 #include "loadeddesign.h"
 
 #include <filesystem>
@@ -23,8 +21,7 @@ void RunExport(const TExportOptions& Options) {
   std::string Output = Options.Output;
   if (Output.empty())
     Output = std::filesystem::path(Options.Design).replace_extension(".m").string();
-  TMatlabDataExport Export(Loaded.GetWorkspace().GetGlobData(), Loaded.GetWorkspace().GetFactory());
-  Export.Export(Output);
+  Loaded.GetWorkspace().ExportResults(Output);
 }
 
 } // namespace

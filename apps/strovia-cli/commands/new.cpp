@@ -1,6 +1,5 @@
 #include "commands.h"
 #include "designsupport.h"
-#include "exchange/designworkspace.h"
 
 #include <memory>
 #include <string>
@@ -16,10 +15,10 @@ struct TNewOptions {
 };
 
 void RunNew(const TNewOptions& Options) {
-  TCliDesignNotices Notices;
-  TDesignWorkspace Workspace(CatalogFolder(Options.Folder), Notices, PrintCatalogNotice);
-  Workspace.GetDesignFile().LoadTemplate(Options.Mode == "rotary" ? gmodRotary : gmodLinear, true);
-  Workspace.GetDesignFile().Save(Options.Output);
+  TCliUser User;
+  TDesignWorkspace Workspace(User, CliWorkspaceOptions(Options.Folder, false, "", false));
+  Workspace.NewDesign(Options.Mode == "rotary" ? gmodRotary : gmodLinear);
+  Workspace.SaveToFile(Options.Output);
 }
 
 } // namespace

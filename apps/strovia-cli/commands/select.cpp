@@ -1,16 +1,8 @@
 #include "commands.h"
 #include "data/globdata.h"
 #include "designsupport.h"
-#include "exchange/appsettings.h"
-#include "exchange/designfile.h"
-#include "exchange/designworkspace.h"
-#include "exchange/filtersettings.h"
-#include "loadeddesign.h"
-#include "motion/charvaluetype.h"
-#include "motion/functionindex.h"
 #include "script/error.h"
 #include "selection/minmaxfilter.h"
-#include "selection/motorchoice.h"
 #include "selection/motorfiltermanager.h"
 #include "selection/propertyfilter.h"
 #include "selection/systemdata.h"
@@ -39,27 +31,6 @@ struct TSelectOptions {
   std::string Output;
   std::string SettingsFile;
 };
-
-// The design file reads and writes the finder's settings.
-class TFinderSettings final : public IFilterSettings {
-public:
-  explicit TFinderSettings(TMotorFilterManager& AFinder) : FFinder(AFinder) {}
-  void WriteToDict(TSLDictionary& ARootDict, const std::string& AName) const override {
-    FFinder.WriteToDict(ARootDict, AName);
-  }
-  void ReadFromDict(const TSLDictionary& ARootDict, const std::string& AName) override {
-    FFinder.ReadFromDict(ARootDict, AName);
-  }
-
-private:
-  TMotorFilterManager& FFinder;
-};
-
-TApplicationRequirements RequirementsOf(const TSegmentFactory& AFactory) {
-  return {AFactory.GetCharValue(idxStroke, TCharValueType::cvtDiff, true),
-          AFactory.GetCharValue(idxVelocity, TCharValueType::cvtAbsMax, true),
-          AFactory.GetCharValue(idxAcceleration, TCharValueType::cvtAbsMax, true)};
-}
 
 TFilterModel* FindFilter(TFilterModelManager& AEngine, const std::string& AIdent) {
   for (int I = 0; I < AEngine.GetFilterCount(); ++I)
@@ -185,25 +156,14 @@ void PrintListing(const TFilterModelManager& AEngine,
 void RunSelect(const TSelectOptions& Options) {
   if (Options.Apply >= 0 && Options.Output.empty())
     RaiseError("--apply needs -o OUT.qxc");
-  TCliDesignNotices Notices;
-  TDesignWorkspace Workspace(CatalogFolder(Options.Folder), Notices, PrintCatalogNotice);
-  LoadSettings(Workspace, Options.SettingsFile);
-  TSystemDataManager Adaptors(Workspace.GetUnits());
-  TMotorFilterManager Finder(TMotorFilterCatalog::Of(Workspace.GetCatalog()), Adaptors,
-                             Workspace.GetUnits(), [](const std::string& AText) {
-                               PrintCatalogNotice({TCatalogNotice::Warning, AText});
-                             });
-  TFinderSettings Settings(Finder);
-  TDesignFile DesignFile(Workspace.GetCatalog(), Workspace.GetGlobData(), Workspace.GetFactory(),
-                         Workspace.GetStorage(), Settings, Notices);
-  DesignFile.LoadFile(Options.Input);
+  TCliUser User;
+  TDesignWorkspace Workspace(User,
+                             CliWorkspaceOptions(Options.Folder, true, Options.SettingsFile, true));
+  Workspace.LoadDesignFile(Options.Input);
   if (Workspace.GetGlobData().GetMode() != gmodLinear)
     RaiseError("Motor selection is available for linear designs only");
-  DesignFile.Recalculate();
 
-  const TSegmentFactory& Factory = Workspace.GetFactory();
-  Finder.SetRequirementsSource([&Factory] { return RequirementsOf(Factory); });
-  Finder.Update();
+  TMotorFilterManager& Finder = *Workspace.GetMotorFinder();
   TFilterModelManager& Engine = Finder.GetFilterModelManager();
   Engine.Modify([&] {
     for (const std::string& Filter : Options.Filters)
@@ -222,10 +182,8 @@ void RunSelect(const TSelectOptions& Options) {
   if (Options.Apply >= static_cast<int>(Listed.size()))
     RaiseError("No configuration " + std::to_string(Options.Apply) + " in the list of " +
                std::to_string(Listed.size()));
-  ApplyMotorChoice(Workspace.GetGlobData(), *Listed[static_cast<std::size_t>(Options.Apply)]);
-  DesignFile.SetModified(true);
-  DesignFile.Recalculate();
-  DesignFile.Save(Options.Output);
+  Workspace.ChooseMotor(*Listed[static_cast<std::size_t>(Options.Apply)]);
+  Workspace.SaveToFile(Options.Output);
 }
 
 } // namespace
