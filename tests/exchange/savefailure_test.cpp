@@ -41,7 +41,7 @@ public:
       // A full disk: nothing written, or a part of the block and then nothing.
       if (Size > 1 && FShortWrite) {
         FShortWrite = false;
-        --FFailAt;
+        FFailAt = FCount; // the write of the rest fails
         return System.Write(Fd, Data, Size / 2, Offset);
       }
       errno = ENOSPC;
