@@ -15,12 +15,14 @@ function(strovia_target_defaults target)
   endif()
 endfunction()
 
-# strovia_add_layer(<layer> [QT] [DEPENDS <lower layers>...] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# strovia_add_layer(<layer> [QT] [DEPENDS <lower layers>...] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...]
+#                   [EXCLUDE <subfolder>...])
 # One static library per layer folder, named strovia_<layer>, built from every
 # .cpp file of the folder and its topic subfolders (and .ui/.qrc files with QT);
-# headers are included as "<layer>/<file>.h".
+# headers are included as "<layer>/<file>.h". EXCLUDE leaves out subfolders
+# that the folder builds as a library of their own.
 function(strovia_add_layer layer)
-  cmake_parse_arguments(ARG "QT" "" "DEPENDS;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "DEPENDS;PUBLIC_LIBS;PRIVATE_LIBS;EXCLUDE" ${ARGN})
   set(target strovia_${layer})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
@@ -37,6 +39,9 @@ function(strovia_add_layer layer)
          ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     list(APPEND sources ${qt_sources})
   endif()
+  foreach(folder IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+  endforeach()
   add_library(${target} STATIC ${sources})
   if(ARG_QT)
     set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)

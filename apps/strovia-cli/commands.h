@@ -17,5 +17,8 @@ void AddConvertCommand(CLI::App& App);
 void AddSelectCommand(CLI::App& App);
 void AddAnalyzeCommand(CLI::App& App);
 void AddExportCommand(CLI::App& App);
+void AddBomCommand(CLI::App& App);
+void AddUpdateCheckCommand(CLI::App& App);
+void AddPlotCommand(CLI::App& App);
 
 } // namespace strovia::cli

@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
   strovia::cli::AddSelectCommand(App);
   strovia::cli::AddAnalyzeCommand(App);
   strovia::cli::AddExportCommand(App);
+  strovia::cli::AddBomCommand(App);
+  strovia::cli::AddUpdateCheckCommand(App);
+  strovia::cli::AddPlotCommand(App);
 
   try {
     App.parse(argc, argv);

@@ -8,6 +8,7 @@
 
 namespace strovia {
 
+class TConvertDataFactory;
 class TValidateManager;
 
 // An error line of a dialog's problem list for a field that failed
@@ -21,6 +22,13 @@ struct TValidateProblem {
 // " (negative value not allowed)" (too low against an included lower limit
 // of 0) or " (value too low)"; empty when the field did not fail.
 std::string GetValidateProblemText(const TValidateObject& AObject);
+
+// What a dialog shows next to a field it refuses: the reason and what would
+// be accepted, such as "value too high (at most 130 C)" or "invalid value
+// (a number, optionally with a unit: mm, cm, in, m, km, ft)"; empty when the
+// field did not fail.
+std::string GetValidateReasonText(const TValidateObject& AObject,
+                                  const TConvertDataFactory& AUnits);
 
 // One line per failing field, in the order the fields were added. Run
 // ValidateAll first: this reads the states, it does not validate.

@@ -147,6 +147,8 @@ public:
   // The segment list's visitor, handed on to both custom force elements so
   // that clearing or assigning them reaches every segment's marks.
   void SetSegmentDataEnumerator(TSegmentDataEnumerator AEnumerator);
+  // Empty until the segment list's owner hands one in.
+  const TSegmentDataEnumerator& GetSegmentDataEnumerator() const { return FSegments; }
 
   // --- Recalculation.
   // Before every sampling: motor configuration, reference values, the
@@ -389,6 +391,7 @@ private:
   double FExtPower = 0;
   std::unique_ptr<TCustomForceData> FCustomForce1;
   std::unique_ptr<TCustomForceData> FCustomForce2;
+  TSegmentDataEnumerator FSegments;
   std::string FInfoTitle;
   std::string FInfoAuthor;
   std::string FInfoCompany;

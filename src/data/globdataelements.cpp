@@ -26,8 +26,9 @@ TGlobData::TGlobData(const TComponentCatalog& ACatalog, TConvertDataFactory& AUn
 TGlobData::~TGlobData() = default;
 
 void TGlobData::SetSegmentDataEnumerator(TSegmentDataEnumerator AEnumerator) {
-  FCustomForce1->SetSegmentDataEnumerator(AEnumerator);
-  FCustomForce2->SetSegmentDataEnumerator(std::move(AEnumerator));
+  FSegments = std::move(AEnumerator);
+  FCustomForce1->SetSegmentDataEnumerator(FSegments);
+  FCustomForce2->SetSegmentDataEnumerator(FSegments);
 }
 
 void TGlobData::UpdateElements() {

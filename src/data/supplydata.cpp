@@ -44,6 +44,14 @@ void TSupplyData::SetFilteringEnabled(bool AValue) {
   FFilteringEnabled = AValue;
 }
 
+void TSupplyData::RestoreCustomState(double AVoltage, const std::string& ACaption,
+                                     bool AFilteringEnabled) {
+  if (!FIsCustomSupply) return;
+  FSupVolt = AVoltage;
+  FCaption = ACaption;
+  FFilteringEnabled = AFilteringEnabled;
+}
+
 int TSupplyData::GetNumPh() const { return GetSupplyTypeInfo(FSupType).PhaseCount; }
 
 double TSupplyData::CalcLinkVolt(double AFactor) const {

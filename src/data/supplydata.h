@@ -39,6 +39,10 @@ public:
   // Fails with "FilteringEnabled can only be set on custom supply" on any
   // other supply.
   void SetFilteringEnabled(bool AValue);
+  // Custom supply only (ignored otherwise): voltage, caption and filtering
+  // exactly as captured before, so an edit that is cancelled leaves no trace
+  // even of the caption the voltage setter made.
+  void RestoreCustomState(double AVoltage, const std::string& ACaption, bool AFilteringEnabled);
 
   int GetNumPh() const;
   double CalcLinkVolt(double AFactor) const;

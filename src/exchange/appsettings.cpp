@@ -1,6 +1,7 @@
 #include "exchange/appsettings.h"
 
 #include "data/convertdatafactory.h"
+#include "data/convertsettingsedit.h"
 #include "data/readhelpers.h"
 #include "exchange/appversion.h"
 #include "script/error.h"
@@ -138,11 +139,7 @@ void TAppSettings::WriteToDict(TSLDictionary& ADict) const {
   Costs->AddObject(CompressedAirKey, TRef<TSLObject>(CostsDictionary(FCompressedAirCosts)));
   ADict.AddObject(EnergyCostsKey, TRef<TSLObject>(Costs));
 
-  const auto Update = MakeRef<TSLDictionary>();
-  Update->SetStrWithName("LastCheckDate", FUpdate.LastCheckDate);
-  Update->SetBoolWithName("NoAutoUpdateCheck", FUpdate.NoAutoUpdateCheck);
-  Update->SetBoolWithName("UpdateIsAvailable", FUpdate.UpdateIsAvailable);
-  ADict.AddObject(UpdateKey, TRef<TSLObject>(Update));
+  WriteUpdateSettings(ADict, FUpdate);
 
   if (FWindowPosition) {
     const auto Position = MakeRef<TSLDictionary>();
@@ -180,14 +177,7 @@ void TAppSettings::ReadFromDict(const TSLDictionary& ADict) {
   }
 
   TUpdateSettings Update = FUpdate;
-  if (const TSLDictionary* Dict = FindDictionary(ADict, UpdateKey)) {
-    if (Dict->NameExists("LastCheckDate"))
-      Update.LastCheckDate = Dict->GetStrWithName("LastCheckDate");
-    if (Dict->NameExists("NoAutoUpdateCheck"))
-      Update.NoAutoUpdateCheck = Dict->GetBoolWithName("NoAutoUpdateCheck");
-    if (Dict->NameExists("UpdateIsAvailable"))
-      Update.UpdateIsAvailable = Dict->GetBoolWithName("UpdateIsAvailable");
-  }
+  ReadUpdateSettings(ADict, Update);
 
   std::optional<TWindowPosition> Position;
   if (const TSLDictionary* Dict = FindDictionary(ADict, WindowPositionKey))
@@ -225,6 +215,17 @@ void TAppSettings::SetCostFactor(TCostFactor AFactor, TCurrency ACurrency, doubl
   TEnergyCosts& Costs =
       AFactor == TCostFactor::cfElectricalEnergy ? FElectricalEnergyCosts : FCompressedAirCosts;
   Costs[CurrencyIndex(ACurrency)] = AValue;
+}
+
+TConvertSettingsEdit TAppSettings::MakeMeasurementEdit() const {
+  return TConvertSettingsEdit(FUnits, FCurrency, FElectricalEnergyCosts, FCompressedAirCosts);
+}
+
+void TAppSettings::ApplyMeasurementSettings(const TConvertSettingsEdit& AEdit) {
+  AEdit.ApplyTo(FUnits);
+  FCurrency = AEdit.GetCurrency();
+  FElectricalEnergyCosts = AEdit.GetCosts(TCostFactor::cfElectricalEnergy);
+  FCompressedAirCosts = AEdit.GetCosts(TCostFactor::cfCompressedAir);
 }
 
 } // namespace strovia

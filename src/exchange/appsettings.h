@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/convertcurrency.h"
+#include "exchange/updatesettings.h"
 #include "script/ref.h"
 #include "script/sldictionary.h"
 
@@ -12,15 +13,8 @@
 namespace strovia {
 
 class TConvertDataFactory;
+class TConvertSettingsEdit;
 class TStorageManager;
-
-// What the update check keeps between runs.
-struct TUpdateSettings {
-  std::string LastCheckDate; // "yyyy-mm-dd", empty before the first check
-  bool NoAutoUpdateCheck = false;
-  bool UpdateIsAvailable = false;
-  friend bool operator==(const TUpdateSettings&, const TUpdateSettings&) = default;
-};
 
 // The main window's bounds in its normal state.
 struct TWindowPosition {
@@ -82,6 +76,10 @@ public:
   void SetCurrency(TCurrency AValue) { FCurrency = AValue; }
   const TEnergyCosts& GetCosts(TCostFactor AFactor) const;
   void SetCostFactor(TCostFactor AFactor, TCurrency ACurrency, double AValue);
+  // What the measurement settings dialog edits: the unit system's settings,
+  // the currency and both cost pairs. Applying it sets all of them.
+  TConvertSettingsEdit MakeMeasurementEdit() const;
+  void ApplyMeasurementSettings(const TConvertSettingsEdit& AEdit);
   const TUpdateSettings& GetUpdate() const { return FUpdate; }
   void SetUpdate(const TUpdateSettings& AValue) { FUpdate = AValue; }
   // The design file of the last run; empty when it had none.

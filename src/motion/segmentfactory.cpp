@@ -275,6 +275,10 @@ double TSegmentFactory::GetValue(int AFunctionIndex, std::int32_t AValueIndex, i
   return FConvFactory.ToDefaultValue(GetGlobal(AFunctionIndex).GetUnitIndex(), Value);
 }
 
+double TSegmentFactory::ToDisplayValue(int AFunctionIndex, double ARawValue) const {
+  return FConvFactory.ToDefaultValue(GetGlobal(AFunctionIndex).GetUnitIndex(), ARawValue);
+}
+
 double TSegmentFactory::GetSegmentCalculatedValue(int ASegmentIndex, int AFunctionIndex,
                                                   TCharValueType AValueType) const {
   return GetSegment(ASegmentIndex).GetFunction(AFunctionIndex).GetCharValue(AValueType);

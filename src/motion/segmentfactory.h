@@ -108,6 +108,9 @@ public:
   // of the function's dimension unless ARaw.
   double GetValue(int AFunctionIndex, std::int32_t AValueIndex, int& ASegmentIndex,
                   bool ARaw) const;
+  // A raw value of the function in its display unit, as GetValue converts it
+  // (for readers that walk a segment's functions themselves).
+  double ToDisplayValue(int AFunctionIndex, double ARawValue) const;
   // The segment holding a global sample; raises "ValueIndex not in valid
   // range" outside 0..M.
   int SegmentWithValueIndex(std::int32_t AValueIndex) const;

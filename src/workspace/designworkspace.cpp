@@ -146,11 +146,10 @@ TDesignWorkspace::TDesignWorkspace(IWorkspaceUser& AUser, TWorkspaceOptions AOpt
       FUser.ShowWarning(FSettingsLoadResult.Problem);
   }
 
-  // The program has not started yet: the template's names are not checked.
-  FDesignFile->LoadTemplate(gmodLinear, false);
-  FHistory.Clear(false);
   FGlobalValues = std::make_unique<TGlobalValuesList>(*this);
-  Compute(false);
+  // The program has not started yet: the template's names are not checked.
+  ComputeAfter([&] { FDesignFile->LoadTemplate(gmodLinear, false); });
+  FHistory.Clear(false);
   FPendingChanges = 0;
 }
 
@@ -160,7 +159,11 @@ TDesignWorkspace::~TDesignWorkspace() {
 }
 
 std::string TDesignWorkspace::ProgramFolder() {
-  const std::string Exe = ExecutableFolder();
+  return ProgramFolderFor(ExecutableFolder());
+}
+
+std::string TDesignWorkspace::ProgramFolderFor(const std::string& AExecutableFolder) {
+  const std::string& Exe = AExecutableFolder;
   if (FileExists(Exe + "DEFAULT.DAT"))
     return Exe;
   const std::string Installed = Exe + "../share/strovia/";
@@ -244,41 +247,55 @@ void TDesignWorkspace::Compute(bool ACloseFactoryBracket) {
   FPendingChanges |= wcDesign;
 }
 
+void TDesignWorkspace::ComputeAfter(const std::function<void()>& AWork) {
+  FFactory.BeginUpdate();
+  try {
+    AWork();
+  } catch (...) {
+    try {
+      FFactory.EndUpdate();
+    } catch (...) {
+      // The work's own error is the one to report.
+    }
+    throw;
+  }
+  Compute(true);
+}
+
 void TDesignWorkspace::Refresh() {
+  CheckNotEditing();
   Compute(false);
   Notify();
 }
 
 // ---------------------------------------------------------- edit bracket --
 
+void TDesignWorkspace::CheckNotEditing() const {
+  // Commands that recompute, load or save belong after an edit, not inside
+  // it (nor inside a refresh): the bracket would no longer be one step.
+  if (FRefreshing || FEditDepth > 0)
+    RaiseError("The design cannot be changed while it is edited or recomputed");
+}
+
 void TDesignWorkspace::Edit(const std::string& ACaption, const std::function<void()>& AEdit,
-                            TModifiedMark AMark) {
+                            TModifiedMark AMark, const TDesignState* AStart) {
   if (FEditDepth > 0) {
     AEdit();
     return;
   }
-  if (FRefreshing)
-    RaiseError("The design cannot be changed while it is recomputed");
-  const TDesignState Before = CaptureState();
+  CheckNotEditing();
+  const TDesignState Before = AStart != nullptr ? *AStart : CaptureState();
   const bool WasModified = GetModified();
-
-  bool BracketOpen = true;
-  ++FEditDepth;
-  FFactory.BeginUpdate();
   try {
-    AEdit();
-    --FEditDepth;
-    BracketOpen = false;
-    Compute(true);
+    ComputeAfter([&] {
+      ++FEditDepth;
+      struct TLeave {
+        int& Depth;
+        ~TLeave() { --Depth; }
+      } Leave{FEditDepth};
+      AEdit();
+    });
   } catch (...) {
-    if (BracketOpen) {
-      --FEditDepth;
-      try {
-        FFactory.EndUpdate();
-      } catch (...) {
-        // The edit's own error is the one to report.
-      }
-    }
     RecoverState(Before);
     Notify();
     throw;
@@ -319,10 +336,11 @@ void TDesignWorkspace::RestoreState(const TDesignState& AState) {
   FFilterSettings.WriteToDict(*Current, kFilterSettingsName);
   Root->RemoveNamedObject(kFilterSettingsName);
   Root->SetObjWithName(kFilterSettingsName, Current->GetObjWithName(kFilterSettingsName));
-  FDesignFile->LoadFromDict(*Root, false);
-  DecodeUserSettings(AState.UserSettings);
-  FSelectedSegment = AState.SelectedSegment;
-  Compute(false);
+  ComputeAfter([&] {
+    FDesignFile->LoadFromDict(*Root, false);
+    DecodeUserSettings(AState.UserSettings);
+    FSelectedSegment = AState.SelectedSegment;
+  });
 }
 
 void TDesignWorkspace::RecoverState(const TDesignState& AState) noexcept {
@@ -384,8 +402,7 @@ void TDesignWorkspace::Redo() {
 }
 
 void TDesignWorkspace::StepHistory(bool ABack) {
-  if (FRefreshing || FEditDepth > 0)
-    RaiseError("The design cannot be changed while it is recomputed");
+  CheckNotEditing();
   const TUndoHistory::TStep& Step = ABack ? FHistory.GetUndoStep() : FHistory.GetRedoStep();
   const TDesignState& Target = ABack ? Step.Before : Step.After;
   const TDesignState& Current = ABack ? Step.After : Step.Before;
@@ -565,13 +582,11 @@ std::string TDesignWorkspace::GetWindowTitle() const {
 }
 
 void TDesignWorkspace::LoadDesign(const std::function<void()>& ALoad) {
-  if (FRefreshing || FEditDepth > 0)
-    RaiseError("The design cannot be changed while it is recomputed");
+  CheckNotEditing();
   const TDesignState Before = CaptureState();
   const std::string FileName = GetFileName();
   try {
-    ALoad();
-    Compute(false);
+    ComputeAfter(ALoad);
   } catch (...) {
     // The reader itself restores what it read over; a design that reads but
     // cannot be computed is put back here.
@@ -584,6 +599,7 @@ void TDesignWorkspace::LoadDesign(const std::function<void()>& ALoad) {
 }
 
 bool TDesignWorkspace::NewDesign(TGlobalMode AMode) {
+  CheckNotEditing();
   if (!CheckAndSaveModified())
     return false;
   LoadDesign([&] { FDesignFile->LoadTemplate(AMode, true); });
@@ -592,6 +608,7 @@ bool TDesignWorkspace::NewDesign(TGlobalMode AMode) {
 }
 
 TOpenResult TDesignWorkspace::Open(const std::string& AFileName) {
+  CheckNotEditing();
   const TOpenedFileKind Kind = TDesignFile::FileKind(AFileName);
   if (Kind == TOpenedFileKind::ComponentFile) {
     LoadComponentFile(AFileName);
@@ -638,6 +655,7 @@ bool TDesignWorkspace::SaveAs() {
 }
 
 void TDesignWorkspace::SaveToFile(const std::string& AFileName) {
+  CheckNotEditing();
   FDesignFile->Save(AFileName);
   FHistory.MarkSaved();
   RememberRecentFile(AFileName);

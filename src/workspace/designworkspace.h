@@ -134,6 +134,8 @@ public:
   // The folder of the executable, or the installed data folder
   // "../share/strovia/" beside it when only that holds "DEFAULT.DAT".
   static std::string ProgramFolder();
+  // The same rule for an executable in AExecutableFolder (ending in "/").
+  static std::string ProgramFolderFor(const std::string& AExecutableFolder);
 
   // --- The owned objects. Change the design and the cycle only inside
   // Edit; read them freely.
@@ -174,6 +176,7 @@ public:
   // --- The full refresh: recomputes the design (the steps of TRefreshStep
   // in order) and tells the observers wcDesign. Edits and loads run it
   // themselves; a view calls it only for a change of its own (a tab).
+  // Refresh, Undo, Redo, the loads and SaveToFile fail inside an Edit.
   void Refresh();
   // True while the refresh runs (views ignore their own change events).
   bool IsRefreshing() const { return FRefreshing; }
@@ -190,9 +193,17 @@ public:
   // on. An Edit inside AEdit joins the outer one. AEdit must not call the
   // factory's Update itself (the bracket holds the factory's updates back
   // until the refresh).
+  //
+  // AStart: for a dialog that changes catalogue records while it is open
+  // (the custom drive and supplies of the global settings), the state taken
+  // with CaptureState when it opened; the step then starts there, so that
+  // undo covers those changes too. Null: the state when Edit is called.
   void Edit(const std::string& ACaption, const std::function<void()>& AEdit,
-            TModifiedMark AMark = TModifiedMark::Set);
+            TModifiedMark AMark = TModifiedMark::Set, const TDesignState* AStart = nullptr);
   bool IsEditing() const { return FEditDepth > 0; }
+  // The design, the user settings and the selection as an undo step holds
+  // them.
+  TDesignState CaptureState();
 
   // --- Undo and redo: at most TUndoHistory::MaxSteps steps; new, open and
   // load clear them. The caption is the step's ("Edit Segment 3"); "" when
@@ -333,10 +344,15 @@ private:
   // The computing steps of the refresh. With ACloseFactoryBracket the
   // cycle's first update is the close of the bracket an edit opened.
   void Compute(bool ACloseFactoryBracket);
+  // AWork with the factory's updates held back, then Compute closing the
+  // hold, so that the cycle is computed once for both. On failure the hold
+  // is released and the error passed on.
+  void ComputeAfter(const std::function<void()>& AWork);
   template <class TWork> void RunStep(TRefreshStep AStep, TWork&& AWork);
   void Notify();
+  // Fails inside an edit or a refresh.
+  void CheckNotEditing() const;
 
-  TDesignState CaptureState();
   // Reads the state back and recomputes; the finder's filters stay.
   void RestoreState(const TDesignState& AState);
   // After a failed command: back to AState without raising.

@@ -1,4 +1,5 @@
 #include "data/convertdatafactory.h"
+#include "data/convertsettingsedit.h"
 #include "data/convertunitid.h"
 #include "exchange/appsettings.h"
 #include "exchange/designfilenotices.h"
@@ -138,6 +139,30 @@ TEST_F(AppSettingsTest, EverySettingSurvivesCloseAndStart) {
   Third.Settings.SetWindowPosition(TWindowPosition{1, 2, 3, 4});
   ASSERT_EQ(Third.Settings.Load().Problem, "");
   EXPECT_EQ(Third.Settings.GetWindowPosition(), std::nullopt);
+}
+
+TEST_F(AppSettingsTest, MeasurementSettingsEditStartsFromAndAppliesToEverySetting) {
+  TRun Run(Storage, Folder);
+  Run.Settings.SetCostFactor(TCostFactor::cfCompressedAir, TCurrency::currencyUSD, 0.04);
+  TConvertSettingsEdit Edit = Run.Settings.MakeMeasurementEdit();
+  EXPECT_EQ(Edit.GetCosts(TCostFactor::cfCompressedAir), (TEnergyCosts{0.025, 0.04}));
+  EXPECT_EQ(Edit.GetCurrency(), TCurrency::currencyEUR);
+
+  Edit.SelectSystem(false);
+  Edit.SetSignificantDigits(6);
+  Edit.SetCurrency(TCurrency::currencyUSD);
+  Edit.LeaveCostField(TCostFactor::cfElectricalEnergy, "0.2");
+  // Nothing changes before the edit is applied.
+  EXPECT_EQ(Run.Units.GetUnitString(uidLength), "mm");
+  EXPECT_EQ(Run.Settings.GetCurrency(), TCurrency::currencyEUR);
+
+  Run.Settings.ApplyMeasurementSettings(Edit);
+  EXPECT_EQ(Run.Units.GetUnitString(uidLength), "in");
+  EXPECT_EQ(Run.Units.GetMetricSelected(), 0);
+  EXPECT_EQ(Run.Units.GetDecimalPlaces(), 6);
+  EXPECT_EQ(Run.Settings.GetCurrency(), TCurrency::currencyUSD);
+  EXPECT_EQ(Run.Settings.GetCosts(TCostFactor::cfElectricalEnergy), (TEnergyCosts{0.12, 0.2}));
+  EXPECT_EQ(Run.Settings.GetCosts(TCostFactor::cfCompressedAir), (TEnergyCosts{0.025, 0.04}));
 }
 
 TEST_F(AppSettingsTest, WithoutAFileEverythingKeepsItsDefault) {

@@ -1,4 +1,6 @@
 #include "data/customforcedata.h"
+#include "data/elecdata.h"
+#include "data/elodatamanager.h"
 #include "data/lvtconfig.h"
 #include "data/lvtdatamanager.h"
 #include "data/segmentdata.h"
@@ -243,6 +245,47 @@ TEST(EditBracket, AFailingEditLeavesTheDesignAsItWas) {
   // The bracket is closed again: the next edit refreshes normally.
   T.Workspace.Edit(EditCaption::GlobalSettings, [&] { T.Workspace.GetGlobData().SetLoadMass(3); });
   EXPECT_TRUE(T.Workspace.CanUndo());
+}
+
+TEST(EditBracket, AStepCanStartWhereALiveDialogOpened) {
+  TWorkspaceTest T;
+  TElecData& Custom = *T.Workspace.GetCatalog().GetEloData().GetCustomDrive();
+  const double Current = Custom.GetEloPhCurMax();
+  const std::string Opened = T.DesignText();
+  const TDesignState Start = T.Workspace.CaptureState();
+  // The dialog writes the custom drive while it is open, then OK applies
+  // the rest.
+  Custom.SetEloPhCurMax(Current + 7);
+  T.Workspace.Edit(
+      EditCaption::GlobalSettings, [&] { T.Workspace.GetGlobData().SetLoadMass(4); },
+      TModifiedMark::Set, &Start);
+  T.Workspace.Undo();
+  EXPECT_EQ(Custom.GetEloPhCurMax(), Current);
+  EXPECT_EQ(T.DesignText(), Opened);
+  T.Workspace.Redo();
+  EXPECT_EQ(Custom.GetEloPhCurMax(), Current + 7);
+}
+
+TEST(EditBracket, CommandsThatWouldSplitAnEditFailInsideIt) {
+  TWorkspaceTest T;
+  T.Workspace.Edit(EditCaption::GlobalSettings, [&] { T.Workspace.GetGlobData().SetLoadMass(5); });
+  const std::string Before = T.DesignText();
+  const std::function<void()> Inside[] = {
+      [&] { T.Workspace.Refresh(); },
+      [&] { T.Workspace.Undo(); },
+      [&] { T.Workspace.SaveToFile(T.Folder.File("mid.qxc")); },
+      [&] { T.Workspace.NewDesign(gmodRotary); },
+  };
+  for (const auto& Command : Inside) {
+    EXPECT_ERROR_MSG(T.Workspace.Edit(EditCaption::GlobalSettings,
+                                      [&] {
+                                        T.Workspace.GetGlobData().SetLoadMass(8);
+                                        Command();
+                                      }),
+                     "The design cannot be changed while it is edited or recomputed");
+    EXPECT_EQ(T.DesignText(), Before);
+  }
+  EXPECT_FALSE(std::filesystem::exists(T.Folder.File("mid.qxc")));
 }
 
 TEST(EditBracket, NestedEditsJoinTheOuterStep) {

@@ -212,6 +212,21 @@ TEST(Open, TestFilesWriteTheirScriptBesideThem) {
   EXPECT_TRUE(fs::is_regular_file(T.Folder.Path() / "check.m"));
 }
 
+TEST(Open, AComponentFileJoinsTheCatalogueAndLeavesTheDesignAlone) {
+  TWorkspaceTest T(true);
+  MakeModified(T.Workspace);
+  const std::string Before = T.DesignText();
+  const std::string File = T.Folder.File("extra.dat");
+  fs::copy_file(STROVIA_SOURCE_DIR "/data/catalog/Kavrel_Hygienic.dat", File);
+  T.Observer.Changes.clear();
+  EXPECT_EQ(T.Workspace.Open(File), TOpenResult::ComponentFileLoaded);
+  EXPECT_TRUE(T.User.Questions.empty()) << "the design is not replaced, so nothing is asked";
+  ASSERT_EQ(T.Observer.Changes.size(), 1u);
+  EXPECT_NE(T.Observer.Changes[0] & wcCatalog, 0u);
+  EXPECT_EQ(T.DesignText(), Before);
+  EXPECT_TRUE(T.Workspace.CanUndo());
+}
+
 TEST(RecentFiles, OpenAndSaveRememberMissingFilesAreDropped) {
   TWorkspaceTest T;
   const std::string A = T.Folder.File("a.qxc"), B = T.Folder.File("b.qxc");

@@ -1,6 +1,9 @@
 #include "analysis/warningdisplay.h"
 #include "data/convertunitid.h"
+#include "data/layoutdata.h"
+#include "data/motordata.h"
 #include "data/segmentdata.h"
+#include "workspace/layoutpanel.h"
 #include "workspace/messagelist.h"
 #include "workspace/segmentlist.h"
 #include "workspacetestsupport.h"
@@ -156,6 +159,40 @@ TEST(FunctionMenu, EnabledFunctionsWithTheirUnit) {
   EXPECT_LT(Rotary.size(), Linear.size());
   EXPECT_EQ(Rotary[1].Text,
             "Motor Stroke [" + T.Workspace.GetUnits().GetUnitString(uidAngle) + "]");
+}
+
+TEST(LayoutPanel, SelectorsListWhatTheMotorOffers) {
+  TWorkspaceTest T;
+  TLayoutPanel Panel = LayoutPanelOf(T.Workspace);
+  const TMotorData& Motor = *T.Workspace.GetGlobData().GetMotorData();
+  ASSERT_EQ(Panel.Layouts.size(), 2u);
+  EXPECT_TRUE(Panel.LayoutEnabled);
+  EXPECT_EQ(Panel.SelectedLayout, 0);
+  const TLayoutData& Second = *Motor.GetLayout(Panel.Layouts[1].LayoutIndex);
+  EXPECT_EQ(Panel.Layouts[1].Text,
+            Second.GetPriConnectionType() + " (" + Second.GetPriNameSuffix() + ")");
+  ASSERT_EQ(Panel.MovingParts.size(), 2u);
+  EXPECT_EQ(Panel.MovingParts[0].Text, "Slider (fixed cable)");
+  EXPECT_EQ(Panel.MovingParts[1].Text, "Stator (moving cable)");
+  EXPECT_EQ(Panel.SelectedMovingPart, 0);
+  EXPECT_FALSE(Panel.Title.empty());
+
+  ASSERT_TRUE(T.Workspace.SetLayoutIndex(Panel.Layouts[1].LayoutIndex));
+  ASSERT_TRUE(T.Workspace.SetMovingPart(mpStator));
+  Panel = LayoutPanelOf(T.Workspace);
+  EXPECT_EQ(Panel.SelectedLayout, 1);
+  EXPECT_EQ(Panel.SelectedMovingPart, 1);
+  EXPECT_FALSE(T.Workspace.GetModified());
+
+  // A module with one layout that moves its slider only.
+  T.Workspace.Edit(EditCaption::ChooseMotor,
+                   [&] { T.Workspace.GetGlobData().SetMotor("KGM37-120-200"); });
+  Panel = LayoutPanelOf(T.Workspace);
+  EXPECT_EQ(Panel.Layouts.size(), 1u);
+  EXPECT_FALSE(Panel.LayoutEnabled);
+  EXPECT_EQ(Panel.MovingParts.size(), 1u);
+  EXPECT_FALSE(Panel.MovingPartEnabled);
+  EXPECT_FALSE(T.Workspace.SetMovingPart(mpStator)) << "not supported";
 }
 
 } // namespace

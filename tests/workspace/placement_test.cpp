@@ -10,6 +10,8 @@
 namespace strovia::test {
 namespace {
 
+namespace fs = std::filesystem;
+
 TEST(WindowPlacement, StoredPositionIsClampedIntoTheWorkArea) {
   // A work area beside a panel: starts at x 60, 1860 wide, 1050 high.
   const TWindowPosition Area{60, 0, 1860, 1050};
@@ -72,10 +74,24 @@ TEST(StartupFile, FirstExistingDesignOrTestFileOfTheCommandLine) {
       {{Folder.File("notes.txt"), Design}, Design},
       {{Folder.Path().string() + "/dir.qxc"}, ""},
   };
-  std::filesystem::create_directories(Folder.Path() / "dir.qxc");
+  fs::create_directories(Folder.Path() / "dir.qxc");
   for (const TCase& Case : Cases)
     EXPECT_EQ(TDesignWorkspace::ChooseStartupFile(Case.Args), Case.Expected)
         << ::testing::PrintToString(Case.Args);
+}
+
+TEST(StartupFile, ProgramFolderIsTheExecutablesOrTheInstalledDataFolder) {
+  const TTestFolder Folder;
+  const fs::path Bin = Folder.Path() / "bin";
+  const fs::path Share = Folder.Path() / "share" / "strovia";
+  fs::create_directories(Bin);
+  fs::create_directories(Share);
+  const std::string Exe = Bin.string() + "/";
+  EXPECT_EQ(TDesignWorkspace::ProgramFolderFor(Exe), Exe) << "no catalogue anywhere";
+  WriteFileText(Share / "DEFAULT.DAT", "x");
+  EXPECT_EQ(TDesignWorkspace::ProgramFolderFor(Exe), Exe + "../share/strovia/");
+  WriteFileText(Bin / "DEFAULT.DAT", "x");
+  EXPECT_EQ(TDesignWorkspace::ProgramFolderFor(Exe), Exe) << "a build folder wins";
 }
 
 } // namespace
