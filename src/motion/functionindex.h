@@ -34,14 +34,15 @@ enum TFunctionIndex : int {
   idxMotorTemperature = 50,
   idxMotorTemperatureLimit = 51,
   idxThermalLoad = 52,
+  idxPositiveOne = 53,
   idxZero = 55,
   idxAmbientTemperature = 56,
   idxStandstillAcceleration = 57,
   idxAccelerationPeakLowerLimit = 58,
-  idxSpeedLowerLimit = 59,
-  idxSpeedUpperLimit = 60,
-  idxAccelMechLowerLimit = 61,
-  idxAccelMechUpperLimit = 62,
+  idxLowerSpeedMechLimit = 59,
+  idxUpperSpeedMechLimit = 60,
+  idxLowerAccelMechLimit = 61,
+  idxUpperAccelMechLimit = 62,
 };
 
 } // namespace strovia

@@ -562,11 +562,12 @@ TWarnFlagSet TSegmentFactory::SegmentWarnFlags(int ASegmentIndex) const {
           !Segment.IsValueInLimits(idxMotorTemperature, -1, idxMotorTemperatureLimit));
     Check(TWarnFlag::wfRegeneration,
           !CanDissipateRegeneration() && !Segment.IsValueInLimits(idxLinkBrakePower, -1, idxZero));
-    Check(TWarnFlag::wfVelocity, !Segment.IsValueInLimitsCondZero(idxVelocity, idxSpeedLowerLimit,
-                                                                  idxSpeedUpperLimit, true));
+    Check(TWarnFlag::wfVelocity,
+          !Segment.IsValueInLimitsCondZero(idxVelocity, idxLowerSpeedMechLimit,
+                                           idxUpperSpeedMechLimit, true));
     Check(TWarnFlag::wfAccelMech,
-          !Segment.IsValueInLimitsCondZero(idxAcceleration, idxAccelMechLowerLimit,
-                                           idxAccelMechUpperLimit, true));
+          !Segment.IsValueInLimitsCondZero(idxAcceleration, idxLowerAccelMechLimit,
+                                           idxUpperAccelMechLimit, true));
   }
   if (const TCurveType2* Type = GetCurveType(Data.GetCurveTypeIdentifier()))
     Check(TWarnFlag::wfDrive, !DriveSupportsCurve(Type->GetCurveId()));
