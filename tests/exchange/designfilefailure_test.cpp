@@ -60,14 +60,14 @@ TEST(DesignFileFailure, FailedLoadRestoresTheOpenDesign) {
        "Integer -9127914630666690765 of 'SampleCount' in segment 1 out of range 1 to 10000000"},
       {"too many samples in the cycle",
        [](TSLDictionary& R) { ReplaceInt(FirstSegment(R), "SampleCount", 10000000); },
-       "The design's cycle needs up to 10000500 samples; at most 10000000 can be computed"},
+       "The design's cycle needs up to 10001500 samples; at most 10000000 can be computed"},
       {"millions of segments",
        [](TSLDictionary& R) {
          auto* Segments = CheckedCast<TSLCollection>(R.GetObjWithName("SegmentDataArray"));
          for (int I = 0; I < 2000000; ++I)
            Segments->AddObject(Segments->GetObjAtIndex(0));
        },
-       "The design has 2000001 segments; at most 10000 can be computed"},
+       "The design has 2000004 segments; at most 10000 can be computed"},
       {"motor count beyond the range",
        [](TSLDictionary& R) { ReplaceInt(Settings(R), "NoOfDrives", 1000000000); },
        "Integer 1000000000 of 'NoOfDrives' in the design settings out of range 1 to 1000"},
