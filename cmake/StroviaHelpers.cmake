@@ -9,6 +9,10 @@ function(strovia_target_defaults target)
                                               -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
+  if(STROVIA_TSAN)
+    target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=thread)
+  endif()
 endfunction()
 
 # strovia_add_layer(<layer> [QT] [DEPENDS <lower layers>...] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...]

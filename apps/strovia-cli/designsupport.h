@@ -6,10 +6,26 @@
 #include <string>
 #include <vector>
 
+namespace CLI {
+class App;
+}
+
 namespace strovia::cli {
 
-// Code page 1252 text as UTF-8 for the terminal.
+// Declares "--catalog" (alias "--dir"), the catalogue folder, on ACommand.
+void AddCatalogOption(CLI::App& ACommand, std::string& AFolder);
+
+// Code page 1252 text as UTF-8 (JSON output escapes control characters).
 std::string Cp1252ToUtf8(const std::string& AText);
+// AText as one line for the terminal: line breaks become blanks and every
+// other control character, which a file may carry into a message or a
+// caption, is shown as \xNN instead of reaching the terminal raw. With
+// AUndefinedCp1252 the five bytes code page 1252 leaves undefined too (they
+// are C1 controls there, but parts of characters in UTF-8 file names).
+std::string EscapeControls(const std::string& AText, bool AUndefinedCp1252);
+// Code page 1252 text (captions, names, notices) as one line of UTF-8 for
+// the terminal, control characters escaped.
+std::string PrintableText(const std::string& AText);
 
 // The batch program as the workspace's user. Warnings, errors and notices
 // become "warning: TEXT" lines on stderr. A pick-one question is answered

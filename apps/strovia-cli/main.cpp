@@ -1,8 +1,8 @@
 #include "commands.h"
+#include "designsupport.h"
 #include "script/error.h"
 
 #include <CLI/CLI.hpp>
-
 #include <exception>
 #include <iostream>
 
@@ -31,10 +31,11 @@ int main(int argc, char** argv) {
     const int Code = App.exit(E);
     return Code == 0 ? 0 : 1;
   } catch (const strovia::EStroviaError& E) {
-    std::cerr << E.what() << '\n';
+    // Messages may quote a file's bytes; file names keep their own encoding.
+    std::cerr << strovia::cli::EscapeControls(E.what(), false) << '\n';
     return 1;
   } catch (const std::exception& E) {
-    std::cerr << "internal error: " << E.what() << '\n';
+    std::cerr << "internal error: " << strovia::cli::EscapeControls(E.what(), false) << '\n';
     return 2;
   }
   return 0;

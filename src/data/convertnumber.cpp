@@ -40,6 +40,25 @@ std::optional<double> ParseExactNumber(std::string_view Text) {
   return Value;
 }
 
+// 10^Exponent as the double nearest to it: compiler-rounded literals where
+// a negative power is not exact, exact products up to 10^22.
+double PowerOfTen(int Exponent) {
+  static constexpr std::array<double, 25> Negative{
+      1.0,   1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,  1e-8,  1e-9,  1e-10, 1e-11, 1e-12,
+      1e-13, 1e-14, 1e-15, 1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22, 1e-23, 1e-24};
+  if (Exponent <= 0 && -Exponent < static_cast<int>(Negative.size())) {
+    return Negative[static_cast<std::size_t>(-Exponent)];
+  }
+  if (Exponent > 0 && Exponent <= 22) {
+    double Power = 1.0;
+    for (int I = 0; I < Exponent; ++I) {
+      Power *= 10.0;
+    }
+    return Power;
+  }
+  return std::pow(10.0, Exponent);
+}
+
 } // namespace
 
 std::string_view TrimText(std::string_view Text) {
@@ -111,21 +130,11 @@ double RoundToSignificant(double Value, int Digits) {
   }
   Digits = Digits < 1 ? 1 : Digits;
   const int Decade = static_cast<int>(std::trunc(std::log10(Magnitude)));
-  // Rounding to a multiple of 10^Step, done in decimal by the exact
-  // conversions of to_chars/from_chars rather than by dividing by an inexact
-  // binary power of ten.
-  const int Step = Decade - Digits + 1;
-  std::array<char, 400> Buffer{};
-  std::to_chars_result Written{};
-  if (Step <= 0) {
-    Written = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Magnitude,
-                            std::chars_format::fixed, -Step);
-  } else {
-    Written = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Magnitude,
-                            std::chars_format::scientific, Decade - Step);
-  }
-  double Rounded = 0.0;
-  std::from_chars(Buffer.data(), Written.ptr, Rounded);
+  // The defined rule works on the floating-point quotient |x| / p, ties
+  // included: displayed values must match what other programs show for the
+  // same rule, so it is not done on the exact decimal expansion.
+  const double Step = PowerOfTen(Decade - Digits + 1);
+  const double Rounded = std::nearbyint(Magnitude / Step) * Step;
   return Value < 0.0 ? -Rounded : Rounded;
 }
 

@@ -25,8 +25,10 @@ std::optional<double> ParseNumber(std::string_view Text);
 
 // Rounds Value to Digits significant digits. The decade is the integer part of
 // log10|Value| truncated toward zero, so values below 1 keep one digit less;
-// magnitudes up to 1e-7 become 0. Rounding is decimal and half-to-even on
-// exact ties, so results carry no binary noise (0.52, not 0.52000000000000002).
+// magnitudes up to 1e-7 become 0. The result is round(|Value| / p) * p with
+// p = 10^(decade - Digits + 1), rounding the floating-point quotient half to
+// even: 8.705 to 3 digits is 8.7 (the quotient is just below 870.5) and 3.235
+// is 3.24 (the quotient is exactly 323.5).
 double RoundToSignificant(double Value, int Digits);
 
 } // namespace strovia

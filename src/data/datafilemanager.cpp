@@ -48,14 +48,6 @@ std::string TodayText() {
   return Buffer;
 }
 
-// Purges the auto-release pool however a load ends.
-struct TPoolPurge {
-  TPoolPurge() = default;
-  TPoolPurge(const TPoolPurge&) = delete;
-  TPoolPurge& operator=(const TPoolPurge&) = delete;
-  ~TPoolPurge() { PurgeAutoReleasePool(); }
-};
-
 } // namespace
 
 TDataFileManager::TDataFileManager(int32_t AComponentFileVersion,
@@ -107,7 +99,7 @@ void TDataFileManager::LoadResourceFile(const std::string& AFileName) {
 }
 
 void TDataFileManager::LoadFile(const std::string& AFileName, bool BaseFile) {
-  const TPoolPurge Purge;
+  const TPurgeOnExit Purge;
   const std::string Name = FileNamePart(AFileName);
   if (FileDictionary->NameExists(Name)) {
     Notify(TCatalogNotice::Error, "File " + Name + " already loaded.");
@@ -273,7 +265,7 @@ void TDataFileManager::WriteEloDataFile(const TSLNamedCollection& ASourceRecord,
                                         const std::string& FileName) const {
   if (EqualNoCase(FileNamePart(FileName), "DEFAULT.DAT"))
     RaiseError("can't override DEFAULT.DAT");
-  const TPoolPurge Purge;
+  const TPurgeOnExit Purge;
   const auto Dict = MakeRef<TSLDictionary>();
   Dict->SetStrWithName("FileType", "dat");
   Dict->SetIntWithName("FileFormat", FComponentFileVersion);

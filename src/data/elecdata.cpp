@@ -1,5 +1,6 @@
 #include "data/elecdata.h"
 
+#include "data/bitflags.h"
 #include "data/productstatus.h"
 #include "data/readhelpers.h"
 #include "data/statefingerprint.h"
@@ -7,15 +8,6 @@
 #include "script/error.h"
 
 namespace strovia {
-
-namespace {
-
-// Bit Index of a 32-bit set; an index outside 0..31 is never set.
-bool IsBitSet(int32_t ASet, int32_t AIndex) {
-  return AIndex >= 0 && AIndex < 32 && ((static_cast<uint32_t>(ASet) >> AIndex) & 1u) != 0;
-}
-
-} // namespace
 
 TElecData::TElecData(TSLNamedCollection& Rec, const std::string& ANamePrefix) : FData(&Rec) {
   FEloName = ANamePrefix + Rec.GetStrWithName("EloName");

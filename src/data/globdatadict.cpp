@@ -9,7 +9,9 @@
 #include "data/globdata.h"
 #include "data/lvtconfig.h"
 #include "data/moduledata.h"
+#include "data/motorconfig.h"
 #include "data/motordata.h"
+#include "data/readhelpers.h"
 #include "data/springtype.h"
 #include "data/supplydata.h"
 #include "script/error.h"
@@ -327,8 +329,10 @@ void ReadGlobDataFromDict(TGlobData& AGlobData, const TSLDictionary& ARoot, int 
 
   // The motor count before the motor; the motor before everything checked
   // against it (cooling, Levitor kit, layout).
-  AGlobData.SetNoOfMotors(
-      Linear && S.NameExists("NoOfDrives") ? static_cast<int>(S.GetIntWithName("NoOfDrives")) : 1);
+  AGlobData.SetNoOfMotors(Linear && S.NameExists("NoOfDrives")
+                              ? static_cast<int>(ReadIntInRange(S, "NoOfDrives", 1, kMaxMotorCount,
+                                                                "the design settings"))
+                              : 1);
   ReadMotor(AGlobData, S);
   ReadMovingPart(Config, S);
   Config.AddFlangeMass = BoolOr(S, "AddFlangeMass", false);
@@ -387,8 +391,7 @@ void ReadGlobDataFromDict(TGlobData& AGlobData, const TSLDictionary& ARoot, int 
   else
     Config.GetLvtKitConfig().Clear();
 
-  const int Layout =
-      S.NameExists("LayoutTypeIndex") ? static_cast<int>(S.GetIntWithName("LayoutTypeIndex")) : 0;
+  const int Layout = ReadInt32Or(S, "LayoutTypeIndex", 0);
   Config.LayoutIndex = Motor != nullptr && Motor->GetLayout(Layout) != nullptr ? Layout : 0;
 
   AGlobData.GetCustomForce1().ReadFromDict(S);

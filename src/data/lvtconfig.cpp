@@ -4,6 +4,7 @@
 #include "data/lvtdata.h"
 #include "data/lvtdatamanager.h"
 #include "data/motcharpoint.h"
+#include "data/readhelpers.h"
 #include "data/statefingerprint.h"
 #include "script/sldictionary.h"
 
@@ -19,10 +20,6 @@ double FloatOr(const TSLDictionary& ADict, const std::string& AName, double ADef
 
 bool BoolOr(const TSLDictionary& ADict, const std::string& AName, bool ADefault) {
   return ADict.NameExists(AName) ? ADict.GetBoolWithName(AName) : ADefault;
-}
-
-int IntOr(const TSLDictionary& ADict, const std::string& AName, int ADefault) {
-  return ADict.NameExists(AName) ? static_cast<int>(ADict.GetIntWithName(AName)) : ADefault;
 }
 
 std::string StrOr(const TSLDictionary& ADict, const std::string& AName,
@@ -238,11 +235,13 @@ void TLvtConfig::ReadFromDict(const TSLDictionary& ADict, const TLvtDataManager&
     return;
   }
   LvtData = Lvt;
-  Count = IntOr(ADict, "LvtCount", 1);
+  Count = ADict.NameExists("LvtCount")
+              ? static_cast<int>(ReadIntInRange(ADict, "LvtCount", 1, 4, "the Levitor settings"))
+              : 1;
   Enabled = BoolOr(ADict, "LvtEnabled", true);
   RefPos = FloatOr(ADict, "LvtRefPos", 0);
   SysOffset = FloatOr(ADict, "LvtOffset", 0);
-  OffsetMode = IntOr(ADict, "LvtOffsetMode", 0);
+  OffsetMode = ReadInt32Or(ADict, "LvtOffsetMode", 0);
   PriOffset = FloatOr(ADict, "LvtPriOffset", 0);
   SecOffset = FloatOr(ADict, "LvtSecOffset", 0);
   AddMovingMass = BoolOr(ADict, "LvtAddMovingMass", false);

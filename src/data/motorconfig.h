@@ -12,6 +12,10 @@ class TLayoutData;
 class TStateFingerprint;
 class TMotorData;
 
+// The most motors one axis may have; a design file asking for more is
+// refused when it is read.
+inline constexpr int kMaxMotorCount = 1000;
+
 // The motor as mounted in the design: which part moves, how the slider is
 // mounted, the layout and the reference position, and from these the scale
 // and offset between the motor's coordinates ("Mot") and the user's stroke

@@ -1,8 +1,9 @@
 #include "data/motordata.h"
 
+#include "data/bitflags.h"
 #include "data/coolinginterface.h"
-#include "data/elecdata.h"
 #include "data/coolingmanager.h"
+#include "data/elecdata.h"
 #include "data/layoutdata.h"
 #include "data/layoutdatamanager.h"
 #include "data/moduledata.h"
@@ -16,10 +17,6 @@
 namespace strovia {
 
 namespace {
-
-bool IsBitSet(int32_t ASet, int AIndex) {
-  return AIndex >= 0 && AIndex < 32 && ((static_cast<uint32_t>(ASet) >> AIndex) & 1u) != 0;
-}
 
 std::string DefaultMassText(double AMass) { return FormatGeneralDouble(AMass) + " kg"; }
 

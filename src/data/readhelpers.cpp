@@ -8,11 +8,19 @@
 
 namespace strovia {
 
-int32_t ReadInt32(const TSLNamedCollection& Src, const std::string& Name) {
+int64_t ReadIntInRange(const TSLNamedCollection& Src, const std::string& Name, int64_t Min,
+                       int64_t Max, const std::string& Where) {
   const int64_t Value = Src.GetIntWithName(Name);
-  if (Value < std::numeric_limits<int32_t>::min() || Value > std::numeric_limits<int32_t>::max())
-    RaiseError("Integer " + std::to_string(Value) + " of '" + Name + "' out of range");
-  return static_cast<int32_t>(Value);
+  if (Value < Min || Value > Max)
+    RaiseError("Integer " + std::to_string(Value) + " of '" + Name + "'" +
+               (Where.empty() ? "" : " in " + Where) + " out of range " + std::to_string(Min) +
+               " to " + std::to_string(Max));
+  return Value;
+}
+
+int32_t ReadInt32(const TSLNamedCollection& Src, const std::string& Name) {
+  return static_cast<int32_t>(ReadIntInRange(Src, Name, std::numeric_limits<int32_t>::min(),
+                                             std::numeric_limits<int32_t>::max()));
 }
 
 int32_t ReadInt32Or(const TSLNamedCollection& Src, const std::string& Name, int32_t Default) {

@@ -13,6 +13,11 @@ class TSLNamedCollection;
 // the default only when the name is absent, a value of the wrong kind still
 // fails.
 
+// An integer from Min to Max; anything else fails with a message naming the
+// key, the value, the range and, when not empty, where the key was read
+// (for instance "segment 3").
+int64_t ReadIntInRange(const TSLNamedCollection& Src, const std::string& Name, int64_t Min,
+                       int64_t Max, const std::string& Where = {});
 // An integer that must fit 32 bits; a larger one fails naming the key.
 int32_t ReadInt32(const TSLNamedCollection& Src, const std::string& Name);
 int32_t ReadInt32Or(const TSLNamedCollection& Src, const std::string& Name, int32_t Default);

@@ -17,7 +17,8 @@ void TRefData::Setup(const IRefMotor& AMot, const IRefCable* ACab, int ANoOfMoto
   const int PhaseNo = Par.GetLongint(parPriPhNr, 0);
   FMot = &AMot;
   FAmbTemp = AAmbTemp;
-  FRefPhaseNo = ANoOfMotors * PhaseNo;
+  // In 64 bits: both counts come from files.
+  FRefPhaseNo = int64_t{ANoOfMotors} * PhaseNo;
   FRefVoltage = ADcLinkVolt * ADriveGainMax;
   if (PhaseNo == 3)
     FRefVoltage /= std::sqrt(3.0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace strovia {
 
 class IRefCable;
@@ -26,7 +28,7 @@ public:
 
   const IRefMotor* GetMot() const { return FMot; }
   double GetAmbTemp() const { return FAmbTemp; }
-  int GetRefPhaseNo() const { return FRefPhaseNo; }
+  int64_t GetRefPhaseNo() const { return FRefPhaseNo; }
   double GetRefVoltage() const { return FRefVoltage; }
   double GetRefOhmRes() const { return FRefOhmRes; }
   double GetRefCurrent() const { return FRefCurrent; }
@@ -40,7 +42,7 @@ public:
 private:
   const IRefMotor* FMot = nullptr;
   double FAmbTemp = 25;
-  int FRefPhaseNo = 0;
+  int64_t FRefPhaseNo = 0;
   double FRefVoltage = 0;
   double FRefOhmRes = 0;
   double FRefCurrent = 0;

@@ -95,8 +95,8 @@ void TSegmentData::SetStandardSampleCount() {
   const double Count = std::nearbyint(FDeltaTime / 0.001);
   if (!(Count >= 32)) {
     SetSampleCount(32);
-  } else if (Count > 500) {
-    SetSampleCount(500);
+  } else if (Count > kMaxStandardSampleCount) {
+    SetSampleCount(kMaxStandardSampleCount);
   } else {
     SetSampleCount(static_cast<std::int32_t>(Count));
   }

@@ -12,6 +12,15 @@ namespace strovia {
 class TCustomForceInfo;
 class TStateFingerprint;
 
+// What one cycle may hold. Memory and computing time grow with the samples
+// (a little over 100 bytes per sample), so a design beyond these limits is
+// refused when it is read, before anything is allocated for it.
+inline constexpr std::int32_t kMaxCycleSampleCount = 10'000'000;
+inline constexpr int kMaxSegmentCount = 10'000;
+// The most sample intervals a law sets by itself (Limited Jerk, from the
+// duration), whatever the segment's own count.
+inline constexpr std::int32_t kMaxStandardSampleCount = 500;
+
 // The persistent parameters of one segment of the motion cycle: the curve law
 // and its inputs, the results the law writes back, the chaining values the
 // segment factory fills in, and the load settings local to the segment.

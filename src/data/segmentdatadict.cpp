@@ -1,5 +1,6 @@
 #include "data/segmentdatadict.h"
 
+#include "data/readhelpers.h"
 #include "data/segmentdata.h"
 #include "data/springtype.h"
 #include "script/slarray.h"
@@ -7,6 +8,8 @@
 #include "script/sldouble.h"
 
 #include <array>
+#include <limits>
+#include <string>
 
 namespace strovia {
 namespace {
@@ -76,7 +79,10 @@ void ReadSegmentDataFromDict(TSegmentData& AData, const TSLDictionary& ADict, bo
   AData.SetName(ADict.GetStrWithName("Name"));
   AData.SetCaption(ADict.NameExists("Caption") ? ADict.GetStrWithName("Caption") : "");
   AData.SetComment(ADict.NameExists("Comment") ? ADict.GetStrWithName("Comment") : "");
-  AData.SetSegmentIndex(static_cast<std::int32_t>(ADict.GetIntWithName("SegmentIndex")));
+  // Informative only (the factory numbers the segments again), but it names
+  // the segment in the messages below.
+  AData.SetSegmentIndex(ReadInt32(ADict, "SegmentIndex"));
+  const std::string Where = "segment " + std::to_string(int64_t{AData.GetSegmentIndex()} + 1);
 
   if (ADict.NameExists("CurveTypeIdentifier"))
     AData.SetCurveTypeIdentifier(ADict.GetStrWithName("CurveTypeIdentifier"));
@@ -107,12 +113,16 @@ void ReadSegmentDataFromDict(TSegmentData& AData, const TSLDictionary& ADict, bo
   AData.SetPar2(ADict.GetFloatWithName("Par2"));
   AData.SetPar3(ADict.GetFloatWithName("Par3"));
   AData.SetPar4(FloatOr(ADict, "Par4", 0.0));
-  AData.SetSampleCount(static_cast<std::int32_t>(ADict.GetIntWithName("SampleCount")));
+  AData.SetSampleCount(static_cast<std::int32_t>(
+      ReadIntInRange(ADict, "SampleCount", 1, kMaxCycleSampleCount, Where)));
 
   if (ADict.NameExists("DataPoints")) AData.GetDataPoints() = ReadFloatArray(ADict, "DataPoints");
+  // A set of 32 bits, written from a signed 32-bit field.
   AData.SetCustomForceFlags(
       ADict.NameExists("CustomForceFlags")
-          ? static_cast<std::int32_t>(ADict.GetIntWithName("CustomForceFlags"))
+          ? static_cast<std::int32_t>(
+                ReadIntInRange(ADict, "CustomForceFlags", std::numeric_limits<std::int32_t>::min(),
+                               std::numeric_limits<std::int32_t>::max(), Where))
           : 0);
   if (ADict.NameExists("ForceDataPoints"))
     AData.ForceDataPoints = ReadFloatArray(ADict, "ForceDataPoints");

@@ -7,19 +7,6 @@ namespace strovia {
 
 namespace {
 
-// Global function indices the views name beyond those of functionindex.h.
-enum : int {
-  idxPosMaxStroke = 26,
-  idxNegMaxStroke = 28,
-  idxShortTimeOverload = 49,
-  idxThermalLoad = 52,
-  idxPositiveOne = 53,
-  idxZero = 55,
-  idxLinkBrakeEnergyPulse = 36,
-  idxLowerSpeedMechLimit = 59,
-  idxUpperSpeedMechLimit = 60,
-};
-
 constexpr TPlotSetup Over(int AMain, int AUpper = -1, int ALower = -1) {
   return {idxTime, AMain, AUpper, ALower, false};
 }

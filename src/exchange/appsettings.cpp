@@ -2,13 +2,19 @@
 
 #include "data/convertdatafactory.h"
 #include "data/convertsettingsedit.h"
+#include "data/readhelpers.h"
 #include "exchange/appversion.h"
 #include "script/error.h"
+#include "script/ref.h"
+#include "script/refobjmanager.h"
 #include "script/slarray.h"
+#include "script/sldictionary.h"
 #include "script/slnamecase.h"
+#include "script/slnumtext.h"
 #include "script/slstorageobject.h"
 #include "script/storagemanager.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -45,14 +51,20 @@ const TSLDictionary* FindDictionary(const TSLDictionary& ADict, const std::strin
   return CheckedCast<TSLDictionary>(ADict.GetObjWithName(AName));
 }
 
-// One float per currency; currencies without an entry keep their value.
-void ReadCosts(const TSLDictionary* ADict, TEnergyCosts& ACosts) {
+// One finite float per currency; currencies without an entry keep their
+// value. AName names the dictionary in messages.
+void ReadCosts(const TSLDictionary* ADict, const char* AName, TEnergyCosts& ACosts) {
   if (ADict == nullptr)
     return;
   for (std::size_t Index = 0; Index < CurrencyCount; ++Index) {
     const std::string Ident = CurrencyToIdent(static_cast<TCurrency>(Index));
-    if (ADict->NameExists(Ident))
-      ACosts[Index] = ADict->GetFloatWithName(Ident);
+    if (!ADict->NameExists(Ident))
+      continue;
+    const double Cost = ADict->GetFloatWithName(Ident);
+    if (!std::isfinite(Cost))
+      RaiseError("Invalid number " + FormatGeneralDouble(Cost) + " of '" + EnergyCostsKey + "/" +
+                 AName + "/" + Ident + "': costs must be finite");
+    ACosts[Index] = Cost;
   }
 }
 
@@ -61,10 +73,6 @@ TRef<TSLDictionary> CostsDictionary(const TEnergyCosts& ACosts) {
   for (std::size_t Index = 0; Index < CurrencyCount; ++Index)
     Dict->SetFloatWithName(CurrencyToIdent(static_cast<TCurrency>(Index)), ACosts[Index]);
   return Dict;
-}
-
-int ReadInt(const TSLDictionary& ADict, const std::string& AName) {
-  return static_cast<int>(ADict.GetIntWithName(AName));
 }
 
 } // namespace
@@ -97,6 +105,7 @@ TAppSettings::TLoadResult TAppSettings::Load() {
   Result.Found = std::filesystem::is_regular_file(Path, Error);
   if (!Result.Found)
     return Result;
+  const TPurgeOnExit Purge;
   try {
     TSLStorageObject* Stored = FStorage.GetObject(Path.string());
     const TRef<TSLObject> Data(Stored->GetData());
@@ -113,6 +122,7 @@ TAppSettings::TLoadResult TAppSettings::Load() {
 void TAppSettings::Save() const {
   if (FIniFilePath.has_parent_path())
     std::filesystem::create_directories(FIniFilePath.parent_path());
+  const TPurgeOnExit Purge;
   const auto Root = MakeRef<TSLDictionary>();
   WriteToDict(*Root);
   TSLStorageObject* Stored = FStorage.CreateObject(GetIniFilePath().string());
@@ -169,8 +179,8 @@ void TAppSettings::ReadFromDict(const TSLDictionary& ADict) {
   TEnergyCosts Electrical = FElectricalEnergyCosts;
   TEnergyCosts CompressedAir = FCompressedAirCosts;
   if (const TSLDictionary* Costs = FindDictionary(ADict, EnergyCostsKey)) {
-    ReadCosts(FindDictionary(*Costs, ElectricalKey), Electrical);
-    ReadCosts(FindDictionary(*Costs, CompressedAirKey), CompressedAir);
+    ReadCosts(FindDictionary(*Costs, ElectricalKey), ElectricalKey, Electrical);
+    ReadCosts(FindDictionary(*Costs, CompressedAirKey), CompressedAirKey, CompressedAir);
   }
 
   TUpdateSettings Update = FUpdate;
@@ -178,8 +188,8 @@ void TAppSettings::ReadFromDict(const TSLDictionary& ADict) {
 
   std::optional<TWindowPosition> Position;
   if (const TSLDictionary* Dict = FindDictionary(ADict, WindowPositionKey))
-    Position = TWindowPosition{ReadInt(*Dict, "Left"), ReadInt(*Dict, "Top"),
-                               ReadInt(*Dict, "Width"), ReadInt(*Dict, "Height")};
+    Position = TWindowPosition{ReadInt32(*Dict, "Left"), ReadInt32(*Dict, "Top"),
+                               ReadInt32(*Dict, "Width"), ReadInt32(*Dict, "Height")};
 
   std::optional<TWindowLayout> Layout;
   if (const TSLDictionary* Dict = FindDictionary(ADict, WindowLayoutKey))

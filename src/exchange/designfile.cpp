@@ -3,7 +3,9 @@
 #include "data/componentcatalog.h"
 #include "data/globdata.h"
 #include "data/globdatadict.h"
+#include "data/readhelpers.h"
 #include "exchange/designfilenotices.h"
+#include "exchange/designlimits.h"
 #include "exchange/filtersettings.h"
 #include "motion/segmentfactory.h"
 #include "script/error.h"
@@ -28,15 +30,6 @@ const char* const kMpcNotice = "The configruation file contains MPC curves.\r"
                                "MPC curves are no more supported by this program version and will "
                                "be converted to PointToPoint-curves.\r"
                                "MPC-curves are supported by Kavrel-Rerovadu 1.4.3.";
-
-// Script objects handed out while reading or writing a file are released
-// on every way out.
-struct TPurgeOnExit {
-  TPurgeOnExit() = default;
-  TPurgeOnExit(const TPurgeOnExit&) = delete;
-  TPurgeOnExit& operator=(const TPurgeOnExit&) = delete;
-  ~TPurgeOnExit() { PurgeAutoReleasePool(); }
-};
 
 // The catalogue asks its pick-one questions through the notices while a
 // design is checked, and through its own handler otherwise.
@@ -65,6 +58,22 @@ TGlobalMode ModeOf(const TSLDictionary& ASettings) {
   if (Mode == "Rotary")
     return gmodRotary;
   RaiseError("Unknown Mode '" + Mode + "'");
+}
+
+// What a file holds instead of a design's dictionary, in words.
+std::string DescribeKind(const TSLObject* AObject) {
+  if (AObject == nullptr)
+    return "nothing";
+  static const std::pair<const char*, const char*> Kinds[] = {
+      {"TSLIdent", "a name"},    {"TSLString", "a text"},     {"TSLLongint", "an integer"},
+      {"TSLDouble", "a number"}, {"TSLBoolean", "a boolean"}, {"TSLArray", "an array"},
+      {"TSLRecord", "a record"}, {"TSLBlock", "a block"},     {"TSLProcedure", "a procedure"},
+      {"TSLStack", "a stack"}};
+  const std::string Name = AObject->ClassName();
+  for (const auto& [Class, Words] : Kinds)
+    if (Name == Class)
+      return Words;
+  return "an object of class " + Name;
 }
 
 // A copy of ADict sharing its values, with the string entries of AReplace.
@@ -145,7 +154,11 @@ void TDesignFile::LoadFile(const std::string& AFileName) {
     RaiseError("File Not Found: " + AFileName);
   const TPurgeOnExit Purge;
   TSLStorageObject* Object = FStorage.GetObject(AFileName);
-  const TRef<TSLDictionary> Root(CheckedCast<TSLDictionary>(Object->GetData()));
+  const TRef<TSLObject> Data(Object->GetData());
+  const auto* Root = dynamic_cast<const TSLDictionary*>(Data.Get());
+  if (Root == nullptr)
+    RaiseError("File " + AFileName + " is not a design: a design file holds a dictionary, " +
+               "this file holds " + DescribeKind(Data.Get()));
   LoadFromDict(*Root, true);
   FFileName = AFileName;
 }
@@ -225,7 +238,7 @@ void TDesignFile::ReadDesign(const TSLDictionary& ARoot, bool ACheckComponents,
   FModified = false;
   int Version = 0;
   if (ARoot.NameExists("FileType")) {
-    Version = static_cast<int>(ARoot.GetIntWithName("FileVersion"));
+    Version = ReadInt32(ARoot, "FileVersion");
     if (ARoot.GetStrWithName("FileType") != "QXC")
       ANotices.ShowWarning(kWrongFileType);
     if (Version > kDesignFileVersion)
@@ -237,6 +250,7 @@ void TDesignFile::ReadDesign(const TSLDictionary& ARoot, bool ACheckComponents,
   }
   if (!ARoot.NameExists("GlobalSettings"))
     RaiseError("File contains no valid data.");
+  CheckDesignLimits(ARoot);
   ModeOf(*CheckedCast<TSLDictionary>(ARoot.GetObjWithName("GlobalSettings")));
 
   TRef<TSLDictionary> Checked;

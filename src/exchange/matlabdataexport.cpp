@@ -13,11 +13,12 @@
 #include "motion/functionindex.h"
 #include "motion/segmentfactory.h"
 #include "script/error.h"
+#include "script/ref.h"
+#include "script/slcharfile.h"
 
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <utility>
 
 namespace strovia {
@@ -57,15 +58,26 @@ TMatlabDataExport::TMatlabDataExport(const TGlobData& AGlobData, const TSegmentF
     : FGlobData(AGlobData), FFactory(AFactory) {}
 
 void TMatlabDataExport::Export(const std::string& FileName) {
-  const std::vector<std::string> Lines = CreateLines();
-  std::ofstream File(FileName, std::ios::out | std::ios::trunc | std::ios::binary);
-  if (!File)
+  std::string Text;
+  for (const std::string& Line : CreateLines())
+    Text.append(Line).push_back('\n');
+  // Written beside the target and put in its place when complete, so a
+  // failed export keeps the previous result file as it was.
+  const auto File = MakeRef<TSLCharFile>();
+  File->AssignFile(FileName);
+  try {
+    File->Rewrite();
+  } catch (const EStroviaError&) {
     RaiseError("Cannot create file \"" + FileName + "\". " + std::strerror(errno));
-  for (const std::string& Text : Lines)
-    File << Text << '\n';
-  File.close();
-  if (!File)
-    RaiseError("Cannot write file \"" + FileName + "\". " + std::strerror(errno));
+  }
+  try {
+    File->WriteBuffer(Text.data(), Text.size());
+    File->Close();
+  } catch (const EStroviaError&) {
+    const int Error = errno;
+    File->DiscardRewrite();
+    RaiseError("Cannot write file \"" + FileName + "\". " + std::strerror(Error));
+  }
 }
 
 std::vector<std::string> TMatlabDataExport::CreateLines() {

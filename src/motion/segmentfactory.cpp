@@ -592,17 +592,26 @@ TWarnFlagSet TSegmentFactory::SegmentWarnFlags(int ASegmentIndex) const {
       Flags.Include(AFlag);
   };
   if (Segment.GetFunctionCount() >= GlobalFunctionCount) {
-    Check(TWarnFlag::wfStroke, HasLinearMotor() && !Segment.IsValueInLimits(1, 28, 26));
-    const auto [ForceInside, AccelInside] =
-        Segment.IsValueInForceAndAccelLimits(25, 44, 45, 57, 58);
+    Check(TWarnFlag::wfStroke,
+          HasLinearMotor() &&
+              !Segment.IsValueInLimits(idxStroke, idxNegMaxStroke, idxPosMaxStroke));
+    const auto [ForceInside, AccelInside] = Segment.IsValueInForceAndAccelLimits(
+        idxMotorForce, idxLowerForceLimit, idxUpperForceLimit, idxStandstillAcceleration,
+        idxAccelerationPeakLowerLimit);
     Check(TWarnFlag::wfForce, !ForceInside);
     Check(TWarnFlag::wfAcceleration, !AccelInside);
-    Check(TWarnFlag::wfTemp1, !Segment.IsValueInLimits(47, -1, 48));
-    Check(TWarnFlag::wfTemp2, !Segment.IsValueInLimits(50, -1, 51));
+    Check(TWarnFlag::wfTemp1,
+          !Segment.IsValueInLimits(idxOverloadTemperature, -1, idxOverloadTemperatureLimit));
+    Check(TWarnFlag::wfTemp2,
+          !Segment.IsValueInLimits(idxMotorTemperature, -1, idxMotorTemperatureLimit));
     Check(TWarnFlag::wfRegeneration,
-          !CanDissipateRegeneration() && !Segment.IsValueInLimits(37, -1, 55));
-    Check(TWarnFlag::wfVelocity, !Segment.IsValueInLimitsCondZero(2, 59, 60, true));
-    Check(TWarnFlag::wfAccelMech, !Segment.IsValueInLimitsCondZero(3, 61, 62, true));
+          !CanDissipateRegeneration() && !Segment.IsValueInLimits(idxLinkBrakePower, -1, idxZero));
+    Check(TWarnFlag::wfVelocity,
+          !Segment.IsValueInLimitsCondZero(idxVelocity, idxLowerSpeedMechLimit,
+                                           idxUpperSpeedMechLimit, true));
+    Check(TWarnFlag::wfAccelMech,
+          !Segment.IsValueInLimitsCondZero(idxAcceleration, idxLowerAccelMechLimit,
+                                           idxUpperAccelMechLimit, true));
   }
   if (const TCurveType2* Type = GetCurveType(Data.GetCurveTypeIdentifier()))
     Check(TWarnFlag::wfDrive, !DriveSupportsCurve(Type->GetCurveId()));

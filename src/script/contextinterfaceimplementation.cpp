@@ -3,6 +3,7 @@
 #include "script/slboolean.h"
 #include "script/slcontext.h"
 #include "script/sldouble.h"
+#include "script/slexactclass.h"
 #include "script/sllongint.h"
 #include "script/slstring.h"
 
@@ -13,8 +14,7 @@ namespace {
 template <class T>
 bool TopIs(TSLContext& Context) {
   if (Context.OperandCount() == 0) return false;
-  TSLObject* Top = Context.Peek(0);
-  return Top != nullptr && &Top->GetClassInfo() == &T::StaticClassInfo();
+  return AsExactly<T>(Context.Peek(0)) != nullptr;
 }
 
 } // namespace

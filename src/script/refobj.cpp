@@ -14,7 +14,9 @@ void TRefObj::Release() {
 void TRefObj::AutoRelease() {
   if (FRefCount == 0)
     RaiseError(std::string(ClassName()) + ".AutoRelease: reference counter is zero");
-  TRefObjManager::Instance().AddToPool(this);
+  TRefObjManager& Manager = TRefObjManager::Instance();
+  Manager.CheckThread();
+  Manager.AddToPool(this);
 }
 
 void TRefObj::RetainAndAutoRelease() {

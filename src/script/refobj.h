@@ -21,7 +21,11 @@ class TRefObj {
 public:
   // Inline, like the counting below: decoding a file creates and counts
   // every value it reads.
-  TRefObj() { ++TRefObjManager::Instance().FObjCount; }
+  TRefObj() {
+    TRefObjManager& Manager = TRefObjManager::Instance();
+    Manager.CheckThread();
+    ++Manager.FObjCount;
+  }
   TRefObj(const TRefObj&) = delete;
   TRefObj& operator=(const TRefObj&) = delete;
   virtual ~TRefObj() { --TRefObjManager::Instance().FObjCount; }
@@ -43,8 +47,10 @@ public:
   int32_t GetRefCount() const { return FRefCount; }
 
   void Retain() {
+    TRefObjManager& Manager = TRefObjManager::Instance();
+    Manager.CheckThread();
     ++FRefCount;
-    ++TRefObjManager::Instance().FRefCount;
+    ++Manager.FRefCount;
   }
   // Fails when the count is already 0; destroys the object when it drops to 0.
   void Release();
@@ -60,6 +66,7 @@ public:
     if (FRefCount == 0)
       return;
     TRefObjManager& Manager = TRefObjManager::Instance();
+    Manager.CheckThread();
     --Manager.FRefCount;
     if (--FRefCount == 0)
       Manager.Destroy(this);

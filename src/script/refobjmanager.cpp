@@ -2,6 +2,9 @@
 
 #include "script/refobj.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace strovia {
 
 namespace {
@@ -21,7 +24,21 @@ void TRefObjManager::AddToPool(TRefObj* Obj) {
   FAutoReleasePool.push_back(Obj);
 }
 
+void TRefObjManager::CheckOwnerThread() {
+  static thread_local const char Marker = 0;
+  const void* Current = &Marker;
+  const void* Owner = FOwnerThread.load(std::memory_order_relaxed);
+  if (Owner == Current)
+    return;
+  if (Owner == nullptr && FOwnerThread.compare_exchange_strong(Owner, Current))
+    return;
+  std::fputs("script object used on another thread than the one that owns the script runtime\n",
+             stderr);
+  std::abort();
+}
+
 void TRefObjManager::PurgeAutoReleasePool() {
+  CheckThread();
   std::vector<TRefObj*> Pending;
   Pending.swap(FAutoReleasePool);
   FAutoReleasePool.reserve(kInitialPoolCapacity);

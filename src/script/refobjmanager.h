@@ -1,8 +1,14 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+// Debug builds and the sanitizer builds check the thread rule below.
+#if !defined(NDEBUG) || defined(STROVIA_THREAD_CHECKS)
+#define STROVIA_SCRIPT_THREAD_CHECKS 1
+#endif
 
 namespace strovia {
 
@@ -12,9 +18,24 @@ class TRefObj;
 // two diagnostic counters. It also destroys objects whose count reached 0
 // from a work list rather than recursively, so that releasing a very deep
 // tree cannot overflow the stack.
+//
+// Thread rule: script objects, their counts and the pool belong to one
+// thread, the one that creates the first script object (the user-interface
+// thread). Nothing here is synchronised. The timer thread, a threaded
+// scheduler's worker and the update check work with plain values and hand
+// plain values over; they never create, retain, release or purge a script
+// object. Builds with thread checks stop the program at the first breach.
 class TRefObjManager {
 public:
   static TRefObjManager& Instance() { return FInstance; }
+
+  // Stops the program when called on another thread than the owning one;
+  // does nothing in builds without thread checks.
+  void CheckThread() {
+#ifdef STROVIA_SCRIPT_THREAD_CHECKS
+    CheckOwnerThread();
+#endif
+  }
 
   // Releases every pooled entry once, in insertion order, then empties the
   // pool. Entries added while purging are kept for the next purge.
@@ -32,15 +53,28 @@ private:
 
   void AddToPool(TRefObj* Obj);
   void Destroy(TRefObj* Obj) noexcept;
+  void CheckOwnerThread();
 
   std::vector<TRefObj*> FAutoReleasePool;
   std::vector<TRefObj*> FPendingDestruction;
   bool FDestroying = false;
   int64_t FObjCount = 0;
   int64_t FRefCount = 0;
+  // The owning thread, as the address of a thread-local marker.
+  std::atomic<const void*> FOwnerThread{nullptr};
 };
 
 // Shorthand for TRefObjManager::Instance().PurgeAutoReleasePool().
 void PurgeAutoReleasePool();
+
+// Purges the auto-release pool however the scope ends: a file is read or
+// written through auto-released storage objects, and they must go (with the
+// trees they hold) before the storage manager they refer to.
+struct TPurgeOnExit {
+  TPurgeOnExit() = default;
+  TPurgeOnExit(const TPurgeOnExit&) = delete;
+  TPurgeOnExit& operator=(const TPurgeOnExit&) = delete;
+  ~TPurgeOnExit() { PurgeAutoReleasePool(); }
+};
 
 } // namespace strovia

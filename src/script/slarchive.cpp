@@ -58,13 +58,9 @@ void TSLArchive::ReadEntries() {
     while (!FInStream->Eof()) {
       auto Entry = MakeRef<TSLArchiveEntry>(*this, *FInStream);
       FEntries->AddObject(Entry->GetName(), Entry.Get());
-      if (!FInStream->Eof()) {
-        // A Size pointing past the end is a damaged file: Seek refuses it.
-        const uint64_t Size = Entry->GetSize();
-        if (Size > static_cast<uint64_t>(FInStream->FileSize()))
-          RaiseError("Try to seek past the end of the file");
-        FInStream->Seek(Entry->GetPosition() + static_cast<int64_t>(Size));
-      }
+      // ReadHeader has checked that Size stays inside the file.
+      if (!FInStream->Eof())
+        FInStream->Seek(Entry->GetPosition() + static_cast<int64_t>(Entry->GetSize()));
     }
   } catch (...) {
     for (int I = 0; I < GetCount(); ++I)

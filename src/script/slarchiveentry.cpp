@@ -27,6 +27,11 @@ void TSLArchiveEntry::ReadHeader(TSLCryptFile& InStream) {
   if (!FStreamHeader.IsValid())
     RaiseError(std::string(ClassName()) + ".ReadHeader: Invalid file header in archive");
   FPosition = InStream.StreamPos();
+  // A Size beyond the end of the file is a damaged archive, also for the
+  // last entry, whose content is never skipped: reading it would otherwise
+  // ask for Size bytes of memory.
+  if (FStreamHeader.Size > static_cast<uint64_t>(InStream.FileSize() - FPosition))
+    RaiseError("Try to seek past the end of the file");
   FFormat = InStream.DetectFormat();
   FLazy = true;
   FStorageID = FOwner->GetStorage().GetStorageIDManager().CreateStorageID(

@@ -1,6 +1,7 @@
 #include "script/slcharfile.h"
 
 #include "script/error.h"
+#include "script/filesystemcalls.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -40,14 +41,6 @@ std::string TempNameBeside(const std::string& Target) {
   for (int I = 0; I < 8; ++I)
     Suffix += Hex[Random() % 16];
   return Folder + "." + Name + "." + Suffix + ".new";
-}
-
-void SyncFolder(const std::string& Folder) noexcept {
-  const int Fd = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (Fd >= 0) {
-    ::fsync(Fd);
-    ::close(Fd);
-  }
 }
 
 } // namespace
@@ -168,26 +161,31 @@ void TSLCharFile::Close() {
     CloseHandle();
     return;
   }
+  TFileSystemCalls& System = FileSystemCalls();
   try {
     FlushWrites();
-    if (::fsync(FFileHandle) != 0)
+    if (System.Sync(FFileHandle) != 0)
       RaiseError("Disk full while writing to file");
     const int Fd = FFileHandle;
     FFileHandle = -1;
-    if (::close(Fd) != 0)
+    if (System.Close(Fd) != 0)
       RaiseError("Disk full while writing to file");
-    if (::rename(FTempName.c_str(), FCommitName.c_str()) != 0)
+    if (System.Rename(FTempName.c_str(), FCommitName.c_str()) != 0)
       RaiseError("File couldn't be created");
   } catch (...) {
     DiscardRewrite();
     throw;
   }
-  const std::string Folder = FolderOf(FCommitName);
+  const std::string Target = FCommitName;
   FTempName.clear();
   FCommitName.clear();
   CloseHandle();
-  // The rename itself is only durable once the folder is on disk too.
-  SyncFolder(Folder);
+  // The rename itself is only durable once the folder is on disk too. The
+  // new content is in place by now; the caller learns that it may not
+  // survive a power failure.
+  if (System.SyncFolder(FolderOf(Target).c_str()) != 0)
+    RaiseError("File '" + Target + "' was written, but its folder could not be synced to disk: " +
+               std::strerror(errno));
 }
 
 void TSLCharFile::DiscardRewrite() noexcept {
@@ -205,8 +203,9 @@ void TSLCharFile::DiscardRewrite() noexcept {
 void TSLCharFile::FlushWrites() {
   std::size_t Done = 0;
   while (Done < FWriteBuf.size()) {
-    const ssize_t N = ::pwrite(FFileHandle, FWriteBuf.data() + Done, FWriteBuf.size() - Done,
-                               static_cast<off_t>(FWriteStart + static_cast<int64_t>(Done)));
+    const ssize_t N =
+        FileSystemCalls().Write(FFileHandle, FWriteBuf.data() + Done, FWriteBuf.size() - Done,
+                                static_cast<off_t>(FWriteStart + static_cast<int64_t>(Done)));
     if (N < 0 && errno == EINTR)
       continue;
     if (N <= 0) {

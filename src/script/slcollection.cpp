@@ -2,6 +2,7 @@
 
 #include "script/slboolean.h"
 #include "script/sldouble.h"
+#include "script/slexactclass.h"
 #include "script/sllongint.h"
 #include "script/slstring.h"
 #include "script/slwalkguards.h"
@@ -13,19 +14,6 @@ namespace strovia {
 
 namespace {
 
-// Exact-class test: an integer is not accepted where a float is asked for.
-template <class T> T* ExactScalar(TSLObject* Obj) {
-  if (Obj == nullptr || &Obj->GetClassInfo() != &T::StaticClassInfo())
-    RaiseTypeMismatch();
-  return static_cast<T*>(Obj);
-}
-
-template <class T> T* SameKindScalar(TSLObject* Obj) {
-  if (Obj == nullptr || &Obj->GetClassInfo() != &T::StaticClassInfo())
-    return nullptr;
-  return static_cast<T*>(Obj);
-}
-
 struct TWalkFrame {
   TSLCollection* Coll;
   int Next;
@@ -35,42 +23,42 @@ struct TWalkFrame {
 } // namespace
 
 std::string TSLCollection::GetStrAtIndex(int Index) const {
-  return ExactScalar<TSLString>(GetObjAtIndex(Index))->GetStringValue();
+  return ExactCast<TSLString>(GetObjAtIndex(Index))->GetStringValue();
 }
 int64_t TSLCollection::GetIntAtIndex(int Index) const {
-  return ExactScalar<TSLLongint>(GetObjAtIndex(Index))->GetLongintValue();
+  return ExactCast<TSLLongint>(GetObjAtIndex(Index))->GetLongintValue();
 }
 double TSLCollection::GetFloatAtIndex(int Index) const {
-  return ExactScalar<TSLDouble>(GetObjAtIndex(Index))->GetDoubleValue();
+  return ExactCast<TSLDouble>(GetObjAtIndex(Index))->GetDoubleValue();
 }
 bool TSLCollection::GetBoolAtIndex(int Index) const {
-  return ExactScalar<TSLBoolean>(GetObjAtIndex(Index))->GetBooleanValue();
+  return ExactCast<TSLBoolean>(GetObjAtIndex(Index))->GetBooleanValue();
 }
 
 void TSLCollection::SetStrAtIndex(int Index, const std::string& AString) {
   if (Index >= 0 && Index < GetCount())
-    if (auto* Existing = SameKindScalar<TSLString>(GetObjAtIndex(Index)))
+    if (auto* Existing = AsExactly<TSLString>(GetObjAtIndex(Index)))
       return Existing->SetStringValue(AString);
   SetObjAtIndex(Index, MakeRef<TSLString>(AString).Get());
 }
 
 void TSLCollection::SetIntAtIndex(int Index, int64_t ALongint) {
   if (Index >= 0 && Index < GetCount())
-    if (auto* Existing = SameKindScalar<TSLLongint>(GetObjAtIndex(Index)))
+    if (auto* Existing = AsExactly<TSLLongint>(GetObjAtIndex(Index)))
       return Existing->SetLongintValue(ALongint);
   SetObjAtIndex(Index, MakeRef<TSLLongint>(ALongint).Get());
 }
 
 void TSLCollection::SetFloatAtIndex(int Index, double ADouble) {
   if (Index >= 0 && Index < GetCount())
-    if (auto* Existing = SameKindScalar<TSLDouble>(GetObjAtIndex(Index)))
+    if (auto* Existing = AsExactly<TSLDouble>(GetObjAtIndex(Index)))
       return Existing->SetDoubleValue(ADouble);
   SetObjAtIndex(Index, MakeRef<TSLDouble>(ADouble).Get());
 }
 
 void TSLCollection::SetBoolAtIndex(int Index, bool ABoolean) {
   if (Index >= 0 && Index < GetCount())
-    if (auto* Existing = SameKindScalar<TSLBoolean>(GetObjAtIndex(Index)))
+    if (auto* Existing = AsExactly<TSLBoolean>(GetObjAtIndex(Index)))
       return Existing->SetBooleanValue(ABoolean);
   SetObjAtIndex(Index, MakeRef<TSLBoolean>(ABoolean).Get());
 }

@@ -5,6 +5,7 @@
 #include "script/slboolean.h"
 #include "script/sldictionary.h"
 #include "script/sldouble.h"
+#include "script/slexactclass.h"
 #include "script/slident.h"
 #include "script/sllongint.h"
 #include "script/slprocedure.h"
@@ -56,9 +57,7 @@ namespace {
 // type-mismatch error; nothing is popped on failure.
 template <class T>
 TRef<T> PopExact(TSLContext& Context) {
-  TSLObject* Top = Context.Peek(0);
-  if (Top == nullptr || &Top->GetClassInfo() != &T::StaticClassInfo()) RaiseTypeMismatch();
-  TRef<T> Result(static_cast<T*>(Top));
+  TRef<T> Result(ExactCast<T>(Context.Peek(0)));
   Context.GetOperandStack().Pop(false);
   return Result;
 }

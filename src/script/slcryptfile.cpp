@@ -6,13 +6,19 @@ namespace strovia {
 
 TSLCryptFile::TSLCryptFile() : FRandom(std::random_device{}()) {}
 
+uint16_t TSLCryptFile::NextKey(uint8_t Stored) const {
+  // Unsigned 32-bit arithmetic: the product of two 16-bit values promoted to
+  // int can pass INT_MAX, and only the low 16 bits count anyway.
+  return static_cast<uint16_t>((uint32_t{Stored} + FKey) * uint32_t{FC1} + FC2);
+}
+
 char TSLCryptFile::Read() {
   const char Stored = TSLCharFile::Read();
   if (!FCrypt)
     return Stored;
   const auto StoredByte = static_cast<uint8_t>(Stored);
   const auto Plain = static_cast<uint8_t>(StoredByte ^ (FKey >> 8));
-  FKey = static_cast<uint16_t>((StoredByte + FKey) * FC1 + FC2);
+  FKey = NextKey(StoredByte);
   return static_cast<char>(Plain);
 }
 
@@ -22,7 +28,7 @@ std::size_t TSLCryptFile::ReadBuffer(char* Dest, std::size_t Max) {
     for (std::size_t I = 0; I < Count; ++I) {
       const auto Stored = static_cast<uint8_t>(Dest[I]);
       Dest[I] = static_cast<char>(Stored ^ (FKey >> 8));
-      FKey = static_cast<uint16_t>((Stored + FKey) * FC1 + FC2);
+      FKey = NextKey(Stored);
     }
   }
   return Count;
@@ -35,7 +41,7 @@ void TSLCryptFile::Write(char Ch) {
   }
   const auto Stored = static_cast<uint8_t>(static_cast<uint8_t>(Ch) ^ (FKey >> 8));
   TSLCharFile::Write(static_cast<char>(Stored));
-  FKey = static_cast<uint16_t>((Stored + FKey) * FC1 + FC2);
+  FKey = NextKey(Stored);
 }
 
 void TSLCryptFile::WriteBuffer(const char* Data, std::size_t Size) {

@@ -48,6 +48,9 @@ public:
   std::size_t ReadBuffer(char* Dest, std::size_t Max) override;
 
 private:
+  // The key after the stored (scrambled) byte Stored.
+  uint16_t NextKey(uint8_t Stored) const;
+
   uint16_t FKey = 0;
   bool FCrypt = false;
   uint16_t FInitKey = DefaultInitKey;

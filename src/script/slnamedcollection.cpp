@@ -3,6 +3,7 @@
 #include "script/error.h"
 #include "script/slboolean.h"
 #include "script/sldouble.h"
+#include "script/slexactclass.h"
 #include "script/sllongint.h"
 #include "script/slstring.h"
 
@@ -10,19 +11,10 @@ namespace strovia {
 
 namespace {
 
-template <class T> T* ExactScalar(TSLObject* Obj) {
-  if (Obj == nullptr || &Obj->GetClassInfo() != &T::StaticClassInfo())
-    RaiseTypeMismatch();
-  return static_cast<T*>(Obj);
-}
-
 template <class T> T* ExistingScalar(const TSLNamedCollection& Coll, const std::string& Name) {
   if (!Coll.NameExists(Name))
     return nullptr;
-  TSLObject* Obj = Coll.GetObjWithName(Name);
-  if (Obj == nullptr || &Obj->GetClassInfo() != &T::StaticClassInfo())
-    return nullptr;
-  return static_cast<T*>(Obj);
+  return AsExactly<T>(Coll.GetObjWithName(Name));
 }
 
 } // namespace
@@ -59,16 +51,16 @@ void TSLNamedCollection::RemoveObject(const std::string& AName) {
 }
 
 std::string TSLNamedCollection::GetStrWithName(const std::string& Name) const {
-  return ExactScalar<TSLString>(GetObjWithName(Name))->GetStringValue();
+  return ExactCast<TSLString>(GetObjWithName(Name))->GetStringValue();
 }
 int64_t TSLNamedCollection::GetIntWithName(const std::string& Name) const {
-  return ExactScalar<TSLLongint>(GetObjWithName(Name))->GetLongintValue();
+  return ExactCast<TSLLongint>(GetObjWithName(Name))->GetLongintValue();
 }
 double TSLNamedCollection::GetFloatWithName(const std::string& Name) const {
-  return ExactScalar<TSLDouble>(GetObjWithName(Name))->GetDoubleValue();
+  return ExactCast<TSLDouble>(GetObjWithName(Name))->GetDoubleValue();
 }
 bool TSLNamedCollection::GetBoolWithName(const std::string& Name) const {
-  return ExactScalar<TSLBoolean>(GetObjWithName(Name))->GetBooleanValue();
+  return ExactCast<TSLBoolean>(GetObjWithName(Name))->GetBooleanValue();
 }
 
 void TSLNamedCollection::SetStrWithName(const std::string& Name, const std::string& AString) {

@@ -49,15 +49,6 @@ std::string LowerCase(std::string AText) {
   return AText;
 }
 
-// Script objects handed out while a state is written or read are released
-// on every way out.
-struct TPurgeOnExit {
-  TPurgeOnExit() = default;
-  TPurgeOnExit(const TPurgeOnExit&) = delete;
-  TPurgeOnExit& operator=(const TPurgeOnExit&) = delete;
-  ~TPurgeOnExit() { PurgeAutoReleasePool(); }
-};
-
 } // namespace
 
 const char* RefreshStepName(TRefreshStep AStep) {

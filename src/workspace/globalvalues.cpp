@@ -22,13 +22,6 @@ using enum TCharValueType;
 using TGroup = TGlobalValueGroup;
 using TControl = TSettingsControl;
 
-// Functions of the rows that have no name in functionindex.h.
-constexpr int idxPosMaxStroke = 26;
-constexpr int idxNegMaxStroke = 28;
-constexpr int idxLinkBrakeEnergyPulse = 36;
-constexpr int idxShortTimeOverload = 49;
-constexpr int idxThermalLoad = 52;
-
 TGlobalValueAction EditField(TControl AControl) {
   TGlobalValueAction Action;
   Action.Kind = TGlobalValueAction::TKind::EditField;

@@ -1,12 +1,14 @@
 #include "support/run_cli.h"
 #include "support/unit_setting_keys.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -232,6 +234,55 @@ TEST(AnalyzeCli, UserErrorsEndWithStatusOne) {
     EXPECT_EQ(R.ExitCode, 1) << Case.Args[1];
     EXPECT_EQ(R.Err, Case.Err);
     EXPECT_EQ(R.Out, "");
+  }
+}
+
+// True when AText holds a control character other than a line feed.
+bool HasRawControl(const std::string& AText) {
+  return std::any_of(AText.begin(), AText.end(), [](char C) {
+    return C != '\n' && (static_cast<unsigned char>(C) < 0x20 || C == 0x7F);
+  });
+}
+
+// A file that is not a design is named together with what was expected, and
+// nothing a file carries reaches the terminal as a raw control character.
+TEST(AnalyzeCli, FilesThatAreNoDesignsAndControlCharactersFromFiles) {
+  const fs::path Folder = TestFolder();
+  std::ifstream In(kPickAndPlace, std::ios::binary);
+  const std::string Design{std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+  const auto Write = [&Folder](const std::string& AName, const std::string& ABytes) {
+    WriteText(Folder / AName, ABytes);
+    return (Folder / AName).string();
+  };
+  const auto Replaced = [&Design](const std::string& AFrom, const std::string& ATo) {
+    std::string Text = Design;
+    Text.replace(Text.find(AFrom), AFrom.size(), ATo);
+    return Text;
+  };
+  const std::string Notes = Write("notes.txt", "Meeting notes\n");
+  const std::string Picture =
+      Write("picture.qxc", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+  const std::string BadMode =
+      Write("mode.qxc", Replaced("/Mode 'Linear'", "/Mode 'Lin\x1B[2Jear'"));
+  const std::string Caption = Write("caption.qxc", Replaced("'To place'", "'To\apl\x1B[31mace'"));
+
+  const TCliResult Text = RunCli({"analyze", Notes});
+  EXPECT_EQ(Text.ExitCode, 1);
+  EXPECT_EQ(Text.Err, "File " + Notes +
+                          " is not a design: a design file holds a dictionary, this file holds "
+                          "a name\n");
+  const TCliResult Binary = RunCli({"analyze", Picture});
+  EXPECT_EQ(Binary.ExitCode, 1);
+  EXPECT_NE(Binary.Err.find("picture.qxc"), std::string::npos) << Binary.Err;
+  const TCliResult Mode = RunCli({"analyze", BadMode});
+  EXPECT_EQ(Mode.ExitCode, 1);
+  EXPECT_EQ(Mode.Err, "Unknown Mode 'Lin\\x1B[2Jear'\n");
+  const TCliResult Shown = RunCli({"analyze", Caption});
+  EXPECT_EQ(Shown.ExitCode, 0) << Shown.Err;
+  EXPECT_NE(Shown.Out.find("To\\x07pl\\x1B[31mace"), std::string::npos) << Shown.Out;
+  for (const TCliResult* R : {&Text, &Binary, &Mode, &Shown}) {
+    EXPECT_FALSE(HasRawControl(R->Out)) << R->Out;
+    EXPECT_FALSE(HasRawControl(R->Err)) << R->Err;
   }
 }
 

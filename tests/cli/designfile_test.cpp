@@ -1,4 +1,5 @@
 #include "support/run_cli.h"
+#include "support/temp_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -31,41 +32,32 @@ std::string Replaced(std::string AText, const std::string& AFrom, const std::str
   return AText;
 }
 
-class DesignFileCli : public ::testing::Test {
+class DesignFileCli : public TTempFolderTest {
 protected:
-  void SetUp() override {
-    Folder = fs::temp_directory_path() / ("strovia_cli_design_" + std::to_string(::getpid()));
-    fs::remove_all(Folder);
-    fs::create_directories(Folder);
-  }
-  void TearDown() override { fs::remove_all(Folder); }
-  std::string File(const std::string& AName) const { return (Folder / AName).string(); }
   TCliResult Convert(const std::string& AInput, const std::string& AOutput,
                      std::vector<std::string> AExtra = {}) {
     std::vector<std::string> Args = {"convert", AInput, "-o", AOutput, "--catalog", kShipped};
     Args.insert(Args.end(), AExtra.begin(), AExtra.end());
     return RunCli(Args);
   }
-
-  fs::path Folder;
 };
 
 TEST_F(DesignFileCli, NewWritesATemplateThatConvertsUnchanged) {
   for (const std::string Mode : {"linear", "rotary"}) {
     SCOPED_TRACE(Mode);
-    const TCliResult New = RunCli({"new", Mode, "-o", File("new.qxc"), "--catalog", kShipped});
+    const TCliResult New = RunCli({"new", Mode, "-o", PathOf("new.qxc"), "--catalog", kShipped});
     ASSERT_EQ(New.ExitCode, 0) << New.Err;
     EXPECT_EQ(New.Out, "");
     EXPECT_EQ(New.Err, "");
-    const std::string Written = ReadBytes(File("new.qxc"));
+    const std::string Written = ReadBytes(PathOf("new.qxc"));
     EXPECT_NE(Written.find(Mode == "linear" ? "/Mode 'Linear'" : "/Mode 'Rotary'"),
               std::string::npos);
-    const TCliResult Again = Convert(File("new.qxc"), File("again.qxc"));
+    const TCliResult Again = Convert(PathOf("new.qxc"), PathOf("again.qxc"));
     ASSERT_EQ(Again.ExitCode, 0) << Again.Err;
     EXPECT_EQ(Again.Err, "");
-    EXPECT_EQ(ReadBytes(File("again.qxc")), Written);
+    EXPECT_EQ(ReadBytes(PathOf("again.qxc")), Written);
   }
-  EXPECT_EQ(RunCli({"new", "planar", "-o", File("x.qxc"), "--catalog", kShipped}).ExitCode, 1);
+  EXPECT_EQ(RunCli({"new", "planar", "-o", PathOf("x.qxc"), "--catalog", kShipped}).ExitCode, 1);
 }
 
 TEST_F(DesignFileCli, ConvertReportsOldFilesAndWritesTheCurrentFormat) {
@@ -94,35 +86,35 @@ TEST_F(DesignFileCli, ConvertReportsOldFilesAndWritesTheCurrentFormat) {
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
-    WriteBytes(File("old.qxc"), Case.Input);
-    const TCliResult R = Convert(File("old.qxc"), File("new.qxc"));
+    WriteBytes(PathOf("old.qxc"), Case.Input);
+    const TCliResult R = Convert(PathOf("old.qxc"), PathOf("new.qxc"));
     ASSERT_EQ(R.ExitCode, 0) << R.Err;
     EXPECT_EQ(R.Out, "");
     EXPECT_EQ(R.Err, Case.Err);
     // The result is a current design file: it converts without a word.
-    const std::string Converted = ReadBytes(File("new.qxc"));
+    const std::string Converted = ReadBytes(PathOf("new.qxc"));
     EXPECT_EQ(Converted.rfind("[D /FileVersion 10 /FileType 'QXC' ", 0), 0u);
-    const TCliResult Again = Convert(File("new.qxc"), File("again.qxc"));
+    const TCliResult Again = Convert(PathOf("new.qxc"), PathOf("again.qxc"));
     EXPECT_EQ(Again.Err, "");
-    EXPECT_EQ(ReadBytes(File("again.qxc")), Converted);
+    EXPECT_EQ(ReadBytes(PathOf("again.qxc")), Converted);
   }
 }
 
 TEST_F(DesignFileCli, UnknownMotorNeedsAChoice) {
-  WriteBytes(File("unknown.qxc"),
+  WriteBytes(PathOf("unknown.qxc"),
              Replaced(ReadBytes(kExample), "/MotorType 'KVL25-080S-240'", "/MotorType 'KVL99-1'"));
-  const TCliResult Cancelled = Convert(File("unknown.qxc"), File("out.qxc"));
+  const TCliResult Cancelled = Convert(PathOf("unknown.qxc"), PathOf("out.qxc"));
   EXPECT_EQ(Cancelled.ExitCode, 1);
   EXPECT_EQ(Cancelled.Err, "warning: Unknown Motor: The following motor was not found in database "
                            "KVL99-1 (cancelled; --choice "
                            "NAME answers it)\nMotor '' not found in database.\n");
-  EXPECT_FALSE(fs::exists(File("out.qxc")));
+  EXPECT_FALSE(fs::exists(PathOf("out.qxc")));
 
   const TCliResult Answered =
-      Convert(File("unknown.qxc"), File("out.qxc"), {"--choice", "KVL25-080S-280"});
+      Convert(PathOf("unknown.qxc"), PathOf("out.qxc"), {"--choice", "KVL25-080S-280"});
   ASSERT_EQ(Answered.ExitCode, 0) << Answered.Err;
   EXPECT_EQ(Answered.Err, "");
-  EXPECT_NE(ReadBytes(File("out.qxc")).find("/MotorType 'KVL25-080S-280'"), std::string::npos);
+  EXPECT_NE(ReadBytes(PathOf("out.qxc")).find("/MotorType 'KVL25-080S-280'"), std::string::npos);
 }
 
 TEST_F(DesignFileCli, DamagedOrMissingFilesFailWithTheSystemsMessage) {
@@ -145,16 +137,16 @@ TEST_F(DesignFileCli, DamagedOrMissingFilesFailWithTheSystemsMessage) {
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
-    WriteBytes(File("bad.qxc"), Case.Bytes);
-    const TCliResult R = Convert(File("bad.qxc"), File("out.qxc"));
+    WriteBytes(PathOf("bad.qxc"), Case.Bytes);
+    const TCliResult R = Convert(PathOf("bad.qxc"), PathOf("out.qxc"));
     EXPECT_EQ(R.ExitCode, 1);
     EXPECT_EQ(R.Out, "");
     EXPECT_EQ(R.Err, Case.Err);
-    EXPECT_FALSE(fs::exists(File("out.qxc")));
+    EXPECT_FALSE(fs::exists(PathOf("out.qxc")));
   }
-  const TCliResult Missing = Convert(File("missing.qxc"), File("out.qxc"));
+  const TCliResult Missing = Convert(PathOf("missing.qxc"), PathOf("out.qxc"));
   EXPECT_EQ(Missing.ExitCode, 1);
-  EXPECT_EQ(Missing.Err, "File Not Found: " + File("missing.qxc") + "\n");
+  EXPECT_EQ(Missing.Err, "File Not Found: " + PathOf("missing.qxc") + "\n");
 }
 
 } // namespace

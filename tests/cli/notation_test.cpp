@@ -1,9 +1,9 @@
 #include "support/run_cli.h"
-
-#include <gtest/gtest.h>
+#include "support/temp_folder.h"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace strovia::testing {
@@ -11,29 +11,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class NotationCliTest : public ::testing::Test {
+class NotationCliTest : public TTempFolderTest {
 protected:
-  void SetUp() override {
-    Dir = fs::temp_directory_path() /
-          (std::string("strovia_notation_cli_") +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
-  }
-  void TearDown() override { fs::remove_all(Dir); }
-
-  std::string PathOf(const std::string& Name) const { return (Dir / Name).string(); }
-  static void WriteRaw(const std::string& Path, const std::string& Bytes) {
-    std::ofstream(Path, std::ios::binary) << Bytes;
-  }
-  static std::string ReadRaw(const std::string& Path) {
-    std::ifstream In(Path, std::ios::binary);
-    std::stringstream S;
-    S << In.rdbuf();
-    return S.str();
-  }
-
-  fs::path Dir;
 };
 
 // A hand-written file with comments, line breaks of both kinds and

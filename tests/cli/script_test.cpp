@@ -1,9 +1,9 @@
 #include "support/run_cli.h"
-
-#include <gtest/gtest.h>
+#include "support/temp_folder.h"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace strovia::testing {
@@ -11,16 +11,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ScriptCliTest : public ::testing::Test {
+class ScriptCliTest : public TTempFolderTest {
 protected:
-  void SetUp() override {
-    Dir = fs::temp_directory_path() /
-          (std::string("strovia_script_cli_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
-  }
-  void TearDown() override { fs::remove_all(Dir); }
-
   // Writes Text as a script file and runs it with Options.
   TCliResult RunScriptText(const std::string& Text, std::vector<std::string> Options = {}) {
     const std::string Path = (Dir / "script.stx").string();
@@ -29,8 +21,6 @@ protected:
     Args.insert(Args.end(), Options.begin(), Options.end());
     return RunCli(Args);
   }
-
-  fs::path Dir;
 };
 
 TEST_F(ScriptCliTest, PrintsTheOperandStackTopFirst) {

@@ -1,4 +1,5 @@
 #include "support/run_cli.h"
+#include "support/temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -20,16 +21,8 @@ const std::vector<std::string> kApplicationFilters = {
     "--filter", "ApplicationSpeed=Motor Speed",
     "--filter", "ApplicationAcceleration=Motor Acceleration"};
 
-class SelectCli : public ::testing::Test {
+class SelectCli : public TTempFolderTest {
 protected:
-  void SetUp() override {
-    Folder = fs::temp_directory_path() / ("strovia_cli_select_" + std::to_string(::getpid()));
-    fs::remove_all(Folder);
-    fs::create_directories(Folder);
-  }
-  void TearDown() override { fs::remove_all(Folder); }
-  std::string File(const std::string& AName) const { return (Folder / AName).string(); }
-
   static TCliResult Select(const std::string& ADesign, std::vector<std::string> AExtra = {}) {
     std::vector<std::string> Args = {"select", ADesign, "--catalog", kShipped};
     Args.insert(Args.end(), AExtra.begin(), AExtra.end());
@@ -41,8 +34,6 @@ protected:
     EXPECT_EQ(Result.ExitCode, 0) << Result.Err;
     return Result.ExitCode == 0 ? json::parse(Result.Out) : json::object();
   }
-
-  fs::path Folder;
 };
 
 // With the three application filters every linear example finds a
@@ -74,11 +65,11 @@ TEST_F(SelectCli, ApplyingTheBestConfigurationOfEachLinearExample) {
         Select(kExamples + Example, {"--filter", "ApplicationStroke=Standard Stroke", "--filter",
                                      "ApplicationSpeed=Motor Speed", "--filter",
                                      "ApplicationAcceleration=Motor Acceleration", "--apply", "0",
-                                     "-o", File("applied.qxc")});
+                                     "-o", PathOf("applied.qxc")});
     ASSERT_EQ(Applied.ExitCode, 0) << Applied.Err;
 
     const TCliResult Analysis =
-        RunCli({"analyze", File("applied.qxc"), "--json", "--catalog", kShipped});
+        RunCli({"analyze", PathOf("applied.qxc"), "--json", "--catalog", kShipped});
     ASSERT_EQ(Analysis.ExitCode, 0) << Analysis.Err;
     const json Result = json::parse(Analysis.Out);
     EXPECT_EQ(Result["motor"], First["motor"]);
@@ -89,7 +80,7 @@ TEST_F(SelectCli, ApplyingTheBestConfigurationOfEachLinearExample) {
 
     // The filters travel with the design: listing it again without any
     // option gives the same configurations.
-    const json Again = SelectJson(File("applied.qxc"));
+    const json Again = SelectJson(PathOf("applied.qxc"));
     EXPECT_EQ(Again["passingCount"], Listing["passingCount"]);
   }
 }

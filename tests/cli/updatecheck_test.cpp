@@ -89,7 +89,14 @@ std::string Info(int ADataVersion) {
 }
 
 TEST(UpdateCheckCliTest, OneManualCheck) {
-  TLoopbackServer Server({{"/current", Info(1001)}, {"/newer", Info(1002)}});
+  // Byte 0x9D of the link is a C1 control (operating system command) once
+  // code page 1252 text is written as UTF-8.
+  TLoopbackServer Server(
+      {{"/current", Info(1001)},
+       {"/newer", Info(1002)},
+       {"/control", "#FILEVERSION\n1\n#CURRENTDATAFILEVERSION\n1002\n#DOWNLOADLINK\n"
+                    "https://www.brevald.example/\x9D"
+                    "0;x\n"}});
   struct TCase {
     std::string Url;
     int ExitCode;
@@ -123,6 +130,10 @@ TEST(UpdateCheckCliTest, OneManualCheck) {
   EXPECT_EQ(Text.ExitCode, 0);
   EXPECT_EQ(Text.Out, "A new version of Kavrel-Rerovadu is available. Visit download website?\n"
                       "https://www.brevald.example/download\n");
+  const TCliResult Control = RunCli({"update-check", "--url", Server.Url("/control")});
+  EXPECT_EQ(Control.ExitCode, 0);
+  EXPECT_EQ(Control.Out, "A new version of Kavrel-Rerovadu is available. Visit download website?\n"
+                         "https://www.brevald.example/\\x9D0;x\n");
 }
 
 } // namespace

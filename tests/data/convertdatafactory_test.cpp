@@ -120,6 +120,28 @@ TEST(ConvertDataFactory, ShowsAndReadsBackEveryUnit) {
   }
 }
 
+// Display rounding works on the floating-point quotient |x| / p rounded half
+// to even, not on the exact decimal expansion of x; the two differ on ties.
+TEST(ConvertDataFactory, DisplayRoundingUsesTheFloatingPointQuotient) {
+  const struct {
+    double Value;
+    const char* Shown;
+  } Cases[] = {
+      {8.705, "8.7 rad"},                           // 8.705 / 0.01 is just below 870.5
+      {3.235, "3.24 rad"},                          // 3.235 / 0.01 is 323.5 exactly: half to even
+      {2.675, "2.68 rad"},                          // 267.5 after the division, although x < 2.675
+      {-3.235, "-3.24 rad"},                        // the sign does not change the rounding
+      {0.125, "0.12 rad"},                          // an exact tie below 1: half to even, down
+      {12350, "12400 rad"},                         // an exact tie: half to even, up
+      {12450, "12400 rad"},                         // an exact tie: half to even, down
+      {1.005, "1 rad"},      {0.0523, "0.052 rad"}, // no binary noise of the product q * p
+  };
+  TConvertDataFactory Factory;
+  Factory.SetDefault(uidAngle, Factory.GetUnitIndex(uidAngle, "rad"));
+  for (const auto& Case : Cases)
+    EXPECT_EQ(Factory.ToDefaultStr(uidAngle, Case.Value), Case.Shown) << Case.Value;
+}
+
 TEST(ConvertDataFactory, BuildsTheRegistryAndShowsTheFirstUnitOfEveryList) {
   const TConvertDataFactory Factory;
   for (int Id = 0; Id < UnitListCount; ++Id) {

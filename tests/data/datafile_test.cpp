@@ -4,8 +4,8 @@
 #include "script/refobjmanager.h"
 #include "script/slstorageobject.h"
 #include "script/storagemanager.h"
-#include "script/storagetestfolder.h"
 #include "support/expect_error.h"
+#include "support/temp_folder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -103,10 +103,10 @@ std::string KitRecord(const std::string& Item, const std::string& Lvt) {
          Lvt + "' /Lvt2_Name 'None']";
 }
 
-class DataFileTest : public testing::TStorageTestFolder {
+class DataFileTest : public testing::TTempFolderTest {
 protected:
   void SetUp() override {
-    TStorageTestFolder::SetUp();
+    TTempFolderTest::SetUp();
     Storage.AnnounceStoragePlugin(std::make_unique<TFileStoragePlugin>(Storage), true);
     Catalog = std::make_unique<TDataFileManager>(16, Params, Storage);
     Catalog->RegisterSectionReader("SupplyData", Supplies);
@@ -118,7 +118,7 @@ protected:
   void TearDown() override {
     Catalog.reset();
     PurgeAutoReleasePool();
-    TStorageTestFolder::TearDown();
+    TTempFolderTest::TearDown();
   }
 
   // Writes a data file of format 16 with the given top-level entries.

@@ -251,6 +251,12 @@ TEST_F(AppSettingsTest, ADamagedFileIsReportedAndChangesNothing) {
       {"expanded sections that are no list",
        "[D " + UnitKeys() + " /MainWindow [D /ExpandedSections 'Motor Setup' ] ]", ""},
       {"binary noise", std::string("\x01\x02\xff[[[", 6), ""},
+      {"a cost that is not a number",
+       "[D " + UnitKeys() + " /EnergyCosts [D /Electrical [D /USD 0.0e9999 ] ] ]",
+       "Invalid number NAN of 'EnergyCosts/Electrical/USD': costs must be finite"},
+      {"a window position beyond 32 bits",
+       "[D " + UnitKeys() + " /WindowPosition [D /Left 4294967296 /Top 2 /Width 3 /Height 4 ] ]",
+       "Integer 4294967296 of 'Left' out of range -2147483648 to 2147483647"},
   };
   fs::create_directories(Folder);
   for (const TCase& Case : Cases) {

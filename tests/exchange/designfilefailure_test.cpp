@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace strovia::test {
 namespace {
@@ -49,6 +50,39 @@ TEST(DesignFileFailure, FailedLoadRestoresTheOpenDesign) {
          R.SetStrWithName("SegmentDataArray", "none");
        },
        ""},
+      // Numbers the program cannot compute with are refused before anything
+      // is allocated for them, naming the key and the value.
+      {"negative sample count",
+       [](TSLDictionary& R) { ReplaceInt(FirstSegment(R), "SampleCount", -1); },
+       "Integer -1 of 'SampleCount' in segment 1 out of range 1 to 10000000"},
+      {"sample count beyond 32 bits",
+       [](TSLDictionary& R) { ReplaceInt(FirstSegment(R), "SampleCount", -9127914630666690765); },
+       "Integer -9127914630666690765 of 'SampleCount' in segment 1 out of range 1 to 10000000"},
+      {"too many samples in the cycle",
+       [](TSLDictionary& R) { ReplaceInt(FirstSegment(R), "SampleCount", 10000000); },
+       "The design's cycle needs up to 10001500 samples; at most 10000000 can be computed"},
+      {"millions of segments",
+       [](TSLDictionary& R) {
+         auto* Segments = CheckedCast<TSLCollection>(R.GetObjWithName("SegmentDataArray"));
+         for (int I = 0; I < 2000000; ++I)
+           Segments->AddObject(Segments->GetObjAtIndex(0));
+       },
+       "The design has 2000004 segments; at most 10000 can be computed"},
+      {"motor count beyond the range",
+       [](TSLDictionary& R) { ReplaceInt(Settings(R), "NoOfDrives", 1000000000); },
+       "Integer 1000000000 of 'NoOfDrives' in the design settings out of range 1 to 1000"},
+      {"no motor", [](TSLDictionary& R) { ReplaceInt(Settings(R), "NoOfDrives", 0); },
+       "Integer 0 of 'NoOfDrives' in the design settings out of range 1 to 1000"},
+      {"not a number",
+       [](TSLDictionary& R) {
+         ReplaceFloat(Settings(R), "LoadMass", std::numeric_limits<double>::quiet_NaN());
+       },
+       "Invalid number NAN of 'GlobalSettings/LoadMass': a design holds finite numbers only"},
+      {"infinite duration",
+       [](TSLDictionary& R) {
+         ReplaceFloat(FirstSegment(R), "DeltaTime", std::numeric_limits<double>::infinity());
+       },
+       "Invalid number INF of 'SegmentDataArray[0]/DeltaTime': a design holds finite numbers only"},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);

@@ -11,12 +11,14 @@
 #include "exchange/designfile.h"
 #include "exchange/designfilenotices.h"
 #include "exchange/keptfiltersettings.h"
+#include "motion/functionindex.h"
 #include "motion/segmentfactory.h"
 #include "script/filestorageplugin.h"
 #include "script/refobjmanager.h"
 #include "script/sldictionary.h"
 #include "script/slobject.h"
 #include "script/storagemanager.h"
+#include "support/temp_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -82,8 +84,8 @@ public:
     Factory.Update();
     Glob->GetMotorConfig().Update();
     Factory.Update();
-    Glob->Update2(Factory.GetCharValue(1, TCharValueType::cvtMin, true),
-                  Factory.GetCharValue(1, TCharValueType::cvtMax, true));
+    Glob->Update2(Factory.GetCharValue(idxStroke, TCharValueType::cvtMin, true),
+                  Factory.GetCharValue(idxStroke, TCharValueType::cvtMax, true));
   }
 
 private:
@@ -162,25 +164,6 @@ inline void WriteBytes(const std::filesystem::path& APath, const std::string& AB
   Out << ABytes;
 }
 
-// A folder of its own under the system's temporary folder, removed at the end.
-class TTempFolder {
-public:
-  explicit TTempFolder(const std::string& AName)
-      : FPath(std::filesystem::temp_directory_path() /
-              ("strovia_" + AName + "_" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(FPath);
-    std::filesystem::create_directories(FPath);
-  }
-  ~TTempFolder() {
-    std::error_code Ignored;
-    std::filesystem::remove_all(FPath, Ignored);
-  }
-  TTempFolder(const TTempFolder&) = delete;
-  TTempFolder& operator=(const TTempFolder&) = delete;
-  std::string File(const std::string& AName) const { return (FPath / AName).string(); }
-
-private:
-  std::filesystem::path FPath;
-};
+using strovia::testing::TTempFolder;
 
 } // namespace strovia::test

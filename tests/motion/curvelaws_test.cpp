@@ -172,13 +172,22 @@ TEST(PointToPointCurveTest, ZeroLimitGivesZeroDurationAndKeepsSolvedFields) {
   }
 }
 
-TEST(LimitedJerkCurveTest, CruisingProfilePhaseEndsAndSampleGrid) {
+// An unsolved Limited Jerk segment of AStroke from AStart with the limits of
+// acceleration, deceleration, velocity and jerk.
+TSolvedLaw LimitedJerk(double AStroke, double AAcc, double ADec, double AVel, double AJerk,
+                       double AStart = 0) {
   TSolvedLaw Law("LimitedJerk");
-  Law.Data.SetDeltaStroke(0.1);
-  Law.Data.SetPar1(10);
-  Law.Data.SetPar2(10);
-  Law.Data.SetPar3(0.5);
-  Law.Data.SetPar4(1000);
+  Law.Data.SetStartStroke(AStart);
+  Law.Data.SetDeltaStroke(AStroke);
+  Law.Data.SetPar1(AAcc);
+  Law.Data.SetPar2(ADec);
+  Law.Data.SetPar3(AVel);
+  Law.Data.SetPar4(AJerk);
+  return Law;
+}
+
+TEST(LimitedJerkCurveTest, CruisingProfilePhaseEndsAndSampleGrid) {
+  TSolvedLaw Law = LimitedJerk(0.1, 10, 10, 0.5, 1000);
   Law.Data.SetSampleCount(7); // replaced by the law
   Law.Solve();
   const auto& Curve = Law.As<TLimitedJerkCurve>();
@@ -219,17 +228,8 @@ TEST(LimitedJerkCurveTest, CruisingProfilePhaseEndsAndSampleGrid) {
 }
 
 TEST(LimitedJerkCurveTest, NegativeStrokeMirrorsTheProfile) {
-  TSolvedLaw Up("LimitedJerk");
-  TSolvedLaw Down("LimitedJerk");
-  for (TSolvedLaw* Law : {&Up, &Down}) {
-    Law->Data.SetStartStroke(0.2);
-    Law->Data.SetPar1(10);
-    Law->Data.SetPar2(10);
-    Law->Data.SetPar3(0.5);
-    Law->Data.SetPar4(1000);
-  }
-  Up.Data.SetDeltaStroke(0.1);
-  Down.Data.SetDeltaStroke(-0.1);
+  TSolvedLaw Up = LimitedJerk(0.1, 10, 10, 0.5, 1000, 0.2);
+  TSolvedLaw Down = LimitedJerk(-0.1, 10, 10, 0.5, 1000, 0.2);
   Up.Solve();
   Down.Solve();
   EXPECT_TRUE(Down.As<TLimitedJerkCurve>().IsNegativeStroke());
@@ -243,12 +243,7 @@ TEST(LimitedJerkCurveTest, NegativeStrokeMirrorsTheProfile) {
 }
 
 TEST(LimitedJerkCurveTest, VelocityLimitNotReachedHasNoCruise) {
-  TSolvedLaw Law("LimitedJerk");
-  Law.Data.SetDeltaStroke(0.1);
-  Law.Data.SetPar1(10);
-  Law.Data.SetPar2(10);
-  Law.Data.SetPar3(1);
-  Law.Data.SetPar4(1000);
+  TSolvedLaw Law = LimitedJerk(0.1, 10, 10, 1, 1000);
   Law.Solve();
   const auto& Curve = Law.As<TLimitedJerkCurve>();
   // Both acceleration limits reached: the third peak-velocity candidate.
@@ -264,12 +259,7 @@ TEST(LimitedJerkCurveTest, VelocityLimitNotReachedHasNoCruise) {
 }
 
 TEST(LimitedJerkCurveTest, OnlyTheDecelerationLimitReached) {
-  TSolvedLaw Law("LimitedJerk");
-  Law.Data.SetDeltaStroke(0.1);
-  Law.Data.SetPar1(10);
-  Law.Data.SetPar2(2);
-  Law.Data.SetPar3(2);
-  Law.Data.SetPar4(50);
+  TSolvedLaw Law = LimitedJerk(0.1, 10, 2, 2, 50);
   Law.Solve();
   const auto& Curve = Law.As<TLimitedJerkCurve>();
   const double r = 50, o = 2, e = 0.1;
@@ -299,13 +289,7 @@ TEST(LimitedJerkCurveTest, OnlyTheDecelerationLimitReached) {
 TEST(LimitedJerkCurveTest, ZeroLimitOrStrokeGivesZeroDurationAndKeepsTheRest) {
   for (const int Zeroed : {1, 2, 3, 4, 0}) {
     SCOPED_TRACE(Zeroed);
-    TSolvedLaw Law("LimitedJerk");
-    Law.Data.SetStartStroke(-0.3);
-    Law.Data.SetDeltaStroke(0.1);
-    Law.Data.SetPar1(10);
-    Law.Data.SetPar2(10);
-    Law.Data.SetPar3(0.5);
-    Law.Data.SetPar4(1000);
+    TSolvedLaw Law = LimitedJerk(0.1, 10, 10, 0.5, 1000, -0.3);
     Law.Solve();
     switch (Zeroed) {
     case 1:

@@ -1,6 +1,5 @@
 // Scripts run by the interpreter over the real system dictionary.
 
-#include "support/run_slices.h"
 #include "script/filestorageplugin.h"
 #include "script/refobjmanager.h"
 #include "script/slarray.h"
@@ -8,27 +7,27 @@
 #include "script/sldictionary.h"
 #include "script/slinterpreter.h"
 #include "script/storagemanager.h"
-#include "storagetestfolder.h"
 #include "support/expect_error.h"
+#include "support/run_slices.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace strovia {
 namespace {
 
-class OperatorScriptTest : public testing::TStorageTestFolder {
+class OperatorScriptTest : public testing::TTempFolderTest {
 protected:
   void SetUp() override {
-    TStorageTestFolder::SetUp();
+    TTempFolderTest::SetUp();
     Storage.AnnounceStoragePlugin(std::make_unique<TFileStoragePlugin>(Storage), true);
   }
   void TearDown() override {
     Context.Reset();
     Script.Reset();
     PurgeAutoReleasePool();
-    TStorageTestFolder::TearDown();
+    TTempFolderTest::TearDown();
   }
 
   // Runs Text (the body of a block) to its end; the operand stack, deepest

@@ -1,11 +1,10 @@
+#include "optesthelpers.h"
 #include "script/opfiles.h"
 #include "script/opsystem.h"
-#include "script/sllongint.h"
 #include "script/slarray.h"
 #include "script/sldictionary.h"
-
-#include "optesthelpers.h"
-#include "storagetestfolder.h"
+#include "script/sllongint.h"
+#include "support/temp_folder.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -56,11 +55,11 @@ TEST_F(OperatorTest, FileNamePieces) {
   CheckCases(Path, {{"'/a/b.txt'", "'/a/'"}, {"'b'", "''"}});
 }
 
-class OperatorFileTest : public testing::TStorageTestFolder {
+class OperatorFileTest : public testing::TTempFolderTest {
 protected:
   void TearDown() override {
     PurgeAutoReleasePool();
-    TStorageTestFolder::TearDown();
+    TTempFolderTest::TearDown();
   }
 
   template <class TProc>

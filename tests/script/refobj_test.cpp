@@ -1,6 +1,7 @@
 #include "script/refobjmanager.h"
 #include "script/slarray.h"
 #include "script/sllongint.h"
+#include "script/smallobjectpool.h"
 #include "support/expect_error.h"
 
 #include <gtest/gtest.h>
@@ -107,40 +108,65 @@ TEST_F(RefObjTest, ReleasingAMillionLevelDeepTreeDoesNotOverflowTheStack) {
 namespace strovia {
 namespace {
 
-// Small objects recycle their memory in per-thread lists; objects may still
-// be created on one thread and die on another (a worker's result handed to
-// the main thread), and a worker may end with blocks in its list.
-TEST_F(RefObjTest, SmallObjectsMayDieOnAnotherThreadThanTheirOwn) {
+#ifdef STROVIA_SCRIPT_THREAD_CHECKS
+// Checking builds stop the program when a script object is counted on
+// another thread than the one that owns the runtime.
+TEST(RefObjThreadRule, AnotherThreadTouchingAScriptObjectStopsTheProgram) {
+  const TRef<TSLLongint> Value = MakeRef<TSLLongint>(1);
+  EXPECT_DEATH(std::thread([&Value] { TRef<TSLLongint> Copy = Value; }).join(),
+               "another thread than the one that owns the script runtime");
+}
+#endif
+
+// Small objects recycle their memory in per-thread lists. Script objects
+// stay on their thread, but the pool's blocks may still be taken on one
+// thread and freed on another, and a worker may end with blocks in its list.
+TEST(SmallObjectPool, BlocksMayBeFreedOnAnotherThreadThanTheirOwn) {
   constexpr int kCount = 2000;
-  std::vector<TRef<TSLLongint>> FromWorker;
+  constexpr std::size_t kSize = 40;
+  const auto Take = [](int AValue) {
+    auto* Block = static_cast<int*>(TSmallObjectPool::Allocate(kSize));
+    *Block = AValue;
+    return Block;
+  };
+  std::vector<int*> FromWorker;
   std::thread Worker([&] {
     for (int I = 0; I < kCount; ++I)
-      FromWorker.push_back(MakeRef<TSLLongint>(I));
+      FromWorker.push_back(Take(I));
     // Leave blocks in the worker's own list when it ends.
     for (int I = 0; I < kCount; ++I)
-      MakeRef<TSLLongint>(-I).Reset();
+      TSmallObjectPool::Deallocate(Take(-I), kSize);
   });
   Worker.join();
-  std::vector<TRef<TSLLongint>> FromMain;
+  std::vector<int*> FromMain;
   for (int I = 0; I < kCount; ++I)
-    FromMain.push_back(MakeRef<TSLLongint>(kCount + I));
-  std::thread Releaser([&] { FromMain.clear(); });
+    FromMain.push_back(Take(kCount + I));
+  std::thread Releaser([&] {
+    for (int* Block : FromMain)
+      TSmallObjectPool::Deallocate(Block, kSize);
+  });
   Releaser.join();
+  for (int I = kCount / 2; I < kCount; ++I)
+    TSmallObjectPool::Deallocate(FromWorker[static_cast<std::size_t>(I)], kSize);
   FromWorker.resize(kCount / 2);
-  // Blocks freed here are handed out again: every live object keeps its own.
-  std::vector<TRef<TSLLongint>> Again;
+  // Blocks freed here are handed out again: every live block keeps its own.
+  std::vector<int*> Again;
   for (int I = 0; I < kCount; ++I)
-    Again.push_back(MakeRef<TSLLongint>(3 * kCount + I));
-  std::set<const TSLLongint*> Distinct;
+    Again.push_back(Take(3 * kCount + I));
+  std::set<const int*> Distinct;
   for (int I = 0; I < kCount / 2; ++I) {
-    EXPECT_EQ(FromWorker[static_cast<std::size_t>(I)]->GetLongintValue(), I);
-    Distinct.insert(FromWorker[static_cast<std::size_t>(I)].Get());
+    EXPECT_EQ(*FromWorker[static_cast<std::size_t>(I)], I);
+    Distinct.insert(FromWorker[static_cast<std::size_t>(I)]);
   }
   for (int I = 0; I < kCount; ++I) {
-    EXPECT_EQ(Again[static_cast<std::size_t>(I)]->GetLongintValue(), 3 * kCount + I);
-    Distinct.insert(Again[static_cast<std::size_t>(I)].Get());
+    EXPECT_EQ(*Again[static_cast<std::size_t>(I)], 3 * kCount + I);
+    Distinct.insert(Again[static_cast<std::size_t>(I)]);
   }
   EXPECT_EQ(Distinct.size(), static_cast<std::size_t>(kCount / 2 + kCount));
+  for (int* Block : FromWorker)
+    TSmallObjectPool::Deallocate(Block, kSize);
+  for (int* Block : Again)
+    TSmallObjectPool::Deallocate(Block, kSize);
 }
 
 } // namespace

@@ -1,25 +1,24 @@
-#include "script/slarchive.h"
-
 #include "script/archivemanager.h"
 #include "script/refobjmanager.h"
+#include "script/slarchive.h"
 #include "script/slarchiveentry.h"
 #include "script/sldictionary.h"
 #include "script/sllongint.h"
 #include "script/storagemanager.h"
 #include "storagerandomtree.h"
-#include "storagetestfolder.h"
 #include "support/expect_error.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 namespace strovia {
 namespace {
 
-class SLArchiveTest : public testing::TStorageTestFolder {
+class SLArchiveTest : public testing::TTempFolderTest {
 protected:
   void TearDown() override {
     PurgeAutoReleasePool();
-    TStorageTestFolder::TearDown();
+    TTempFolderTest::TearDown();
   }
 
   TRef<TSLArchive> Open(const std::string& Name) {
@@ -183,12 +182,18 @@ TEST_F(SLArchiveTest, DamagedArchives) {
     std::string Bytes;
     std::string Message;
   } Cases[] = {
-      {"garbage that is long enough to hold a header", "TSLArchiveEntry.ReadHeader: Invalid file header in archive"},
+      {"garbage that is long enough to hold a header",
+       "TSLArchiveEntry.ReadHeader: Invalid file header in archive"},
       {Header("a", 6, 11) + "[A 1 ]", "TSLArchiveEntry.ReadHeader: Invalid file header in archive"},
       {Good + "SLA", "Try to read past the end of the file"},
       {Good.substr(0, 15), "Try to read past the end of the file"},
       {Header("a", 600) + "[A 1 ]", "Try to seek past the end of the file"},
       {Header("a", ~uint64_t{0}) + "[A 1 ]", "Try to seek past the end of the file"},
+      // A header that ends exactly at the end of the file has no content to
+      // skip, and its Size must still fit.
+      {Header("a", 6), "Try to seek past the end of the file"},
+      {Header("a", uint64_t{1} << 32), "Try to seek past the end of the file"},
+      {Good + Header("b", 1), "Try to seek past the end of the file"},
       {Good + Good, "TSLDictionary.AddObject: object with name 'a' already exists"},
   };
   for (const auto& C : Cases) {

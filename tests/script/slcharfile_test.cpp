@@ -1,11 +1,9 @@
 #include "script/slcharfile.h"
-
-#include "storagetestfolder.h"
 #include "support/expect_error.h"
-
-#include <gtest/gtest.h>
+#include "support/temp_folder.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -14,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SLCharFileTest : public testing::TStorageTestFolder {
+class SLCharFileTest : public testing::TTempFolderTest {
 protected:
   static void WriteText(const std::string& Path, const std::string& Text) { WriteRaw(Path, Text); }
   static std::string ReadText(const std::string& Path) { return ReadRaw(Path); }

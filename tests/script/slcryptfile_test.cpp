@@ -1,16 +1,14 @@
 #include "script/slcryptfile.h"
-
-#include "storagetestfolder.h"
 #include "support/expect_error.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace strovia {
 namespace {
 
-class SLCryptFileTest : public testing::TStorageTestFolder {
+class SLCryptFileTest : public testing::TTempFolderTest {
 protected:
   void WriteText(const std::string& Path, const std::string& Text, bool Scrambled) {
     TSLCryptFile F;
@@ -44,7 +42,6 @@ protected:
     F.Close();
     return Text;
   }
-
 };
 
 const std::string SampleText = "[D /a 1.5 /b 'it@'s@n@lok' /c #1 /d [D /x 0.0 ] /e [A @2 ] ] ";

@@ -1,19 +1,17 @@
-#include "script/storagemanager.h"
-
 #include "script/filestorageplugin.h"
 #include "script/refobjmanager.h"
 #include "script/slarray.h"
 #include "script/sldictionary.h"
-#include "script/slstring.h"
 #include "script/slfilestorageobject.h"
 #include "script/slstorageobject.h"
+#include "script/slstring.h"
+#include "script/storagemanager.h"
 #include "storagerandomtree.h"
-#include "storagetestfolder.h"
 #include "support/expect_error.h"
-
-#include <gtest/gtest.h>
+#include "support/temp_folder.h"
 
 #include <csignal>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -22,15 +20,15 @@ namespace {
 
 using testing::TRandomTree;
 
-class StorageManagerTest : public testing::TStorageTestFolder {
+class StorageManagerTest : public testing::TTempFolderTest {
 protected:
   void SetUp() override {
-    TStorageTestFolder::SetUp();
+    TTempFolderTest::SetUp();
     Storage.AnnounceStoragePlugin(std::make_unique<TFileStoragePlugin>(Storage), true);
   }
   void TearDown() override {
     PurgeAutoReleasePool();
-    TStorageTestFolder::TearDown();
+    TTempFolderTest::TearDown();
   }
 
   void Save(const std::string& Name, TSLObject* Data, TStorageFormat Format = sfUnknown) {

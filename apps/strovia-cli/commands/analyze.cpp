@@ -1,5 +1,6 @@
 #include "commands.h"
 #include "designresults.h"
+#include "designsupport.h"
 #include "loadeddesign.h"
 
 #include <iostream>
@@ -46,9 +47,7 @@ void AddAnalyzeCommand(CLI::App& App) {
   Command->add_option(
       "--settings", Options->Settings,
       "Settings file for the display units (default: the user's Strovia.ini, if any)");
-  Command->add_option(
-      "--catalog,--dir", Options->Folder,
-      "Folder holding resources.zip, DEFAULT.DAT and Kavrel_*.dat (default: the program folder)");
+  AddCatalogOption(*Command, Options->Folder);
   Command->callback([Options] { RunAnalyze(*Options); });
 }
 

@@ -46,15 +46,6 @@ struct TCatalogOptions {
   std::vector<double> Speeds;
 };
 
-// Empties the auto-release pool on every way out, before the storage
-// manager that the pooled storage objects refer to goes away.
-struct TPurgeOnExit {
-  TPurgeOnExit() = default;
-  TPurgeOnExit(const TPurgeOnExit&) = delete;
-  TPurgeOnExit& operator=(const TPurgeOnExit&) = delete;
-  ~TPurgeOnExit() { PurgeAutoReleasePool(); }
-};
-
 std::string Utf8(const std::string& AText) { return Cp1252ToUtf8(AText); }
 
 json TextOrNull(const std::string& AText) { return AText.empty() ? json(nullptr) : json(Utf8(AText)); }
@@ -298,8 +289,9 @@ void RunCatalog(const TCatalogOptions& Options) {
   const TParamManager Params;
   TComponentCatalog Catalog(Params, Storage);
   // Notices go to stderr as they arise; the JSON repeats them.
-  Catalog.GetFiles().SetNoticeHandler(
-      [](const TCatalogNotice& ANotice) { std::cerr << "warning: " << Utf8(ANotice.Text) << '\n'; });
+  Catalog.GetFiles().SetNoticeHandler([](const TCatalogNotice& ANotice) {
+    std::cerr << "warning: " << PrintableText(ANotice.Text) << '\n';
+  });
   std::string Folder = Options.Folder.empty() ? TDesignWorkspace::ProgramFolder() : Options.Folder;
   if (!Folder.empty() && Folder.back() != '/') Folder += '/';
   if (!Catalog.LoadStartupFiles(Folder, gmodLinear))
@@ -324,9 +316,7 @@ void AddCatalogCommand(CLI::App& App) {
   CLI::App* Command =
       App.add_subcommand("catalog", "List the component catalogue: motors, drives, supplies, cables, Levitors, modules");
   Command->add_flag("--json", Options->Json, "Write one JSON object to stdout");
-  // "--dir" and "--catalog" both name the catalogue folder.
-  Command->add_option("--catalog,--dir", Options->Folder,
-                      "Folder holding resources.zip, DEFAULT.DAT and Kavrel_*.dat (default: the program folder)");
+  AddCatalogOption(*Command, Options->Folder);
   CLI::Option* Motor =
       Command->add_option("--motor", Options->Motor, "Evaluate this motor with --drive and --supply instead of listing");
   CLI::Option* Drive = Command->add_option("--drive", Options->Drive, "Drive of the combination");

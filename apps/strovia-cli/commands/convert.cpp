@@ -77,9 +77,7 @@ void AddConvertCommand(CLI::App& App) {
   Command->add_option("design", Options->Input, "Design (.qxc) or test file (.qxt) to read")
       ->required();
   Command->add_option("-o,--output", Options->Output, "Design file to write (.qxc)")->required();
-  Command->add_option(
-      "--catalog,--dir", Options->Folder,
-      "Folder holding resources.zip, DEFAULT.DAT and Kavrel_*.dat (default: the program folder)");
+  AddCatalogOption(*Command, Options->Folder);
   Command->add_option(
       "--choice", Options->Choices,
       "Answer to a replacement or unknown-component question (a component name; repeatable)");

@@ -147,24 +147,28 @@ void PrintDesignResults(const TDesignResults& AResults, bool AVectors, std::ostr
   const TSegmentFactory& Factory = AResults.Factory;
   const TGlobData& Glob = AResults.GlobData;
   Out << "Design: " << AResults.FileName << " (" << ModeName(Glob) << ")\n"
-      << "Motor: " << Utf8(MotorName(Glob)) << "\nDrive: " << Utf8(DriveName(Glob))
-      << "\nSupply: " << Utf8(SupplyName(Glob)) << "\nCable: " << Utf8(CableName(Glob)) << "\n\n";
+      << "Motor: " << PrintableText(MotorName(Glob))
+      << "\nDrive: " << PrintableText(DriveName(Glob))
+      << "\nSupply: " << PrintableText(SupplyName(Glob))
+      << "\nCable: " << PrintableText(CableName(Glob)) << "\n\n";
 
   Out << "Cycle:\n";
   for (const TValueField& Field : CycleFields)
     Out << "  " << std::left << std::setw(12) << Field.Name
-        << Utf8(DisplayText(AResults, Field.FunctionIndex,
-                            Factory.GetCharValue(Field.FunctionIndex, Field.ValueType, true)))
+        << PrintableText(
+               DisplayText(AResults, Field.FunctionIndex,
+                           Factory.GetCharValue(Field.FunctionIndex, Field.ValueType, true)))
         << '\n';
   Out << "  " << std::left << std::setw(12) << "Samples" << Factory.GetSampleCount() << "\n\n";
 
   Out << "Segments:\n";
   for (int Index = 0; Index < Factory.GetSegmentCount(); ++Index) {
-    Out << "  " << Utf8(Factory.GetSegmentData(Index).GetListCaption()) << '\n';
+    Out << "  " << PrintableText(Factory.GetSegmentData(Index).GetListCaption()) << '\n';
     Out << "   ";
     for (const TValueField& Field : SegmentFields)
       Out << ' ' << Field.Name << '='
-          << Utf8(DisplayText(AResults, Field.FunctionIndex, SegmentValue(Factory, Index, Field)));
+          << PrintableText(
+                 DisplayText(AResults, Field.FunctionIndex, SegmentValue(Factory, Index, Field)));
     Out << '\n';
     const std::string Letters = GetWarnFlagText(Factory.GetSegment(Index).GetWarnFlags());
     if (!Letters.empty())
@@ -174,13 +178,13 @@ void PrintDesignResults(const TDesignResults& AResults, bool AVectors, std::ostr
   Out << "\nMessages:\n";
   for (const TWarningConfig* Config : AResults.Warnings.GetActiveConfigs()) {
     Out << "  " << GetWarningTypeName(Config->GetWarningType()) << ": "
-        << Utf8(Config->GetCaption());
+        << PrintableText(Config->GetCaption());
     const std::string Hint = Config->GetHint();
     if (!Hint.empty())
-      Out << " (" << Utf8(Hint) << ')';
+      Out << " (" << PrintableText(Hint) << ')';
     Out << '\n';
   }
-  Out << "Summary: " << Utf8(AResults.Warnings.GetWarningSummary()) << '\n';
+  Out << "Summary: " << PrintableText(AResults.Warnings.GetWarningSummary()) << '\n';
 
   if (AVectors) {
     Out << "\nVectors (SI):\n";
@@ -188,7 +192,7 @@ void PrintDesignResults(const TDesignResults& AResults, bool AVectors, std::ostr
       const TGlobalParameter& Global = Factory.GetGlobal(Index);
       if (!Global.GetEnabled())
         continue;
-      Out << "  " << Index << ' ' << Utf8(Global.GetCaption()) << " ["
+      Out << "  " << Index << ' ' << PrintableText(Global.GetCaption()) << " ["
           << AResults.Units.GetBaseUnit(Global.GetUnitIndex()) << "]:";
       for (const double Value : Samples(Factory, Index))
         Out << ' ' << FormatGeneralNumber(Value);

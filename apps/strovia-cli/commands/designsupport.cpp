@@ -1,10 +1,17 @@
 #include "designsupport.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
 #include <iostream>
 
 namespace strovia::cli {
+
+void AddCatalogOption(CLI::App& ACommand, std::string& AFolder) {
+  ACommand.add_option(
+      "--catalog,--dir", AFolder,
+      "Folder holding resources.zip, DEFAULT.DAT and Kavrel_*.dat (default: the program folder)");
+}
 
 std::string Cp1252ToUtf8(const std::string& AText) {
   static const std::array<char16_t, 32> kHighControls = {
@@ -29,15 +36,34 @@ std::string Cp1252ToUtf8(const std::string& AText) {
   return Result;
 }
 
+std::string EscapeControls(const std::string& AText, bool AUndefinedCp1252) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  std::string Safe;
+  for (const char C : AText) {
+    const auto Byte = static_cast<unsigned char>(C);
+    // The five bytes that code page 1252 leaves undefined map to C1 controls.
+    const bool Undefined =
+        Byte == 0x81 || Byte == 0x8D || Byte == 0x8F || Byte == 0x90 || Byte == 0x9D;
+    if (C == '\r' || C == '\n')
+      Safe += ' ';
+    else if (Byte < 0x20 || Byte == 0x7F || (AUndefinedCp1252 && Undefined))
+      Safe += std::string("\\x") + Hex[Byte >> 4] + Hex[Byte & 0xF];
+    else
+      Safe += C;
+  }
+  return Safe;
+}
+
+std::string PrintableText(const std::string& AText) {
+  return Cp1252ToUtf8(EscapeControls(AText, true));
+}
+
 namespace {
 
 // One line per notice: a notice of several lines (joined by carriage
 // returns) is joined by blanks.
 void PrintWarning(const std::string& AText) {
-  std::string Line = Cp1252ToUtf8(AText);
-  std::replace(Line.begin(), Line.end(), '\r', ' ');
-  std::replace(Line.begin(), Line.end(), '\n', ' ');
-  std::cerr << "warning: " << Line << '\n';
+  std::cerr << "warning: " << PrintableText(AText) << '\n';
 }
 
 } // namespace

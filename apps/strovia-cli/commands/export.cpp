@@ -36,9 +36,7 @@ void AddExportCommand(CLI::App& App) {
   Command->add_option("--settings", Options->Settings,
                       "Settings file for the display units of the cycle values (default: the "
                       "user's Strovia.ini, if any)");
-  Command->add_option(
-      "--catalog,--dir", Options->Folder,
-      "Folder holding resources.zip, DEFAULT.DAT and Kavrel_*.dat (default: the program folder)");
+  AddCatalogOption(*Command, Options->Folder);
   Command->callback([Options] { RunExport(*Options); });
 }
 

@@ -31,9 +31,7 @@ void AddNewCommand(CLI::App& App) {
       ->required()
       ->check(CLI::IsMember({"linear", "rotary"}));
   Command->add_option("-o,--output", Options->Output, "Design file to write (.qxc)")->required();
-  Command->add_option(
-      "--catalog,--dir", Options->Folder,
-      "Folder holding resources.zip, DEFAULT.DAT and Kavrel_*.dat (default: the program folder)");
+  AddCatalogOption(*Command, Options->Folder);
   Command->callback([Options] { RunNew(*Options); });
 }
 

@@ -20,15 +20,6 @@ struct TNotationOptions {
   bool Debug = false;
 };
 
-// Empties the auto-release pool on every way out, before the storage
-// manager that the pooled storage objects refer to goes away.
-struct TPurgeOnExit {
-  TPurgeOnExit() = default;
-  TPurgeOnExit(const TPurgeOnExit&) = delete;
-  TPurgeOnExit& operator=(const TPurgeOnExit&) = delete;
-  ~TPurgeOnExit() { PurgeAutoReleasePool(); }
-};
-
 void RunNotation(const TNotationOptions& Options) {
   TStorageManager Storage;
   const TPurgeOnExit Purge;

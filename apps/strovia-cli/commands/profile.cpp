@@ -107,8 +107,9 @@ void RunProfile(const TProfileOptions& AOptions) {
     const std::string& Text = AOptions.Samples;
     const char* const End = Text.data() + Text.size();
     const auto [Ptr, Ec] = std::from_chars(Text.data(), End, Count);
-    if (Ec != std::errc() || Ptr != End || Count < 1) {
-      RaiseError("invalid sample count for --samples: \"" + Text + "\" (a whole number >= 1)");
+    if (Ec != std::errc() || Ptr != End || Count < 1 || Count > kMaxCycleSampleCount) {
+      RaiseError("invalid sample count for --samples: \"" + Text + "\" (a whole number from 1 to " +
+                 std::to_string(kMaxCycleSampleCount) + ")");
     }
     Data.SetSampleCount(Count);
   }

@@ -30,15 +30,6 @@ struct TScriptOptions {
   int64_t MaxSteps = 100000000;
 };
 
-// Empties the auto-release pool on every way out, before the storage
-// manager that pooled objects may refer to goes away.
-struct TPurgeOnExit {
-  TPurgeOnExit() = default;
-  TPurgeOnExit(const TPurgeOnExit&) = delete;
-  TPurgeOnExit& operator=(const TPurgeOnExit&) = delete;
-  ~TPurgeOnExit() { PurgeAutoReleasePool(); }
-};
-
 // The encoder descends recursively, so a result nested deeper than this is
 // refused instead of overflowing the stack.
 constexpr int kMaxPrintDepth = 10000;

@@ -142,13 +142,13 @@ void PrintListing(const TFilterModelManager& AEngine,
             << " configurations\n";
   std::cout << "#";
   for (int I = 0; I < AEngine.GetColumnCount(); ++I)
-    std::cout << '\t' << Cp1252ToUtf8(AEngine.GetColumn(I).GetCaption());
+    std::cout << '\t' << PrintableText(AEngine.GetColumn(I).GetCaption());
   std::cout << "\tBest\n";
   for (std::size_t N = 0; N < AListed.size(); ++N) {
     std::cout << N;
     for (int I = 0; I < AEngine.GetColumnCount(); ++I)
       std::cout << '\t'
-                << Cp1252ToUtf8(AEngine.GetColumn(I).GetDataAdaptor().ObjToStr(*AListed[N]));
+                << PrintableText(AEngine.GetColumn(I).GetDataAdaptor().ObjToStr(*AListed[N]));
     std::cout << '\t' << AListed[N]->GetBestFlags() << '\n';
   }
 }
@@ -206,9 +206,7 @@ void AddSelectCommand(CLI::App& App) {
   Command->add_option(
       "--settings", Options->SettingsFile,
       "Settings file whose display units the texts use (default: the user's Strovia.ini)");
-  Command->add_option(
-      "--catalog,--dir", Options->Folder,
-      "Folder holding resources.zip, DEFAULT.DAT and Kavrel_*.dat (default: the program folder)");
+  AddCatalogOption(*Command, Options->Folder);
   Command->callback([Options] { RunSelect(*Options); });
 }
 

@@ -60,12 +60,14 @@ void RunUpdateCheck(const TUpdateCheckOptions& Options) {
                                    {"downloadLink", Cp1252ToUtf8(Verdict.DownloadLink)}};
     std::cout << Result.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   } else if (Verdict.Status != TUpdateStatus::usFailed) {
-    std::cout << Message << '\n';
+    // The link comes from a server: escaped like every other outside text.
+    std::cout << PrintableText(Verdict.Message) << '\n';
     if (Verdict.Status == TUpdateStatus::usAvailable)
-      std::cout << Cp1252ToUtf8(Verdict.DownloadLink) << '\n';
+      std::cout << PrintableText(Verdict.DownloadLink) << '\n';
   }
   if (!DownloadError.isEmpty())
-    std::cerr << "warning: download failed: " << DownloadError.toStdString() << '\n';
+    std::cerr << "warning: download failed: " << EscapeControls(DownloadError.toStdString(), false)
+              << '\n';
   // A failed check is exit status 1 with its message on stderr.
   if (Verdict.Status == TUpdateStatus::usFailed)
     RaiseError(Verdict.Message);

@@ -60,6 +60,11 @@ TDataPointsCheck Refuse(std::string AMessage, int ALine) {
   return Result;
 }
 
+// A number that is one in its own unit but none once converted (1e308 kN).
+TDataPointsCheck OutOfRange(int ALine, std::string_view AText) {
+  return Refuse(LineText(ALine) + ": " + Quoted(AText) + " is out of range.", ALine);
+}
+
 bool IsTextByte(unsigned char C) {
   // Tabs, line ends and form feeds occur in text files; other control bytes
   // (a NUL above all) mean the file holds something else.
@@ -116,17 +121,23 @@ TDataPointsCheck CheckDataPoints(std::string_view AText, const TDataPointsSetup&
         return Refuse(LineText(LineIndex) + ": position " + Quoted(Columns[0]) +
                           " is not a number.",
                       LineIndex);
+      if (!std::isfinite(Position))
+        return OutOfRange(LineIndex, Columns[0]);
       Positions.push_back(Position);
       PositionLines.push_back(LineIndex);
       const double Value = AUnits.SafeToFloat(ASetup.UnitId, Columns[1], Ok);
       if (!Ok)
         return Refuse(LineText(LineIndex) + ": " + Quoted(Columns[1]) + " is not a number.",
                       LineIndex);
+      if (!std::isfinite(Value))
+        return OutOfRange(LineIndex, Columns[1]);
       Result.Values.push_back(Value);
     } else {
       const double Value = AUnits.SafeToFloat(ASetup.UnitId, Line, Ok);
       if (!Ok)
         return Refuse(LineText(LineIndex) + ": " + Quoted(Line) + " is not a number.", LineIndex);
+      if (!std::isfinite(Value))
+        return OutOfRange(LineIndex, Line);
       Result.Values.push_back(Value);
     }
   }

@@ -7,6 +7,7 @@
 #include "data/lvttreemanager.h"
 #include "data/lvttreenode.h"
 #include "data/motorconfig.h"
+#include "motion/functionindex.h"
 #include "motion/segmentfactory.h"
 
 #include <algorithm>
@@ -25,8 +26,8 @@ TLevitorDialogContext MakeLevitorDialogContext(const TGlobData& AGlobData,
   const TMotorConfig& Config = AGlobData.GetMotorConfig();
   TLevitorDialogContext C;
   C.MotZeroPos = Config.GetZP();
-  C.MinStroke = AFactory.GetCharValue(1, TCharValueType::cvtMin, true);
-  C.MaxStroke = AFactory.GetCharValue(1, TCharValueType::cvtMax, true);
+  C.MinStroke = AFactory.GetCharValue(idxStroke, TCharValueType::cvtMin, true);
+  C.MaxStroke = AFactory.GetCharValue(idxStroke, TCharValueType::cvtMax, true);
   C.MountingAngle = AGlobData.GetLoadAngle();
   C.MotCharCenter = Config.MotToUcsPosition(0);
   C.MovingPart = Config.MovingPart;

@@ -2,6 +2,7 @@
 
 #include "gui/settings/globalsettingsdialog.h"
 #include "motion/charvaluetype.h"
+#include "motion/functionindex.h"
 #include "selection/motorfiltermanager.h"
 #include "workspace/designworkspace.h"
 
@@ -74,10 +75,10 @@ int SettingsDialogControl(TSettingsControl AControl) {
 bool RunGlobalSettings(TGlobalSettingsDialog& ADialog, TDesignWorkspace& AWorkspace,
                        std::optional<TSettingsControl> AControl) {
   const TSegmentFactory& Cycle = AWorkspace.GetFactory();
-  const auto Result =
-      ADialog.Execute(AWorkspace.GetGlobData(), Cycle.GetCharValue(1, TCharValueType::cvtMin, true),
-                      Cycle.GetCharValue(1, TCharValueType::cvtMax, true),
-                      AControl ? SettingsDialogControl(*AControl) : -1);
+  const auto Result = ADialog.Execute(AWorkspace.GetGlobData(),
+                                      Cycle.GetCharValue(idxStroke, TCharValueType::cvtMin, true),
+                                      Cycle.GetCharValue(idxStroke, TCharValueType::cvtMax, true),
+                                      AControl ? SettingsDialogControl(*AControl) : -1);
   if (Result == nullptr)
     return false;
   AWorkspace.Edit(EditCaption::GlobalSettings, [&] {

@@ -90,6 +90,13 @@ TEST_F(DataPointsTest, TheFirstLineThatIsNoNumberIsNamed) {
       {"1\n\n2,5", {uidLength, 0, true}, 2, "Line 3: \"2,5\" is not a number."},
       {"1\n2 kg", {uidLength, 0, true}, 1, "Line 2: \"2 kg\" is not a number."},
       {"1e999", {uidLength, 0, true}, 0, "Line 1: \"1e999\" is not a number."},
+      // A number in its own unit that is none in SI.
+      {"1\n1e308 lbf", {uidForce, 0, true}, 1, "Line 2: \"1e308 lbf\" is out of range."},
+      {"1e306 km;1", {uidForce, 0, true, uidLength}, 0, "Line 1: \"1e306 km\" is out of range."},
+      {"0;1\n1;1e308 lbf",
+       {uidForce, 0, true, uidLength},
+       1,
+       "Line 2: \"1e308 lbf\" is out of range."},
       // Two columns where only one is understood.
       {"0\t1", {uidForce, 0, true}, 0, "Line 1: \"0\t1\" is not a number."},
       {"0;1\n1;2;3",
