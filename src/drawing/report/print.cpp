@@ -54,9 +54,6 @@ constexpr int SegmentColumn = 5200;
 constexpr int ResultColumn = 2500;
 constexpr int PenThin = 0;
 constexpr int PenRule = 1;
-// Function indices of the diagrams that the shared index list has no name for.
-constexpr int idxPosMaxStroke = 26;
-constexpr int idxNegMaxStroke = 28;
 
 const char* const SpringTypeCaptions[] = {"None", "Standard", "Single-Sided Positive",
                                           "Single-Sided Negative"};
