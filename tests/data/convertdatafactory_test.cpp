@@ -53,7 +53,7 @@ const TUnitCase UnitCases[] = {
     {uidTemperature, "K", 0, "273 K"},
     {uidVoltage, "V", 600, "600 V"},
     {uidCurrent, "Apk", 7.071, "7.07 Apk"},
-    {uidResistance, "Ohm", 0.355, "0.35 Ohm"},
+    {uidResistance, "Ohm", 0.355, "0.36 Ohm"}, // the quotient 35.5 is a tie: to even
     {uidPower, "W", 1500, "1500 W"},
     {uidPercent, "%", 0.5, "50 %"},
     {uidLongLength, "m", 5, "5 m"},

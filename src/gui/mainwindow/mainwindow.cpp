@@ -33,6 +33,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -360,7 +361,12 @@ void TMainWindow::CreateViews() {
   FLayoutSplitter = new QSplitter(Qt::Horizontal, FContentStack);
   FLayoutSplitter->setObjectName(QStringLiteral("Layout"));
   FLayoutPage = FLayoutSplitter;
-  new TLayoutPanel(FWorkspace, FLayoutSplitter);
+  // Scrolled, so that the drawing's selectors never widen the window beyond
+  // a small screen.
+  auto* LayoutScroll = new QScrollArea(FLayoutSplitter);
+  LayoutScroll->setFrameShape(QFrame::NoFrame);
+  LayoutScroll->setWidgetResizable(true);
+  LayoutScroll->setWidget(new TLayoutPanel(FWorkspace));
   FMessageList = new QTreeView(FLayoutSplitter);
   FMessageModel = new TMessageListModel(FWorkspace.GetMessageList(), this);
   FMessageList->setModel(FMessageModel);
@@ -379,7 +385,11 @@ void TMainWindow::CreateViews() {
   FSegmentSplitter->setStretchFactor(1, 1);
   FSegmentSplitter->setSizes({180, 560});
 
-  FEfficiencyPage = new TEfficiencyView(FWorkspace, FViewStack);
+  auto* EfficiencyScroll = new QScrollArea(FViewStack);
+  EfficiencyScroll->setFrameShape(QFrame::NoFrame);
+  EfficiencyScroll->setWidgetResizable(true);
+  EfficiencyScroll->setWidget(new TEfficiencyView(FWorkspace));
+  FEfficiencyPage = EfficiencyScroll;
   FViewStack->addWidget(FConfigurationsPage);
   FViewStack->addWidget(FSegmentPage);
   FViewStack->addWidget(FEfficiencyPage);
