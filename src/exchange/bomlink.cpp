@@ -23,9 +23,16 @@ namespace {
 
 constexpr int idxMotorCurrent = 30;
 
+bool IsUnreserved(unsigned char C) {
+  return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '-' ||
+         C == '.' || C == '_' || C == '~';
+}
+
+} // namespace
+
 // Code page 1252 as UTF-8; the bytes 0x80..0x9F are the code page's own
 // characters (euro sign, quotes, dashes).
-std::string Cp1252AsUtf8(std::string_view AText) {
+std::string Cp1252ToUtf8(std::string_view AText) {
   static constexpr std::array<char16_t, 32> HighControls = {
       0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
       0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
@@ -48,13 +55,6 @@ std::string Cp1252AsUtf8(std::string_view AText) {
   return Result;
 }
 
-bool IsUnreserved(unsigned char C) {
-  return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '-' ||
-         C == '.' || C == '_' || C == '~';
-}
-
-} // namespace
-
 std::string BomNameOrPlaceholder(const std::string& AName, const std::string& APlaceholder) {
   if (AName.empty() || AName == "N/A" || AName == "None" || AName == "Integrated")
     return APlaceholder;
@@ -64,7 +64,7 @@ std::string BomNameOrPlaceholder(const std::string& AName, const std::string& AP
 std::string PercentEncodeQueryValue(std::string_view ACp1252Text) {
   static constexpr char Hex[] = "0123456789ABCDEF";
   std::string Result;
-  for (const char C : Cp1252AsUtf8(ACp1252Text)) {
+  for (const char C : Cp1252ToUtf8(ACp1252Text)) {
     const auto Byte = static_cast<unsigned char>(C);
     if (IsUnreserved(Byte)) {
       Result += C;

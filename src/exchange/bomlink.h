@@ -33,6 +33,10 @@ inline constexpr int BomVersion = 1;
 // empty, "N/A", "None" or "Integrated".
 std::string BomNameOrPlaceholder(const std::string& AName, const std::string& APlaceholder);
 
+// Code page 1252 as UTF-8; the bytes 0x80..0x9F are the code page's own
+// characters (euro sign, quotes, dashes).
+std::string Cp1252ToUtf8(std::string_view AText);
+
 // Percent-encoding of one URL query component: the text as UTF-8, every
 // byte except the unreserved A-Z a-z 0-9 - . _ ~ written as %XX (upper-case
 // hex), so a blank is "%20" and "&" is "%26".

@@ -1,5 +1,7 @@
 #include "designsupport.h"
 
+#include "exchange/bomlink.h"
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
@@ -14,26 +16,7 @@ void AddCatalogOption(CLI::App& ACommand, std::string& AFolder) {
 }
 
 std::string Cp1252ToUtf8(const std::string& AText) {
-  static const std::array<char16_t, 32> kHighControls = {
-      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-  std::string Result;
-  for (const char C : AText) {
-    const auto Byte = static_cast<unsigned char>(C);
-    const char32_t Code = Byte >= 0x80 && Byte < 0xA0 ? kHighControls[Byte - 0x80] : Byte;
-    if (Code < 0x80) {
-      Result += static_cast<char>(Code);
-    } else if (Code < 0x800) {
-      Result += static_cast<char>(0xC0 | (Code >> 6));
-      Result += static_cast<char>(0x80 | (Code & 0x3F));
-    } else {
-      Result += static_cast<char>(0xE0 | (Code >> 12));
-      Result += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-      Result += static_cast<char>(0x80 | (Code & 0x3F));
-    }
-  }
-  return Result;
+  return strovia::Cp1252ToUtf8(std::string_view(AText));
 }
 
 std::string EscapeControls(const std::string& AText, bool AUndefinedCp1252) {
